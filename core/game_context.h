@@ -1,0 +1,17 @@
+// Everything a board operation works on: the board, the program-wide values, the window,
+// the random source and the time of day. The main window builds one; a test builds its own.
+#pragma once
+
+#include "app/module1.h"
+#include "core/board.h"
+#include "core/random_source.h"
+#include "core/time_of_day.h"
+#include "core/window_ops.h"
+
+struct GameContext {
+    Board& board;
+    Module1& module1;
+    WindowOps& window;
+    RandomSource& random;
+    TimeOfDay& clock;
+};

@@ -1,0 +1,32 @@
+// The window operations through which the board operations change what the player sees.
+// The main window implements them; tests record the calls and check their order.
+#pragma once
+
+#include <string>
+
+#include "core/types.h"
+
+class WindowOps {
+  public:
+    virtual ~WindowOps() = default;
+
+    // Repaint the rows in play from the tag grid and the text grid.
+    virtual void ShowBoard() = 0;
+
+    virtual void SetBlockCaption(Int16 k, const std::u16string& text) = 0;
+    virtual void SetBlockBold(Int16 k, bool on) = 0;
+    virtual void SetBlockItalic(Int16 k, bool on) = 0;     // pick mark
+    virtual void SetBlockUnderline(Int16 k, bool on) = 0;  // hint mark
+    virtual void SetBlockVisible(Int16 k, bool visible) = 0;
+
+    // Caption of the expression-form button Command3.
+    virtual void SetFormButtonCaption(const std::u16string& text) = 0;
+    // Keyboard focus to the start button Command1.
+    virtual void FocusStartButton() = 0;
+    // Interval of the clock timer in milliseconds; 0 stops the clock.
+    virtual void SetTimerInterval(Int16 milliseconds) = 0;
+    // Modal message box with an exclamation icon and one OK button; returns once closed.
+    virtual void ShowMessage(const std::u16string& text, const std::u16string& title) = 0;
+    // Results window for resultSeconds, modal; returns once it has closed.
+    virtual void OpenResultsModal() = 0;
+};

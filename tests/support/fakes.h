@@ -1,0 +1,162 @@
+// Test doubles for the board operations: a window that records every call in order and
+// keeps what a player would see, draws from a script, and a clock a test sets by hand.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/game_context.h"
+#include "core/show_board.h"
+#include "tests/support/utf8.h"
+
+// What one block button shows.
+struct FakeBlock {
+    std::u16string caption;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool visible = true;
+};
+
+class RecordingWindow : public WindowOps {
+  public:
+    // Set to repaint the fake blocks from this board on ShowBoard (the calls that the
+    // repaint makes are not recorded, only "ShowBoard").
+    const Board* board = nullptr;
+    // Called while the message box is "open", and while the results window is "open".
+    std::function<void(const std::u16string& text, const std::u16string& title)> onMessage;
+    std::function<void()> onResults;
+
+    std::vector<std::string> calls;
+    std::array<FakeBlock, 60> blocks{};
+    std::u16string formCaption = u"式の形";
+    Int16 timerInterval = 0;
+    int focusCount = 0;
+
+    void ShowBoard() override {
+        Record("ShowBoard");
+        if (board != nullptr) {
+            bool saved = recording_;
+            recording_ = false;
+            ShowBoardOn(*board, *this);
+            recording_ = saved;
+        }
+    }
+    void SetBlockCaption(Int16 k, const std::u16string& text) override {
+        Block(k).caption = text;
+        Record("Caption " + std::to_string(k) + " " + Utf8(text));
+    }
+    void SetBlockBold(Int16 k, bool on) override {
+        Block(k).bold = on;
+        Record("Bold " + std::to_string(k) + (on ? " on" : " off"));
+    }
+    void SetBlockItalic(Int16 k, bool on) override {
+        Block(k).italic = on;
+        Record("Italic " + std::to_string(k) + (on ? " on" : " off"));
+    }
+    void SetBlockUnderline(Int16 k, bool on) override {
+        Block(k).underline = on;
+        Record("Underline " + std::to_string(k) + (on ? " on" : " off"));
+    }
+    void SetBlockVisible(Int16 k, bool visible) override {
+        Block(k).visible = visible;
+        Record((visible ? "Show " : "Hide ") + std::to_string(k));
+    }
+    void SetFormButtonCaption(const std::u16string& text) override {
+        formCaption = text;
+        Record("FormCaption " + Utf8(text));
+    }
+    void FocusStartButton() override {
+        ++focusCount;
+        Record("Focus");
+    }
+    void SetTimerInterval(Int16 milliseconds) override {
+        timerInterval = milliseconds;
+        Record("Timer " + std::to_string(milliseconds));
+    }
+    void ShowMessage(const std::u16string& text, const std::u16string& title) override {
+        Record("Message " + Utf8(text) + " / " + Utf8(title));
+        if (onMessage)
+            onMessage(text, title);
+    }
+    void OpenResultsModal() override {
+        Record("Results");
+        if (onResults)
+            onResults();
+    }
+
+    void ClearCalls() { calls.clear(); }
+
+  private:
+    FakeBlock& Block(Int16 k) {
+        if (k < 0 || k >= 60)
+            throw std::out_of_range("block index " + std::to_string(k));
+        return blocks[static_cast<std::size_t>(k)];
+    }
+    void Record(const std::string& call) {
+        if (recording_)
+            calls.push_back(call);
+    }
+    bool recording_ = true;
+};
+
+// Hands out the draws of a script, in order; running out is a test failure.
+class ScriptedRandom : public RandomSource {
+  public:
+    ScriptedRandom() = default;
+    explicit ScriptedRandom(std::vector<double> draws) : draws_(draws.begin(), draws.end()) {}
+
+    void Add(double r) { draws_.push_back(r); }
+    void Add(const std::vector<double>& rs) { draws_.insert(draws_.end(), rs.begin(), rs.end()); }
+
+    double NextDraw() override {
+        if (draws_.empty())
+            throw std::runtime_error("the scripted draws ran out");
+        ++taken;
+        double r = draws_.front();
+        draws_.pop_front();
+        return r;
+    }
+    std::size_t Left() const { return draws_.size(); }
+
+    std::size_t taken = 0;
+
+  private:
+    std::deque<double> draws_;
+};
+
+// Counts the draws that pass through it to another source.
+class CountingRandom : public RandomSource {
+  public:
+    explicit CountingRandom(RandomSource& inner) : inner_(inner) {}
+    double NextDraw() override {
+        ++taken;
+        return inner_.NextDraw();
+    }
+    std::size_t taken = 0;
+
+  private:
+    RandomSource& inner_;
+};
+
+class FakeTime : public TimeOfDay {
+  public:
+    double now = 0.0;
+    double SecondsSinceMidnight() override { return now; }
+};
+
+// A complete set of fresh game objects, wired together.
+struct TestGame {
+    Board board;
+    Module1 module1;
+    RecordingWindow window;
+    ScriptedRandom random;
+    FakeTime time;
+    GameContext game{board, module1, window, random, time};
+
+    TestGame() { window.board = &board; }
+};
