@@ -7,7 +7,7 @@ set -euo pipefail
 
 play_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-qpa-plugins
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     fonts-ipafont-gothic
 )
 test_packages=(
