@@ -1,0 +1,134 @@
+#include "core/pick_block.h"
+
+#include <cstdlib>
+
+#include "core/check_board.h"
+
+namespace {
+
+void CopyCell(Board& board, int toCol, int toRow, int fromCol, int fromRow) {
+    board.tagGrid[toCol][toRow] = board.tagGrid[fromCol][fromRow];
+    board.textGrid[toCol][toRow] = board.textGrid[fromCol][fromRow];
+}
+
+// Same column or same row at any distance, or diagonal neighbours.
+bool PositionAllows(const Board& board) {
+    int dr = std::abs(board.firstRow - board.secondRow);
+    int dc = std::abs(board.firstCol - board.secondCol);
+    return (dr == 1 && dc == 1) || board.firstCol == board.secondCol ||
+           board.firstRow == board.secondRow;
+}
+
+bool TagsArePartners(const Board& board) {
+    return board.tagGrid[board.firstCol][board.firstRow] ==
+           -board.tagGrid[board.secondCol][board.secondRow];
+}
+
+// Every second press takes the hint marks and the pick mark away, valid pick or not.
+void ClearMarks(GameContext& game) {
+    Board& board = game.board;
+    game.window.SetBlockUnderline(board.hintFirst, false);
+    if (board.hintSecond >= 0)
+        game.window.SetBlockUnderline(board.hintSecond, false);
+    game.window.SetBlockItalic(board.firstIndex, false);
+}
+
+// The first block of a move in one column is the upper one, so that its fall leaves the
+// lower one in place and undo can raise the lower one's column first.
+void PutUpperBlockFirst(Board& board) {
+    if (board.firstCol == board.secondCol && board.firstRow < board.secondRow) {
+        Int16 row = board.firstRow;
+        board.firstRow = board.secondRow;
+        board.secondRow = row;
+    }
+}
+
+void RecordMove(Board& board, Int16 e) {
+    BoundedArray<Int16, 0, 5>& entry = board.undoStack[e];
+    entry[kFirstIndexSlot] = BlockIndex(board.firstCol, board.firstRow);
+    entry[kFirstTagSlot] = board.tagGrid[board.firstCol][board.firstRow];
+    entry[kSecondIndexSlot] = BlockIndex(board.secondCol, board.secondRow);
+    entry[kSecondTagSlot] = board.tagGrid[board.secondCol][board.secondRow];
+    board.undoTexts[e][0] = board.textGrid[board.firstCol][board.firstRow];
+    board.undoTexts[e][1] = board.textGrid[board.secondCol][board.secondRow];
+}
+
+// The blocks above (col, row) come down by one; the top row in play takes the EMPTY row
+// just above it.
+void FallInColumn(Board& board, int col, int row) {
+    for (int r = row; r <= board.rows - 1; ++r)
+        CopyCell(board, col, r, col, r + 1);
+}
+
+// Columns right of i move one to the left; the always EMPTY column 4 fills column 3.
+void ShiftColumnsLeft(Board& board, int i) {
+    for (int j = i; j <= 3; ++j)
+        for (int r = 0; r <= board.rows - 1; ++r)
+            CopyCell(board, j, r, j + 1, r);
+}
+
+// Blocks of a column always stand together from row 0 up, so an EMPTY bottom cell means an
+// empty column. Every shift takes a slot, even one that moves an empty column onto an empty
+// one, and two slots always suffice.
+void CloseUpEmptyColumns(Board& board, Int16 e) {
+    int s = kFirstCloseUpSlot;
+    for (int i = 0; i <= 2; ++i) {
+        while (board.tagGrid[i][0] == EMPTY && s <= kSecondCloseUpSlot) {
+            board.undoStack[e][s] = static_cast<Int16>(i + 1);
+            ++s;
+            ShiftColumnsLeft(board, i);
+        }
+    }
+}
+
+void TakePair(GameContext& game) {
+    Board& board = game.board;
+    PutUpperBlockFirst(board);
+    Int16 e = board.moveCounter;
+    RecordMove(board, e);
+    FallInColumn(board, board.firstCol, board.firstRow);
+    FallInColumn(board, board.secondCol, board.secondRow);
+    CloseUpEmptyColumns(board, e);
+    ++board.moveCounter;
+    game.window.ShowBoard();
+    CheckBoard(game);
+    game.window.FocusStartButton();
+}
+
+void CompletePick(GameContext& game) {
+    Board& board = game.board;
+    board.pickCount = 0;
+    ClearMarks(game);
+    if (board.firstCol == board.secondCol && board.firstRow == board.secondRow)
+        return;
+    if (!PositionAllows(board) || !TagsArePartners(board))
+        return;
+    // Only moves before the first deal, which never empty a cell, can use up the stack;
+    // a move with no entry left to record into is withdrawn like an invalid pick.
+    if (board.moveCounter > kLastUndoEntry)
+        return;
+    TakePair(game);
+}
+
+}  // namespace
+
+void PickBlock(GameContext& game, Int16 k) {
+    Board& board = game.board;
+    if (k < 0 || k >= kBlockCount)
+        return;
+    board.secondCol = static_cast<Int16>(ColumnOf(k));
+    board.secondRow = static_cast<Int16>(RowOf(k));
+    // The row just above the rows in play still passes: before the first deal it holds a
+    // visible block like any other.
+    if (board.secondCol > 4 || board.secondRow > board.rows)
+        return;
+    ++board.pickCount;
+    if (board.pickCount == 1) {
+        game.window.SetBlockItalic(k, true);
+        board.firstCol = board.secondCol;
+        board.firstRow = board.secondRow;
+        board.firstIndex = k;
+        return;
+    }
+    CompletePick(game);
+}

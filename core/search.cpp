@@ -1,0 +1,19 @@
+#include "core/search.h"
+
+void Search(GameContext& game) {
+    Board& board = game.board;
+    // The expression-form button reaches here whatever the menu shows.
+    if (!CanSearch(board))
+        return;
+    game.module1.searchUsed = 1;
+    game.window.SetBlockUnderline(board.hintFirst, true);
+    game.window.SetBlockUnderline(board.hintSecond, true);
+}
+
+bool CanRestartOrUndo(const Board& board) {
+    return board.moveCounter != 1;
+}
+
+bool CanSearch(const Board& board) {
+    return board.moveCounter != 1 && board.hintSecond != -1;
+}

@@ -1,0 +1,176 @@
+// Plays many dealt boards of every level and expression form with random moves, checking
+// after every move what the rules promise: the tag sum, the hint pair, a stuck report,
+// and undo and redo against the boards seen before.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "core/names.h"
+#include "core/undo_restart.h"
+#include "generator/deal_board.h"
+#include "tests/core/hand_made_board.h"
+#include "tests/support/fakes.h"
+
+namespace {
+
+using Pair = std::pair<Int16, Int16>;
+
+struct DealtGame {
+    Board board;
+    Module1 module1;
+    RecordingWindow window;
+    StdRandomSource random;
+    FakeTime time;
+    GameContext game{board, module1, window, random, time};
+
+    DealtGame(Int16 level, Int16 form, std::uint64_t seed) : random(seed) {
+        window.board = &board;
+        module1.level = level;
+        module1.expressionForm = form;
+        board.rows = RowsForLevel(level);
+        DealBoard(game);
+    }
+
+    bool Reported(const char* message) const {
+        return std::find(window.calls.begin(), window.calls.end(), message) != window.calls.end();
+    }
+};
+
+// Every pair of blocks in play that stand in line and add up to 0, found without the rules'
+// own code.
+std::vector<Pair> PlayablePairs(const Board& board) {
+    std::vector<Pair> pairs;
+    for (int a = 0; a < 60; ++a) {
+        for (int b = a + 1; b < 60; ++b) {
+            const int ca = a / 15, ra = a % 15, cb = b / 15, rb = b % 15;
+            if (ra >= board.rows || rb >= board.rows)
+                continue;
+            const Int16 ta = board.tagGrid[ca][ra], tb = board.tagGrid[cb][rb];
+            if (ta == EMPTY || tb == EMPTY || ta + tb != 0)
+                continue;
+            const bool inLine =
+                ca == cb || ra == rb || (std::abs(ca - cb) == 1 && std::abs(ra - rb) == 1);
+            if (inLine)
+                pairs.emplace_back(static_cast<Int16>(a), static_cast<Int16>(b));
+        }
+    }
+    return pairs;
+}
+
+// Whether the rules take the pair on a copy of the board.
+bool Accepted(const Board& board, Pair pair) {
+    TestGame copy;
+    copy.board = board;
+    copy.window.board = nullptr;
+    const int before = TagSum(copy.board);
+    Press(copy.game, pair.first, pair.second);
+    return TagSum(copy.board) == before + 200;
+}
+
+bool AllEmpty(const Board& board) {
+    for (Int16 t : TagsInPlay(board))
+        if (t != EMPTY)
+            return false;
+    return true;
+}
+
+enum class Outcome { kStuck, kCleared, kNoMoveDealt };
+
+// Plays one game to its end; returns how it ended.
+Outcome PlayOneGame(DealtGame& g, std::mt19937& choose) {
+    Board& board = g.board;
+    const std::vector<std::string> dealt = Blocks(board);
+    EXPECT_EQ(TagSum(board), 0);
+    std::vector<Pair> moves;
+    std::vector<std::vector<std::string>> boards = {dealt};
+    bool stuck = false;
+    for (;;) {
+        const std::vector<Pair> pairs = PlayablePairs(board);
+        if (!moves.empty()) {
+            EXPECT_EQ(stuck, pairs.empty()) << "after move " << moves.size();
+            if (!pairs.empty()) {
+                Pair hint = std::minmax(board.hintFirst, board.hintSecond);
+                EXPECT_NE(std::find(pairs.begin(), pairs.end(), hint), pairs.end());
+                EXPECT_TRUE(Accepted(board, {board.hintFirst, board.hintSecond}));
+            }
+        }
+        if (pairs.empty())
+            break;
+        Pair move = pairs[std::uniform_int_distribution<std::size_t>(0, pairs.size() - 1)(choose)];
+        if (choose() % 2 == 1)
+            std::swap(move.first, move.second);
+        const int sumBefore = TagSum(board);
+        g.window.ClearCalls();
+        Press(g.game, move.first, move.second);
+        EXPECT_EQ(TagSum(board), sumBefore + 200);
+        if (AllEmpty(board)) {
+            EXPECT_TRUE(g.Reported("Message おめでとう / いい"));
+            EXPECT_EQ(board.moveCounter, 1);
+            moves.push_back(move);
+            break;
+        }
+        EXPECT_EQ(board.moveCounter, static_cast<Int16>(moves.size() + 2));
+        stuck = g.Reported("Message もうできません / ダメ");
+
+        const std::vector<std::string> after = Blocks(board);
+        const Int16 hintFirst = board.hintFirst, hintSecond = board.hintSecond;
+        UndoMove(g.game);
+        EXPECT_EQ(Blocks(board), boards.back()) << "undo of move " << moves.size() + 1;
+        Press(g.game, move.first, move.second);
+        EXPECT_EQ(Blocks(board), after) << "redo of move " << moves.size() + 1;
+        EXPECT_EQ(board.hintFirst, hintFirst);
+        EXPECT_EQ(board.hintSecond, hintSecond);
+
+        moves.push_back(move);
+        boards.push_back(after);
+        if (::testing::Test::HasFailure())
+            return Outcome::kStuck;
+    }
+
+    const bool cleared = AllEmpty(board);
+    if (cleared) {
+        // A cleared game cannot be undone: replay it from the restart, all but the last pair.
+        RestartBoard(g.game);
+        EXPECT_EQ(Blocks(board), dealt);
+        for (std::size_t i = 0; i + 1 < moves.size(); ++i) {
+            Press(g.game, moves[i].first, moves[i].second);
+            EXPECT_EQ(Blocks(board), boards[i + 1]) << "replay of move " << i + 1;
+        }
+    }
+    while (board.moveCounter > 1) {
+        UndoMove(g.game);
+        EXPECT_EQ(Blocks(board), boards[static_cast<std::size_t>(board.moveCounter - 1)]);
+    }
+    EXPECT_EQ(Blocks(board), dealt);
+    EXPECT_LE(moves.size(), 30u);
+    if (moves.empty())
+        return Outcome::kNoMoveDealt;
+    return cleared ? Outcome::kCleared : Outcome::kStuck;
+}
+
+TEST(RandomPlay, EveryMoveKeepsTheRulesPromisesOnDealtBoards) {
+    int stuckGames = 0, clearedGames = 0;
+    for (Int16 level = 1; level <= 4; ++level) {
+        for (Int16 form = 0; form <= 4; ++form) {
+            for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+                SCOPED_TRACE("level " + std::to_string(level) + ", form " + std::to_string(form) +
+                             ", seed " + std::to_string(seed));
+                DealtGame g(level, form, seed * 7919 + level * 31 + form);
+                std::mt19937 choose(static_cast<std::uint32_t>(seed + 1000 * level + 100 * form));
+                Outcome outcome = PlayOneGame(g, choose);
+                stuckGames += outcome == Outcome::kStuck;
+                clearedGames += outcome == Outcome::kCleared;
+                if (HasFailure())
+                    return;
+            }
+        }
+    }
+    // Both ends of a game were met, so the checks of each have run.
+    EXPECT_GT(stuckGames, 0);
+    EXPECT_GT(clearedGames, 0);
+}
+
+}  // namespace
