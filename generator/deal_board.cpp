@@ -1,7 +1,192 @@
 #include "generator/deal_board.h"
 
-#include <cstdlib>
+#include <bitset>
 
-void DealBoard(GameContext&) {
-    std::abort();
+#include "core/names.h"
+#include "core/number_text.h"
+#include "generator/block_texts.h"
+
+namespace {
+
+constexpr Int16 kTimerRunning = 200;
+
+// The three numbers of one pair group.
+struct GroupNumbers {
+    Int16 a = 0;
+    Int16 b = 0;
+    Int16 c = 0;
+};
+
+// Numbers run from -m to -1 and 1 to m, drawn as floor(r * 2m) - m with 0 pushed up.
+struct NumberRange {
+    int n;
+    int m;
+};
+
+bool IsMixed(const Module1& module1) {
+    return module1.expressionForm == kMixedForm;
+}
+
+// The range follows the program-wide form: mixed mode draws every group from the wide range.
+NumberRange RangeFor(const Module1& module1) {
+    return IsMixed(module1) ? NumberRange{30, 15} : NumberRange{18, 9};
+}
+
+// floor(r * n); a draw is never negative, so truncation gives the floor.
+int Floor(double r, int n) {
+    return static_cast<int>(r * n);
+}
+
+Int16 DrawNumber(RandomSource& random, NumberRange range) {
+    int v = Floor(random.NextDraw(), range.n) - range.m;
+    return static_cast<Int16>(v >= 0 ? v + 1 : v);
+}
+
+void ResetCounters(GameContext& game) {
+    game.board.moveCounter = 1;
+    game.module1.searchUsed = 0;
+    game.board.undoStack.FillAll(0);
+}
+
+// Takes in the sentinel column 4 and the rows above those in play; row -1 keeps its 0.
+void EmptyTagGrid(Board& board) {
+    for (int column = 0; column <= 4; ++column)
+        for (int row = 0; row <= 15; ++row)
+            board.tagGrid[column][row] = EMPTY;
+}
+
+// In mixed mode a group's constant must differ from every earlier C, A + B and A x B.
+// Once those cover the whole wide range, no candidate of group j can pass.
+bool NoConstantLeft(const Board& board, int j) {
+    constexpr int m = 15;
+    std::bitset<2 * m + 1> excluded;
+    auto exclude = [&](int v) {
+        if (v != 0 && v >= -m && v <= m)
+            excluded.set(static_cast<std::size_t>(v + m));
+    };
+    for (int i = 1; i < j; ++i) {
+        exclude(board.groupConstant[i]);
+        exclude(board.groupSum[i]);
+        exclude(board.groupProduct[i]);
+    }
+    return excluded.count() == 2 * m;
+}
+
+// Rules 1 to 4 between the candidate in entry j and the accepted group in entry i.
+bool RefusedBy(const Board& board, int i, int j, Int16 groupForm, bool mixed) {
+    Int16 sum = board.groupSum[j];
+    Int16 constant = board.groupConstant[j];
+    bool sameSum = (groupForm == 0 || groupForm == 1) && sum == board.groupSum[i];
+    bool sameProduct = groupForm == 2 && board.groupProduct[j] == board.groupProduct[i];
+    bool sameConstant = constant == board.groupConstant[i];
+    bool constantTaken =
+        mixed && (constant == board.groupSum[i] || constant == board.groupProduct[i]);
+    return sameSum || sameProduct || sameConstant || constantTaken;
+}
+
+// The pick counter serves as the retry flag, so a finished deal leaves no pick pending.
+void CheckUniqueness(Board& board, int j, Int16 groupForm, bool mixed) {
+    board.pickCount = 0;
+    for (int i = 1; i < j; ++i)
+        if (RefusedBy(board, i, j, groupForm, mixed))
+            board.pickCount = 1;
+}
+
+void StoreCandidate(Board& board, int j, const GroupNumbers& g) {
+    board.groupSum[j] = static_cast<Int16>(g.a + g.b);
+    board.groupProduct[j] = static_cast<Int16>(g.a * g.b);
+    board.groupConstant[j] = g.c;
+}
+
+// A refused candidate is drawn again with the same groupForm.
+GroupNumbers DrawAcceptedNumbers(GameContext& game, int j, Int16 groupForm) {
+    const NumberRange range = RangeFor(game.module1);
+    const bool mixed = IsMixed(game.module1);
+    GroupNumbers g;
+    do {
+        g.a = DrawNumber(game.random, range);
+        g.b = DrawNumber(game.random, range);
+        g.c = DrawNumber(game.random, range);
+        StoreCandidate(game.board, j, g);
+        CheckUniqueness(game.board, j, groupForm, mixed);
+    } while (game.board.pickCount != 0);
+    return g;
+}
+
+struct Cell {
+    int column;
+    int row;
+};
+
+Cell DrawFreeCell(GameContext& game, Int16 rows) {
+    Cell cell{};
+    do {
+        cell.column = Floor(game.random.NextDraw(), 4);
+        cell.row = Floor(game.random.NextDraw(), rows);
+    } while (game.board.tagGrid[cell.column][cell.row] != EMPTY);
+    return cell;
+}
+
+// Expression blocks carry +j and plain type, answer blocks -j and bold. The expression
+// text is made after the cell is drawn, since forms 1 and 2 draw inside it.
+void PlaceBlock(GameContext& game, int j, Int16 rows, Int16 groupForm, const GroupNumbers& g,
+                bool answer) {
+    Board& board = game.board;
+    const Cell cell = DrawFreeCell(game, rows);
+    const Int16 tag = static_cast<Int16>(answer ? -j : j);
+    board.tagGrid[cell.column][cell.row] = tag;
+    board.dealtTags[cell.column][cell.row] = tag;
+    std::u16string& text = board.textGrid[cell.column][cell.row];
+    text = answer ? MakeAnswerText(groupForm, g.a, g.b, g.c)
+                  : MakeExpressionText(groupForm, g.a, g.b, g.c, game.random);
+    NormalizeTerms(text, groupForm);
+    board.dealtTexts[cell.column][cell.row] = text;
+    const Int16 k = BlockIndex(cell.column, cell.row);
+    game.window.SetBlockBold(k, answer);
+    game.window.SetBlockCaption(k, text);
+}
+
+void PlaceGroup(GameContext& game, int j, Int16 rows, Int16 groupForm, const GroupNumbers& g) {
+    for (int k = 1; k <= 2; ++k) {
+        PlaceBlock(game, j, rows, groupForm, g, false);
+        PlaceBlock(game, j, rows, groupForm, g, true);
+    }
+}
+
+// Deals every group onto the emptied grid. Returns false when a mixed-mode group is left
+// without any admissible constant; the caller then deals the board again.
+bool DealGroups(GameContext& game) {
+    const Int16 rows = game.board.rows;
+    const bool mixed = IsMixed(game.module1);
+    Int16 groupForm = game.module1.expressionForm;
+    for (int j = 1; j <= rows; ++j) {
+        if (mixed) {
+            groupForm = static_cast<Int16>(Floor(game.random.NextDraw(), 4));
+            if (NoConstantLeft(game.board, j))
+                return false;
+        }
+        const GroupNumbers g = DrawAcceptedNumbers(game, j, groupForm);
+        PlaceGroup(game, j, rows, groupForm, g);
+    }
+    return true;
+}
+
+void ShowDealtBlocks(GameContext& game) {
+    for (int column = 0; column <= 3; ++column)
+        for (int row = 0; row <= 14; ++row)
+            game.window.SetBlockVisible(BlockIndex(column, row),
+                                        game.board.tagGrid[column][row] != EMPTY);
+}
+
+}  // namespace
+
+void DealBoard(GameContext& game) {
+    game.window.SetTimerInterval(kTimerRunning);
+    ResetCounters(game);
+    do {
+        EmptyTagGrid(game.board);
+        game.window.SetFormButtonCaption(FormName(game.module1.expressionForm));
+    } while (!DealGroups(game));
+    ShowDealtBlocks(game);
+    game.board.startSeconds = RoundHalfEven(game.clock.SecondsSinceMidnight());
 }

@@ -1,0 +1,61 @@
+// Time and draws of one deal at every level, in one form and in mixed mode.
+#include <benchmark/benchmark.h>
+
+#include "bench/generator/quiet_window.h"
+#include "core/names.h"
+#include "generator/deal_board.h"
+#include "tests/support/fakes.h"
+
+namespace {
+
+// Arguments: level, expression form.
+void BM_DealBoard(benchmark::State& state) {
+    Board board;
+    Module1 module1;
+    QuietWindow window;
+    FakeTime time;
+    StdRandomSource source(20240601);
+    CountingRandom random(source);
+    module1.level = static_cast<Int16>(state.range(0));
+    module1.expressionForm = static_cast<Int16>(state.range(1));
+    board.rows = RowsForLevel(module1.level);
+    GameContext game{board, module1, window, random, time};
+    for (auto _ : state) {
+        DealBoard(game);
+        benchmark::DoNotOptimize(board.tagGrid);
+    }
+    state.counters["draws"] =
+        benchmark::Counter(static_cast<double>(random.taken), benchmark::Counter::kAvgIterations);
+}
+
+// Baseline: the draws alone, as many as a mixed 15-row deal takes (the argument).
+void BM_DrawsOnly(benchmark::State& state) {
+    StdRandomSource source(20240601);
+    const auto draws = state.range(0);
+    for (auto _ : state) {
+        double sum = 0;
+        for (std::int64_t i = 0; i < draws; ++i)
+            sum += source.NextDraw();
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+BENCHMARK(BM_DealBoard)
+    ->ArgNames({"level", "form"})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({3, 0})
+    ->Args({4, 0})
+    ->Args({4, 1})
+    ->Args({4, 2})
+    ->Args({4, 3})
+    ->Args({1, 4})
+    ->Args({2, 4})
+    ->Args({3, 4})
+    ->Args({4, 4})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawsOnly)->Arg(691)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
