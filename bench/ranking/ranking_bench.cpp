@@ -1,0 +1,85 @@
+// Opening the results window (reading "moji.rnk" and building the window) and saving the
+// ranking, against a bare dialog of the same size as the baseline. Run offscreen:
+//   QT_QPA_PLATFORM=offscreen build/bench/ranking/ranking_bench --benchmark_repetitions=9
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/module1.h"
+#include "ranking/form3.h"
+#include "ranking/ranking_bytes.h"
+#include "ranking/ranking_file.h"
+
+namespace {
+
+// A full file: every place of every category named and timed.
+QString FullRankingFile(const QTemporaryDir& dir) {
+    RankingTable table;
+    for (int i = 0; i < kRankEntries; ++i) {
+        table.rankNames[i] = i % 2 ? QStringLiteral("山田太郎") : QStringLiteral("Player");
+        table.rankTimes[i] = static_cast<Int16>(60 + i);
+    }
+    RankRecord buffer;
+    QString path = dir.filePath(QStringLiteral("moji.rnk"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(FormatRanking(table, buffer)) != 900)
+        std::abort();
+    return path;
+}
+
+void BM_BareDialog(benchmark::State& state) {
+    for (auto _ : state) {
+        QDialog dialog;
+        dialog.setFixedSize(272, 418);
+        dialog.show();
+        dialog.repaint();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_BareDialog)->Unit(benchmark::kMillisecond);
+
+// The modal showing after a cleared game: load, place the result, show, paint.
+void BM_OpenResultsWindow(benchmark::State& state) {
+    QTemporaryDir dir;
+    QString path = FullRankingFile(dir);
+    for (auto _ : state) {
+        Module1 module1;
+        module1.resultSeconds = 61;
+        Form3 form(module1, path);
+        form.show();
+        form.repaint();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OpenResultsWindow)->Unit(benchmark::kMillisecond);
+
+// Back after a placed result: all 75 records written and the file replaced.
+void BM_SaveRanking(benchmark::State& state) {
+    QTemporaryDir dir;
+    QString path = FullRankingFile(dir);
+    RankRecord buffer;
+    RankingFile file(path);
+    RankingTable table;
+    for (auto _ : state) {
+        state.PauseTiming();
+        file.LoadRanking(table, buffer);
+        state.ResumeTiming();
+        file.SaveRanking(table, buffer);
+    }
+}
+BENCHMARK(BM_SaveRanking)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,317 @@
+#include "ranking/form3.h"
+
+#include <QCloseEvent>
+#include <QColor>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPushButton>
+#include <QRect>
+
+#include <cstdlib>
+
+#include "core/names.h"
+#include "ui/japanese_font.h"
+
+namespace {
+
+constexpr int kRowStep = 30;  // pixels between the rows of a list
+constexpr double kDefaultPointSize = 9;
+const QColor kBackground(128, 255, 128);
+const QColor kNameBoxBackground(128, 128, 255);
+
+// Places and sizes are designed in twips, 15 to the pixel.
+int Px(int twips) {
+    return qRound(twips / 15.0);
+}
+
+QRect Twips(int left, int top, int width, int height) {
+    return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+
+QString TwoDigits(int v) {
+    return (v < 0 ? QStringLiteral("-") : QString()) +
+           QStringLiteral("%1").arg(std::abs(v), 2, 10, QLatin1Char('0'));
+}
+
+void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+struct LabelDesign {
+    const char* name;
+    QString text;
+    QRect geometry;
+    double pointSize;  // 0: the window's own font
+    bool centred;
+};
+
+// Names from the file or the name box are shown as typed, never read as markup.
+QLabel* MakeLabel(QWidget* parent, const LabelDesign& design) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(design.name));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(design.text);
+    label->setGeometry(design.geometry);
+    if (design.pointSize > 0)
+        label->setFont(JapaneseFont(design.pointSize));
+    label->setAlignment((design.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    return label;
+}
+
+// Member k of a label array, a copy of member 0 k rows below it.
+QLabel* CopyOfMember0(QLabel* member0, int k) {
+    QString arrayName = member0->objectName().section(QLatin1Char('_'), 0, 0);
+    auto* copy = new QLabel(member0->parentWidget());
+    copy->setObjectName(arrayName + QLatin1Char('_') + QString::number(k));
+    copy->setTextFormat(member0->textFormat());
+    copy->setFont(member0->font());
+    copy->setPalette(member0->palette());
+    copy->setAlignment(member0->alignment());
+    copy->setGeometry(member0->geometry().translated(0, kRowStep * k));
+    copy->setVisible(true);
+    return copy;
+}
+
+QFrame* MakeLine(QWidget* parent, const char* name, int left, int top, int right) {
+    auto* line = new QFrame(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setFrameShape(QFrame::NoFrame);
+    line->setGeometry(Px(left), Px(top), Px(right) - Px(left) + 1, 1);
+    line->setAutoFillBackground(true);
+    SetTextColour(line, QPalette::Window, Qt::black);
+    return line;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    return button;
+}
+
+QString PlaceNumber(int place) {
+    return QStringLiteral(" %1").arg(place);
+}
+
+}  // namespace
+
+Form3::Form3(Module1& module1, const QString& rankingPath, QWidget* parent)
+    : QDialog(parent), module1_(module1), rankingFile_(rankingPath) {
+    MakeControls();
+    Form_Load();
+}
+
+Form3::~Form3() {
+    rankingFile_.Close();
+}
+
+void Form3::MakeControls() {
+    setFixedSize(272, 418);
+    setFont(JapaneseFont(kDefaultPointSize));
+    setAutoFillBackground(true);
+    SetTextColour(this, QPalette::Window, kBackground);
+
+    Label1 = MakeLabel(this, {"Label1", "成績一覧", Twips(120, 120, 1332, 372), 16.5, false});
+    SetTextColour(Label1, QPalette::WindowText, QColor(255, 0, 0));
+    Command2 = MakeButton(this, "Command2", "初期化", Twips(3240, 120, 732, 372));
+    kyub = MakeLabel(this, {"kyub", "級", Twips(600, 600, 612, 372), 13.5, true});
+    enz0 = MakeLabel(this, {"enz0", "法", Twips(1920, 600, 975, 375), 13.5, true});
+    jyun[0] = MakeLabel(this, {"jyun_0", "１", Twips(240, 1200, 372, 372), 13.5, true});
+    namae[0] = MakeLabel(this, {"namae_0", "名前", Twips(960, 1200, 1692, 372), 13.5, false});
+    jikan[0] = MakeLabel(this, {"jikan_0", " 0:00:00 ", Twips(2760, 1200, 1092, 372), 13.5, true});
+    Line2 = MakeLine(this, "Line2", 120, 3600, 3960);
+    Line1 = MakeLine(this, "Line1", 120, 3720, 3960);
+    Label3 = MakeLabel(this, {"Label3", "あなたの記録", Twips(120, 3840, 1812, 372), 13.5, false});
+    SetTextColour(Label3, QPalette::WindowText, QColor(0, 0, 255));
+    jyun1[0] = MakeLabel(this, {"jyun1_0", "１", Twips(2160, 3840, 372, 372), 13.5, false});
+    jikan1[0] = MakeLabel(this, {"jikan1_0", " 0:00:00", Twips(2760, 3840, 1092, 372), 13.5, true});
+    Label2 = MakeLabel(this, {"Label2", "今回の記録", Twips(240, 4440, 972, 252), 0, false});
+    jikan9 = MakeLabel(this, {"jikan9", "0:00:00", Twips(480, 4800, 1092, 372), 13.5, true});
+    Line3 = MakeLine(this, "Line3", 120, 5280, 3960);
+    Label6 = MakeLabel(this, {"Label6", "　１番です。名前を入力して下さい。",
+                              Twips(120, 5400, 3852, 372), 12, false});
+    SetTextColour(Label6, QPalette::WindowText, QColor(0, 64, 64));
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(Twips(1560, 5760, 1572, 408));
+    Text1->setFont(JapaneseFont(13.5));
+    SetTextColour(Text1, QPalette::Base, kNameBoxBackground);
+    Text1->installEventFilter(this);
+
+    Command1 = MakeButton(this, "Command1", "戻る", Twips(3240, 5760, 732, 372));
+    Command1->setFont(JapaneseFont(10.5));
+
+    setTabOrder(Text1, Command1);
+    setTabOrder(Command1, Command2);
+    connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+bool Form3::CategoryIsRanked() const {
+    return module1_.level >= 2 && module1_.level <= 4 && module1_.expressionForm >= 0 &&
+           module1_.expressionForm <= 4;
+}
+
+void Form3::Form_Load() {
+    setWindowTitle(QStringLiteral("結果一覧"));
+    category = Category(module1_.level, module1_.expressionForm);
+    rankingFile_.LoadRanking(table_, module1_.rankRecord);
+    RecordResult();
+    Label6->setText(QStringLiteral(" %1番です。名前を入力して下さい。").arg(rankPlace % 5 + 1));
+    if (module1_.level >= 1 && module1_.level <= 4)
+        kyub->setText(QString::fromStdU16String(LevelName(module1_.level)));
+    if (module1_.expressionForm >= 0 && module1_.expressionForm <= 4)
+        enz0->setText(QString::fromStdU16String(FormName(module1_.expressionForm)));
+    ShowRows();
+    if (resultPlaced_)
+        Text1->setFocus();
+    else
+        Command1->setFocus();
+}
+
+void Form3::ShowRows() {
+    bool ranked = CategoryIsRanked();
+    jyun[0]->setText(PlaceNumber(1));
+    for (int k = 1; k <= 4; ++k) {
+        jyun[k] = CopyOfMember0(jyun[0], k);
+        jyun[k]->setText(PlaceNumber(k + 1));
+    }
+    for (int k = 0; k <= 4; ++k) {
+        if (k > 0) {
+            namae[k] = CopyOfMember0(namae[0], k);
+            jikan[k] = CopyOfMember0(jikan[0], k);
+        }
+        // Outside the ranked levels the rows stay empty: there is no entry to show.
+        namae[k]->setText(ranked ? table_.rankNames[category * 5 + k] : QString());
+        if (ranked)
+            ShowTime(jikan[k], table_.rankTimes[category * 5 + k]);
+        else
+            jikan[k]->clear();
+    }
+    for (int k = 0; k <= 2; ++k) {
+        if (k > 0) {
+            jyun1[k] = CopyOfMember0(jyun1[0], k);
+            jyun1[k]->setText(PlaceNumber(k + 1));
+            jikan1[k] = CopyOfMember0(jikan1[0], k);
+        }
+        if (ranked)
+            ShowTime(jikan1[k], module1_.personalBest[category][k]);
+        else
+            jikan1[k]->clear();
+    }
+}
+
+void Form3::RecordResult() {
+    ShowTime(jikan9, module1_.resultSeconds);
+    resultPlaced_ = false;
+    if (module1_.resultSeconds == 0 || module1_.searchUsed == 1 || !CategoryIsRanked()) {
+        ShowNameEntry(false);
+        return;
+    }
+    PlaceInPersonalList();
+    resultPlaced_ = PlaceInRanking();
+    if (!resultPlaced_)
+        module1_.searchUsed = 1;  // so that Back writes nothing
+    ShowNameEntry(resultPlaced_);
+}
+
+// An equal earlier time is pushed down: the new result goes ahead of it.
+bool Form3::PlaceInPersonalList() {
+    auto& best = module1_.personalBest[category];
+    for (int k = 0; k <= 2; ++k) {
+        if (best[k] >= module1_.resultSeconds) {
+            for (int m = 1; m >= k; --m)
+                best[m + 1] = best[m];
+            best[k] = module1_.resultSeconds;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Form3::PlaceInRanking() {
+    int first = category * 5;
+    for (rankPlace = first; rankPlace <= first + 4; ++rankPlace) {
+        if (table_.rankTimes[rankPlace] >= module1_.resultSeconds) {
+            for (int m = first + 3; m >= rankPlace; --m) {
+                table_.rankTimes[m + 1] = table_.rankTimes[m];
+                table_.rankNames[m + 1] = table_.rankNames[m];
+            }
+            table_.rankTimes[rankPlace] = module1_.resultSeconds;
+            table_.rankNames[rankPlace] = QStringLiteral("ここです！");
+            return true;
+        }
+    }
+    return false;
+}
+
+void Form3::ShowNameEntry(bool shown) {
+    Label6->setVisible(shown);
+    Text1->setVisible(shown);
+}
+
+void Form3::SplitSeconds(Int16 t) {
+    seconds = static_cast<Int16>(t % 60);
+    minutes = static_cast<Int16>((t / 60) % 60);
+    hours = static_cast<Int16>((t / 60) / 60);
+}
+
+void Form3::ShowTime(QLabel* label, Int16 t) {
+    SplitSeconds(t);
+    label->setText(QString::number(hours) + QLatin1Char(':') + TwoDigits(minutes) +
+                   QLatin1Char(':') + TwoDigits(seconds));
+}
+
+void Form3::Text1_Change() {
+    namae[rankPlace % 5]->setText(Text1->text());
+}
+
+bool Form3::Text1_KeyPress(const QKeyEvent& key) {
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+        return false;
+    Command1_Click();
+    return true;
+}
+
+bool Form3::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Text1 && event->type() == QEvent::KeyPress)
+        return Text1_KeyPress(*static_cast<QKeyEvent*>(event));
+    return QDialog::eventFilter(watched, event);
+}
+
+void Form3::Command1_Click() {
+    if (resultPlaced_) {
+        table_.rankNames[rankPlace] = Text1->text();
+        rankingFile_.SaveRanking(table_, module1_.rankRecord);
+    }
+    close();
+}
+
+void Form3::Command2_Click() {
+    QMessageBox question(QMessageBox::Question, QStringLiteral("確認"),
+                         QStringLiteral("成績一覧の名前と時間を消去しますか？"),
+                         QMessageBox::Ok | QMessageBox::Cancel, this);
+    question.setDefaultButton(QMessageBox::Cancel);
+    if (question.exec() == QMessageBox::Ok)
+        rankingFile_.ClearRanking(module1_.rankRecord);
+    close();
+}
+
+void Form3::closeEvent(QCloseEvent* event) {
+    rankingFile_.Close();  // also when closed before it was ever shown
+    QDialog::closeEvent(event);
+}
+
+void Form3::done(int result) {
+    rankingFile_.Close();  // every way out releases the file, saving nothing of its own
+    QDialog::done(result);
+}

@@ -1,0 +1,86 @@
+// The results window: the ranking of the current category, the player's own best times of
+// this run, this game's time and, when it wins a place, the entry of the player's name.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "app/module1.h"
+#include "core/bounded_array.h"
+#include "core/types.h"
+#include "ranking/ranking_file.h"
+#include "ranking/ranking_table.h"
+
+class QCloseEvent;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class Form3 : public QDialog {
+    Q_OBJECT
+
+  public:
+    // Loads the window at once: reads the ranking file at rankingPath, places
+    // module1.resultSeconds and shows the rows of the current category. The caller shows
+    // it, modally after a cleared game or modelessly as the ranking list.
+    Form3(Module1& module1, const QString& rankingPath, QWidget* parent = nullptr);
+    ~Form3() override;
+
+    // Whether the ranking file is still held (it is released when the window closes).
+    bool HoldsRankingFile() const { return rankingFile_.IsOpen(); }
+
+    // Every way of leaving (Back, Clear, the frame's close control, Escape) ends here.
+    void done(int result) override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void MakeControls();
+    void Form_Load();
+    void RecordResult();
+    bool PlaceInPersonalList();
+    bool PlaceInRanking();
+    void ShowNameEntry(bool shown);
+    void ShowRows();
+    void SplitSeconds(Int16 t);
+    void ShowTime(QLabel* label, Int16 t);
+    bool CategoryIsRanked() const;
+
+    void Text1_Change();
+    bool Text1_KeyPress(const QKeyEvent& key);
+    void Command1_Click();
+    void Command2_Click();
+
+    Module1& module1_;
+    RankingFile rankingFile_;
+    RankingTable table_;
+    int category = 0;
+    int rankPlace = 0;
+    bool resultPlaced_ = false;  // RecordResult placed the result in this showing
+    Int16 hours = 0;
+    Int16 minutes = 0;
+    Int16 seconds = 0;
+
+    QLabel* Label1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QLabel* kyub = nullptr;
+    QLabel* enz0 = nullptr;
+    BoundedArray<QLabel*, 0, 4> jyun{};
+    BoundedArray<QLabel*, 0, 4> namae{};
+    BoundedArray<QLabel*, 0, 4> jikan{};
+    QFrame* Line2 = nullptr;
+    QFrame* Line1 = nullptr;
+    QLabel* Label3 = nullptr;
+    BoundedArray<QLabel*, 0, 2> jyun1{};
+    BoundedArray<QLabel*, 0, 2> jikan1{};
+    QLabel* Label2 = nullptr;
+    QLabel* jikan9 = nullptr;
+    QFrame* Line3 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* Command1 = nullptr;
+};

@@ -1,0 +1,27 @@
+// The in-memory ranking: five names and times for each of the 15 ranked categories,
+// entry i = category × 5 + place, as read from and written to "moji.rnk".
+#pragma once
+
+#include <QString>
+
+#include "core/bounded_array.h"
+#include "core/types.h"
+
+constexpr int kRankEntries = 75;     // 15 categories × 5 places
+constexpr int kRankPlaces = 5;       // places per category, 0 = best
+constexpr int kRankCategories = 15;  // levels 2..4 × expression forms 0..4
+constexpr int kRecordBytes = 12;     // 10 bytes of name, 2 bytes of seconds
+constexpr int kNameBytes = 10;
+constexpr int kNameChars = 10;
+constexpr int kRankingBytes = kRankEntries * kRecordBytes;  // 900
+
+// Seconds of a place without a time; shows as one hour.
+constexpr Int16 kNoTime = 3600;
+
+struct RankingTable {
+    BoundedArray<Int16, 0, kRankEntries - 1> rankTimes;
+    BoundedArray<QString, 0, kRankEntries - 1> rankNames;
+
+    // Every place empty: no name, no time.
+    RankingTable() { rankTimes.Fill(kNoTime); }
+};

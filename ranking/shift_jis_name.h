@@ -1,0 +1,36 @@
+// The 10-byte Shift-JIS (code page 932) name field of a ranking record, both ways, through
+// Qt's own converter.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+// The first `count` characters of a name, a surrogate pair counting as one.
+QStringView FirstCharacters(const QString& name, int count);
+
+class ShiftJisName {
+  public:
+    ShiftJisName();
+
+    // The field for a name: its characters in Shift-JIS as far as whole characters fit in
+    // 10 bytes, padded with blanks (0x20). A character the code page lacks is stored as
+    // "?"; a double-byte character that would reach past byte 10 leaves a blank.
+    QByteArray Field(const QString& name);
+
+    // The name in a field of 10 bytes (fewer are read as if followed by zeros). The name
+    // ends at the first zero byte, so an all-zero field is the empty name; any other name
+    // is padded with blanks to 10 characters. Bytes that are no Shift-JIS come out as the
+    // replacement character U+FFFD.
+    QString Name(QByteArrayView field);
+
+  private:
+    bool RoundTrips(QStringView text, const QByteArray& bytes);
+    QByteArray CharacterBytes(QStringView character);
+    QByteArray FieldByCharacter(QStringView characters);
+
+    QStringEncoder encoder_;
+    QStringDecoder decoder_;
+};

@@ -1,0 +1,94 @@
+// The 10-byte Shift-JIS name field, both ways.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "ranking/shift_jis_name.h"
+#include "tests/ranking/ranking_fixtures.h"
+
+namespace {
+
+struct FieldCase {
+    const char* what;
+    QString name;
+    const char* fieldHex;
+};
+
+void PrintTo(const FieldCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class NameFieldTest : public testing::TestWithParam<FieldCase> {};
+
+TEST_P(NameFieldTest, StoresWholeCharactersPaddedWithBlanks) {
+    ShiftJisName codec;
+    EXPECT_EQ(Hex(codec.Field(GetParam().name)), Hex(QByteArray::fromHex(GetParam().fieldHex)))
+        << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameFieldTest,
+    testing::Values(FieldCase{"five full-width characters fill the field",
+                              QStringLiteral("あいうえお"), "82a082a282a482a682a8"},
+                    FieldCase{"seven full-width characters keep five",
+                              QStringLiteral("あいうえおかき"), "82a082a282a482a682a8"},
+                    FieldCase{"three half-width letters and seven blanks", QStringLiteral("abc"),
+                              "61626320202020202020"},
+                    FieldCase{"an empty name is ten blanks", QString(), "20202020202020202020"},
+                    FieldCase{"a double-byte character cut at byte 10 leaves a blank",
+                              QStringLiteral("abcdefghiあ"), "61626364656667686920"},
+                    FieldCase{"only the first ten characters count", QStringLiteral("abcdefghijkl"),
+                              "6162636465666768696a"},
+                    FieldCase{"half-width katakana take one byte each", QStringLiteral("ｱｲｳ"),
+                              "b1b2b320202020202020"},
+                    FieldCase{"code page 932's own mapping of the full-width tilde",
+                              QStringLiteral("～"), "81602020202020202020"},
+                    FieldCase{"a character the code page lacks becomes a question mark",
+                              QStringLiteral("é😀a"), "3f3f6120202020202020"},
+                    FieldCase{"a blank already padding a name read from the file",
+                              QStringLiteral("あいうえお     "), "82a082a282a482a682a8"}));
+
+struct NameCase {
+    const char* what;
+    const char* fieldHex;
+    QString name;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class FieldNameTest : public testing::TestWithParam<NameCase> {};
+
+TEST_P(FieldNameTest, DecodesAndKeepsThePadding) {
+    ShiftJisName codec;
+    EXPECT_EQ(codec.Name(QByteArray::fromHex(GetParam().fieldHex)), GetParam().name)
+        << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, FieldNameTest,
+    testing::Values(
+        NameCase{"an all-zero field is the empty name", "00000000000000000000", QString()},
+        NameCase{"no bytes at all is the empty name", "", QString()},
+        NameCase{"half-width letters keep their blanks", "61626320202020202020",
+                 QStringLiteral("abc       ")},
+        NameCase{"five full-width characters are padded to ten characters", "82a082a282a482a682a8",
+                 QStringLiteral("あいうえお     ")},
+        NameCase{"the name ends at the first zero byte", "61620063646566676869",
+                 QStringLiteral("ab        ")},
+        NameCase{"a lead byte cut at the end of the field is a replacement character",
+                 "61626364656667686982", QStringLiteral("abcdefghi\uFFFD")},
+        NameCase{"bytes that are no Shift-JIS are replacement characters", "80a0fffcfc2020202020",
+                 QStringLiteral("\uFFFD\uFFFD\uFFFD\uFFFD      ")}));
+
+TEST(NameRoundTrip, NameReadFromAFileIsStoredAsTheSameBytes) {
+    ShiftJisName codec;
+    for (const char* hex : {"82a082a282a482a682a8", "61626320202020202020", "b1b2b320202020202020",
+                            "8160826082a0414220202020", "20202020202020202020"}) {
+        QByteArray field = QByteArray::fromHex(hex).left(10);
+        EXPECT_EQ(Hex(codec.Field(codec.Name(field))), Hex(field));
+    }
+}
+
+}  // namespace
