@@ -1,0 +1,29 @@
+#include "app/start_up.h"
+
+#include <QApplication>
+#include <QTranslator>
+
+#include "app/module1.h"
+#include "app/qt_translation.h"
+#include "core/random_source.h"
+#include "core/time_of_day.h"
+#include "ranking/ranking_location.h"
+#include "ui/form1.h"
+#include "ui/japanese_font.h"
+
+int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& afterShow) {
+    QApplication app(argc, argv);
+    // Without the translation Qt's few own texts stay English; the game does not depend on it.
+    QTranslator translator;
+    InstallQtTranslation(app, translator);
+    RegisterFontSubstitutions();
+
+    StdRandomSource random(SeedFromClock());
+    MonotonicTimeOfDay clock;
+    Module1 module1;
+    Form1 form1(module1, random, clock, DefaultRankingPath());
+    form1.show();
+    if (afterShow)
+        afterShow(form1);
+    return app.exec();
+}

@@ -1,0 +1,143 @@
+// One move on a 15-row board through the real main window, offscreen: the two presses on
+// the block buttons, the rules, and the repaint of the buttons.
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <memory>
+#include <utility>
+
+#include "app/module1.h"
+#include "core/random_source.h"
+#include "core/time_of_day.h"
+#include "ui/block_button.h"
+#include "ui/form1.h"
+
+namespace {
+
+class FixedTime : public TimeOfDay {
+  public:
+    double SecondsSinceMidnight() override { return 1000.0; }
+};
+
+bool Aligned(int a, int b) {
+    const int dc = std::abs(ColumnOf(a) - ColumnOf(b));
+    const int dr = std::abs(RowOf(a) - RowOf(b));
+    return dc == 0 || dr == 0 || (dc == 1 && dr == 1);
+}
+
+// The first pair of partners the rules allow, lowest indexes first.
+std::pair<int, int> SomePair(const Board& board) {
+    for (int a = 0; a < 60; ++a)
+        for (int b = a + 1; b < 60; ++b)
+            if (board.tagGrid[ColumnOf(a)][RowOf(a)] + board.tagGrid[ColumnOf(b)][RowOf(b)] == 0 &&
+                Aligned(a, b))
+                return {a, b};
+    return {-1, -1};
+}
+
+// A dealt 15-row board on a shown window, and a pair on it to take again and again.
+struct Stage {
+    Module1 module1;
+    StdRandomSource random{7};
+    FixedTime time;
+    std::unique_ptr<Form1> form;
+    Board dealt;
+    BlockButton* first = nullptr;
+    BlockButton* second = nullptr;
+
+    Stage() {
+        form =
+            std::make_unique<Form1>(module1, random, time, QStringLiteral("/nonexistent/moji.rnk"));
+        form->show();
+        QApplication::processEvents();
+        form->findChild<QAction*>(QStringLiteral("kyu_3"))->trigger();
+        QApplication::processEvents();
+        dealt = form->board();
+        const auto [a, b] = SomePair(dealt);
+        first = form->findChild<BlockButton*>(QStringLiteral("suu_%1").arg(a));
+        second = form->findChild<BlockButton*>(QStringLiteral("suu_%1").arg(b));
+    }
+
+    void Press(BlockButton* block) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10),
+                          block->mapToGlobal(QPointF(10, 10)), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(block, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(10, 10),
+                            block->mapToGlobal(QPointF(10, 10)), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(block, &release);
+    }
+
+    void Move() {
+        Press(first);
+        Press(second);
+    }
+
+    // Back to the dealt board, on screen too.
+    void Reset() {
+        form->board() = dealt;
+        form->ShowBoard();
+        form->centralWidget()->repaint();
+    }
+};
+
+// Made in main, inside the application's lifetime, on the first benchmark that needs it.
+std::unique_ptr<Stage> stage;
+
+Stage& TheStage() {
+    if (!stage)
+        stage = std::make_unique<Stage>();
+    return *stage;
+}
+
+// The baseline: painting the client area with its 60 buttons, no move.
+void BM_RepaintAll(benchmark::State& state) {
+    Stage& s = TheStage();
+    for (auto _ : state)
+        s.form->centralWidget()->repaint();
+}
+BENCHMARK(BM_RepaintAll)->Unit(benchmark::kMicrosecond);
+
+// A move and the repaint Qt does for it: only the buttons that changed.
+void BM_MoveAndPaintChanges(benchmark::State& state) {
+    Stage& s = TheStage();
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.Reset();
+        state.ResumeTiming();
+        s.Move();
+        QApplication::processEvents();
+    }
+    if (s.form->board().moveCounter != 2 || s.form->board().hintSecond == -1)
+        state.SkipWithError("the move did not leave a playable board");
+}
+BENCHMARK(BM_MoveAndPaintChanges)->Unit(benchmark::kMicrosecond);
+
+// A move followed by a full repaint of all 60 buttons, the worst case.
+void BM_MoveAndRepaintAll(benchmark::State& state) {
+    Stage& s = TheStage();
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.Reset();
+        state.ResumeTiming();
+        s.Move();
+        s.form->centralWidget()->repaint();
+    }
+}
+BENCHMARK(BM_MoveAndRepaintAll)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    stage.reset();
+    return 0;
+}

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Checks the installable game: validates the menu entry and the AppStream file, builds the
+# Debian package, lists it, unpacks it into a scratch root, checks that every file stands
+# at its standard place, and starts the unpacked program offscreen: it must keep running
+# until it is ended and print no warning.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+
+desktop-file-validate packaging/org.velmora.moji.desktop
+appstreamcli validate --no-net --pedantic packaging/org.velmora.moji.metainfo.xml
+
+rm -f "$build"/moji_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/moji_*.deb)
+echo "package: $deb"
+dpkg-deb --field "$deb" Package Version Depends Recommends
+dpkg-deb --contents "$deb"
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+for f in usr/bin/moji \
+         usr/share/applications/org.velmora.moji.desktop \
+         usr/share/metainfo/org.velmora.moji.metainfo.xml \
+         usr/share/icons/hicolor/scalable/apps/org.velmora.moji.svg \
+         usr/share/icons/hicolor/48x48/apps/org.velmora.moji.png \
+         usr/share/icons/hicolor/256x256/apps/org.velmora.moji.png; do
+    [ -s "$root/$f" ] || { echo "missing from the package: $f" >&2; exit 1; }
+done
+dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' ||
+    { echo "the package does not depend on Qt 6 Widgets" >&2; exit 1; }
+dpkg-deb --field "$deb" Depends | grep -q 'fonts-ipafont-gothic' ||
+    { echo "the package does not depend on the Japanese Gothic face" >&2; exit 1; }
+
+# The unpacked program, started offscreen, runs until it is ended and says nothing.
+# A desktop session provides a private runtime directory; so does this check.
+log="$root/run.log"
+runtime="$root/runtime"
+mkdir -m 0700 "$runtime"
+set +e
+(cd "$root" && env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
+    timeout 3 ./usr/bin/moji >"$log" 2>&1)
+rc=$?
+set -e
+if [ "$rc" -ne 124 ]; then
+    echo "the installed program ended by itself (exit $rc):" >&2
+    cat "$log" >&2
+    exit 1
+fi
+if [ -s "$log" ]; then
+    echo "the installed program printed:" >&2
+    cat "$log" >&2
+    exit 1
+fi
+[ ! -e "$root/usr/bin/moji.rnk" ] || { echo "start-up created a ranking file" >&2; exit 1; }
+echo "package check passed"

@@ -1,0 +1,274 @@
+// A whole game at level 2 played by presses on the real main window, through the
+// congratulation and the results window with its name entry, to the bytes of "moji.rnk",
+// and the ranking list opened afterwards.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/module1.h"
+#include "core/pick_block.h"
+#include "core/random_source.h"
+#include "core/undo_restart.h"
+#include "ranking/form3.h"
+#include "tests/support/fakes.h"
+#include "ui/form1.h"
+
+namespace {
+
+using Moves = std::vector<std::pair<Int16, Int16>>;
+
+// ---- Finding an order of pairs that clears the dealt board, by the rules themselves ----
+
+bool Cleared(const Board& board) {
+    for (int c = 0; c <= 3; ++c)
+        for (int r = 0; r < board.rows; ++r)
+            if (board.tagGrid[c][r] != EMPTY)
+                return false;
+    return true;
+}
+
+bool Aligned(int a, int b) {
+    int columns = std::abs(ColumnOf(a) - ColumnOf(b));
+    int rows = std::abs(RowOf(a) - RowOf(b));
+    return columns == 0 || rows == 0 || (columns == 1 && rows == 1);
+}
+
+// Depth-first over the pairs the rules accept; undo takes a dead end back. `budget` bounds
+// the search on a deal with many dead ends.
+bool SearchClearing(TestGame& g, Moves& moves, int& budget) {
+    if (Cleared(g.board))
+        return true;
+    for (int a = 0; a < kBlockCount; ++a) {
+        for (int b = a + 1; b < kBlockCount; ++b) {
+            if (RowOf(a) >= g.board.rows || RowOf(b) >= g.board.rows)
+                continue;
+            Int16 ta = g.board.tagGrid[ColumnOf(a)][RowOf(a)];
+            Int16 tb = g.board.tagGrid[ColumnOf(b)][RowOf(b)];
+            if (ta == EMPTY || ta + tb != 0 || !Aligned(a, b) || --budget < 0)
+                continue;
+            PickBlock(g.game, static_cast<Int16>(a));
+            PickBlock(g.game, static_cast<Int16>(b));
+            moves.emplace_back(a, b);
+            if (SearchClearing(g, moves, budget))
+                return true;
+            moves.pop_back();
+            UndoMove(g.game);
+        }
+    }
+    return false;
+}
+
+std::optional<Moves> ClearingMoves(const Board& board, const Module1& module1) {
+    TestGame g;
+    g.board = board;
+    g.module1 = module1;
+    Moves moves;
+    int budget = 20000;
+    if (SearchClearing(g, moves, budget))
+        return moves;
+    return std::nullopt;
+}
+
+// ---- Answering the modal windows the game opens from inside the last press ----
+
+// Watches for each new active modal window and hands it, once active, to the next step.
+class ModalSteps {
+  public:
+    using Step = std::function<void(QWidget& modal)>;
+
+    explicit ModalSteps(std::vector<Step> steps) : steps_(std::move(steps)) {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+        poll_.start(5);
+    }
+    std::size_t Done() const { return next_; }
+
+  private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (busy_ || modal == nullptr || modal == last_ || !modal->isActiveWindow() ||
+            next_ >= steps_.size())
+            return;
+        busy_ = true;
+        last_ = modal;
+        steps_[next_++](*modal);
+        busy_ = false;
+    }
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    QPointer<QWidget> last_;
+    bool busy_ = false;
+    QTimer poll_;
+};
+
+// ---- Bytes of the file as a test writes them out ----
+
+QByteArray Record(const QByteArray& name, int seconds) {
+    QByteArray record = name.leftJustified(10, ' ', true);
+    record.append(static_cast<char>(seconds & 0xFF));
+    record.append(static_cast<char>((seconds >> 8) & 0xFF));
+    return record;
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// ---- The game ----
+
+constexpr double kDealTime = 36000.0;  // 10:00 in the morning
+constexpr int kGameSeconds = 83;
+
+class WholeGameRankingTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(scratch_.isValid());
+        time_.now = kDealTime;
+        form_ = std::make_unique<Form1>(module1_, random_, time_, Path());
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    QString Path() const { return scratch_.filePath(QStringLiteral("moji.rnk")); }
+
+    template <typename W>
+    static W* Find(const QObject& parent, const QString& name) {
+        W* widget = parent.findChild<W*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+
+    // Deals at level 2 with the start button until a deal the search can clear comes up.
+    Moves DealClearableGame() {
+        for (int deal = 0; deal < 20; ++deal) {
+            QTest::mouseClick(Find<QPushButton>(*form_, "Command1"), Qt::LeftButton);
+            if (std::optional<Moves> moves = ClearingMoves(form_->board(), module1_))
+                return *moves;
+        }
+        ADD_FAILURE() << "no deal in 20 could be cleared";
+        return {};
+    }
+
+    void PressBlock(int k) {
+        auto* block = Find<QWidget>(*form_, QStringLiteral("suu_%1").arg(k));
+        ASSERT_FALSE(block->isHidden()) << "block " << k;
+        QTest::mouseClick(block, Qt::LeftButton);
+    }
+
+    QTemporaryDir scratch_;
+    Module1 module1_;
+    StdRandomSource random_{20240601};
+    FakeTime time_;
+    std::unique_ptr<Form1> form_;
+};
+
+struct GameCase {
+    const char* what;
+    bool listOpenBeforeTheLastPair;
+};
+
+void PrintTo(const GameCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class WholeGameCases : public WholeGameRankingTest, public testing::WithParamInterface<GameCase> {};
+
+TEST_P(WholeGameCases, ClearedGameEntersTheNameInTheFileAndTheList) {
+    ASSERT_EQ(module1_.level, 2);
+    Moves moves = DealClearableGame();
+    ASSERT_EQ(moves.size(), 14u) << "level 2 deals 28 blocks";
+
+    time_.now = kDealTime + kGameSeconds;
+    form_->Timer1_Timer();
+    if (GetParam().listOpenBeforeTheLastPair) {
+        Find<QAction>(*form_, "m1c")->trigger();
+        ASSERT_NE(form_->RankingList(), nullptr);
+        EXPECT_TRUE(form_->RankingList()->isVisible());
+    }
+    QPointer<Form3> list = form_->RankingList();
+
+    QString congratulation, prompt, placedRow, timeShown, focusName;
+    bool listClosed = false;
+    ModalSteps steps({
+        [&](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
+            ASSERT_NE(box, nullptr) << modal.metaObject()->className();
+            congratulation = box->windowTitle() + QLatin1Char('/') + box->text();
+            box->button(QMessageBox::Ok)->click();
+        },
+        [&](QWidget& modal) {
+            auto* results = qobject_cast<Form3*>(&modal);
+            ASSERT_NE(results, nullptr) << modal.metaObject()->className();
+            listClosed = list.isNull() || !list->isVisible();
+            auto* label6 = Find<QLabel>(*results, "Label6");
+            prompt = label6->isVisible() ? label6->text() : QString();
+            placedRow = Find<QLabel>(*results, "namae_0")->text();
+            timeShown = Find<QLabel>(*results, "jikan9")->text();
+            QWidget* focus = QApplication::focusWidget();
+            focusName = focus != nullptr ? focus->objectName() : QString();
+            ASSERT_EQ(focusName, QStringLiteral("Text1"));
+            QTest::keyClicks(focus, "Taro");
+            EXPECT_EQ(Find<QLabel>(*results, "namae_0")->text(), QStringLiteral("Taro"));
+            QTest::keyClick(focus, Qt::Key_Return);
+        },
+    });
+    for (const auto& [a, b] : moves) {
+        PressBlock(a);
+        PressBlock(b);
+    }
+
+    ASSERT_EQ(steps.Done(), 2u) << "the congratulation and the results window";
+    EXPECT_EQ(congratulation, QStringLiteral("いい/おめでとう"));
+    EXPECT_EQ(prompt, QStringLiteral(" 1番です。名前を入力して下さい。"));
+    EXPECT_EQ(placedRow, QStringLiteral("ここです！"));
+    EXPECT_EQ(timeShown, QStringLiteral("0:01:23"));
+    if (GetParam().listOpenBeforeTheLastPair) {
+        EXPECT_TRUE(listClosed) << "the open list gives way to the results window";
+    }
+    EXPECT_EQ(module1_.personalBest[0][0], kGameSeconds);
+
+    // The first save of a new file: place 1 of category 0 (level 2, form 0), 3600 elsewhere.
+    QByteArray expected = Record("Taro", kGameSeconds) + Record("", 3600).repeated(74);
+    EXPECT_EQ(ReadBytes(Path()).toHex(' ').toStdString(), expected.toHex(' ').toStdString());
+
+    // The clock button opens the list; it shows the name at place 1 and asks for nothing.
+    QTest::mouseClick(Find<QPushButton>(*form_, "Command4"), Qt::LeftButton);
+    Form3* again = form_->RankingList();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_EQ(Find<QLabel>(*again, "namae_0")->text(), QStringLiteral("Taro      "));
+    EXPECT_EQ(Find<QLabel>(*again, "jikan_0")->text(), QStringLiteral("0:01:23"));
+    EXPECT_EQ(Find<QLabel>(*again, "jikan9")->text(), QStringLiteral("0:00:00"));
+    EXPECT_TRUE(Find<QLineEdit>(*again, "Text1")->isHidden());
+    QTest::mouseClick(Find<QPushButton>(*again, "Command1"), Qt::LeftButton);
+    EXPECT_EQ(ReadBytes(Path()).toHex().toStdString(), expected.toHex().toStdString())
+        << "Back from the list writes nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, WholeGameCases,
+                         testing::Values(GameCase{"from the game alone", false},
+                                         GameCase{"with the ranking list left open", true}),
+                         [](const testing::TestParamInfo<GameCase>& info) {
+                             return info.param.listOpenBeforeTheLastPair ? "ListOpen" : "GameAlone";
+                         });
+
+}  // namespace

@@ -1,0 +1,99 @@
+// Presses on the block buttons: any mouse button picks, on the press itself, and no button
+// is left looking pressed by a message box opened from inside a press.
+#include <QTimer>
+
+#include "tests/ui/form1_fixture.h"
+#include "tests/ui/modal_answerer.h"
+
+namespace {
+
+using BlockPressTest = Form1Test;
+
+TEST_F(BlockPressTest, EachMouseButtonPicksOnThePress) {
+    LayBoard(7, {{1, -1}, {2, -2}, {3, -3}, {4, -4}});
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(button);
+        QTest::mousePress(Block(16), button);
+        EXPECT_EQ(form->board().pickCount, 1);
+        EXPECT_EQ(form->board().firstIndex, 16);
+        EXPECT_TRUE(Block(16)->font().italic());
+        EXPECT_FALSE(Block(16)->isDown());
+        QTest::mouseRelease(Block(16), button);
+        // The second press on the same block withdraws the pick.
+        QTest::mousePress(Block(16), button);
+        QTest::mouseRelease(Block(16), button);
+        EXPECT_EQ(form->board().pickCount, 0);
+        EXPECT_FALSE(Block(16)->font().italic());
+    }
+}
+
+TEST_F(BlockPressTest, AQuickSecondPressOnTheSameBlockIsAPressToo) {
+    LayBoard(7, {{1, -1}, {2, -2}, {3, -3}, {4, -4}});
+    // A window system delivers a fast second press as a double click: press, release,
+    // double click, release.
+    QTest::mouseClick(Block(16), Qt::LeftButton);
+    QTest::mouseDClick(Block(16), Qt::LeftButton);
+    EXPECT_EQ(form->board().pickCount, 0);
+    EXPECT_FALSE(Block(16)->font().italic());
+    EXPECT_FALSE(Block(16)->isHidden());
+}
+
+TEST_F(BlockPressTest, APairTakenWithTheRightButtonVanishesAndFocusReturnsToStart) {
+    LayBoard(7, {{1, -1}, {2, -2}, {3, -3}, {4, -4}});
+    QApplication::setActiveWindow(form.get());
+    Press(0, Qt::RightButton);
+    Press(1, Qt::MiddleButton);
+    EXPECT_EQ(form->board().moveCounter, 2);
+    // Column 0 is gone and the others closed up from the right.
+    EXPECT_EQ(Block(0)->text(), QStringLiteral("e10"));
+    EXPECT_TRUE(Block(45)->isHidden());
+    EXPECT_TRUE(Block(46)->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), Button("Command1"));
+}
+
+TEST_F(BlockPressTest, RepaintFollowsFallingBlocksWithTheirCaptionAndBold) {
+    // Taking 1 / -1 in column 0 drops the answer block of row 2 to row 0.
+    LayBoard(7, {{1, -1, -2}, {2, 3}, {-3}, {}});
+    PressPair(0, 1);
+    EXPECT_FALSE(Block(0)->isHidden());
+    EXPECT_EQ(Block(0)->text(), QStringLiteral("a02"));
+    EXPECT_TRUE(Block(0)->font().bold());
+    EXPECT_TRUE(Block(1)->isHidden());
+    EXPECT_TRUE(Block(2)->isHidden());
+    EXPECT_EQ(Block(15)->text(), QStringLiteral("e10"));
+    EXPECT_FALSE(Block(15)->font().bold());
+}
+
+TEST_F(BlockPressTest, NoButtonLooksPressedWhileOrAfterTheStuckMessageIsOpen) {
+    LayBoard(7, kStuckAfterOneMove);
+    ModalAnswerer answerer;
+    std::vector<int> downWhileOpen;
+    answerer.whileOpen = [&](QWidget&) {
+        for (int k = 0; k < 60; ++k)
+            if (Block(k)->isDown())
+                downWhileOpen.push_back(k);
+    };
+    Press(kStuckMoveFirst);
+    // The second press only, as the player's finger is still down when the box opens.
+    QTest::mousePress(Block(kStuckMoveSecond), Qt::LeftButton);
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    ASSERT_FALSE(Block(kStuckMoveSecond)->isHidden());  // a fallen block stands there now
+    EXPECT_THAT(downWhileOpen, ::testing::IsEmpty());
+    for (int k = 0; k < 60; ++k)
+        EXPECT_FALSE(Block(k)->isDown()) << k;
+}
+
+TEST_F(BlockPressTest, BeforeTheFirstDealAnyTwoAlignedBlocksPairAsEmptyBoldBlocks) {
+    PressPair(0, 3);  // one column, three rows apart: tags 0 + 0
+    EXPECT_EQ(form->board().moveCounter, 2);
+    for (int r = 0; r < 7; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_FALSE(Block(r)->isHidden());
+        EXPECT_TRUE(Block(r)->font().bold());
+        EXPECT_EQ(Block(r)->text(), QString());
+    }
+    EXPECT_EQ(Block(7)->text(), QStringLiteral(" 7"));  // above the rows in play
+    EXPECT_FALSE(Block(7)->font().bold());
+}
+
+}  // namespace

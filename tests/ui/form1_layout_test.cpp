@@ -1,0 +1,156 @@
+// The main window as the player first sees it: sizes, places, captions, fonts, menus.
+#include <QFontInfo>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "tests/ui/form1_fixture.h"
+
+namespace {
+
+using LayoutTest = Form1Test;
+
+TEST_F(LayoutTest, ClientAreaIsFixedDarkGreenBelowTheMenuBar) {
+    QWidget* client = form->centralWidget();
+    EXPECT_EQ(client->size(), QSize(597, 540));
+    EXPECT_EQ(client->palette().color(QPalette::Window), QColor(0, 128, 0));
+    EXPECT_TRUE(client->autoFillBackground());
+    EXPECT_GE(client->y(), form->menuBar()->height());
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_EQ(form->size(), form->minimumSize());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Velmora　文字の式(Orvane)"));
+}
+
+TEST_F(LayoutTest, TopButtonsStandAtTheirPlacesWithTheirCaptions) {
+    struct Case {
+        const char* name;
+        QRect place;
+        QString caption;
+    };
+    const Case cases[] = {
+        {"Command1", {8, 8, 129, 33}, QStringLiteral("スタート：初級")},
+        {"Command3", {160, 8, 121, 33}, QStringLiteral("式の形")},
+        {"Command4", {344, 8, 153, 33}, QStringLiteral("Time:  0:00:00")},
+        {"Command5", {512, 8, 73, 33}, QStringLiteral("終了")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPushButton* button = Button(c.name);
+        EXPECT_EQ(button->parentWidget(), form->centralWidget());
+        EXPECT_EQ(button->geometry(), c.place);
+        EXPECT_EQ(button->text(), c.caption);
+        EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 14.25);
+        EXPECT_EQ(button->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+    }
+}
+
+TEST_F(LayoutTest, BlocksTouchInFourColumnsFromRowZeroAtTheBottom) {
+    for (int k = 0; k < 60; ++k) {
+        SCOPED_TRACE(k);
+        BlockButton* block = Block(k);
+        const int c = k / 15;
+        const int r = k % 15;
+        EXPECT_EQ(block->geometry(), QRect(8 + 146 * c, 504 - 32 * r, 146, 32));
+        EXPECT_DOUBLE_EQ(block->font().pointSizeF(), 15.75);
+    }
+    EXPECT_EQ(Block(14)->y(), 56);
+    EXPECT_GT(Block(14)->y(), Button("Command1")->geometry().bottom());
+    EXPECT_EQ(Block(59)->geometry().right(), 446 + 146 - 1);
+}
+
+TEST_F(LayoutTest, BeforeTheFirstDealBlocksShowTheirNumbersWithALeadingBlank) {
+    for (int k = 0; k < 60; ++k) {
+        SCOPED_TRACE(k);
+        BlockButton* block = Block(k);
+        EXPECT_EQ(block->text(), QStringLiteral(" %1").arg(k));
+        EXPECT_TRUE(block->isVisible());
+        EXPECT_FALSE(block->font().bold());
+        EXPECT_FALSE(block->font().italic());
+        EXPECT_FALSE(block->font().underline());
+    }
+    EXPECT_EQ(form->board().moveCounter, 1);
+    EXPECT_EQ(form->board().hintSecond, -1);
+    EXPECT_EQ(module1.level, 2);
+    EXPECT_EQ(form->board().rows, 7);
+    EXPECT_FALSE(form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+}
+
+TEST_F(LayoutTest, StartButtonHoldsTheFocusAndTabFollowsTheDesignedOrder) {
+    QApplication::setActiveWindow(form.get());
+    EXPECT_EQ(QApplication::focusWidget(), Button("Command1"));
+    std::vector<QWidget*> expected = {Button("Command1"), Button("Command3"), Button("Command4")};
+    for (int k = 0; k < 60; ++k)
+        expected.push_back(Block(k));
+    expected.push_back(Button("Command5"));
+    QWidget* w = expected.front();
+    for (std::size_t i = 1; i < expected.size(); ++i) {
+        w = w->nextInFocusChain();
+        while (w->focusPolicy() == Qt::NoFocus)
+            w = w->nextInFocusChain();
+        EXPECT_EQ(w, expected[i]) << "place " << i << " is " << w->objectName().toStdString();
+    }
+}
+
+TEST_F(LayoutTest, JapaneseTextIsDrawnInAGothicFace) {
+    // Where the design face is missing, a Japanese Gothic stands in; never a box font.
+    const QString family = QFontInfo(Button("Command1")->font()).family();
+    EXPECT_TRUE(family.contains(QStringLiteral("Gothic"), Qt::CaseInsensitive) ||
+                family.contains(QStringLiteral("ゴシック")) ||
+                family.contains(QStringLiteral("CJK")))
+        << family.toStdString();
+}
+
+TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
+    struct MenuCase {
+        const char* name;
+        QString title;
+        std::vector<QString> items;  // "-" for a separator
+    };
+    const MenuCase menus[] = {
+        {"m1",
+         QStringLiteral("スタート"),
+         {QStringLiteral("開始"), QStringLiteral("再開"), QStringLiteral("-"),
+          QStringLiteral("一覧"), QStringLiteral("-"), QStringLiteral("終了")}},
+        {"m2",
+         QStringLiteral("レベル"),
+         {QStringLiteral("練習"), QStringLiteral("初級"), QStringLiteral("中級"),
+          QStringLiteral("上級")}},
+        {"m4",
+         QStringLiteral("式の形"),
+         {QStringLiteral("-3x+2x"), QStringLiteral("5x+7-3x"), QStringLiteral("2x×3"),
+          QStringLiteral("12x÷3"), QStringLiteral("すべて")}},
+        {"m5",
+         QStringLiteral("ヘルプ"),
+         {QStringLiteral("サーチ"), QStringLiteral("１つ前"), QStringLiteral("-"),
+          QStringLiteral("説明")}},
+    };
+    const QList<QAction*> bar = form->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 4);
+    for (std::size_t m = 0; m < std::size(menus); ++m) {
+        const MenuCase& mc = menus[m];
+        SCOPED_TRACE(mc.name);
+        QMenu* menu = Menu(mc.name);
+        EXPECT_EQ(bar[static_cast<int>(m)]->menu(), menu);
+        EXPECT_EQ(menu->title(), mc.title);
+        const QList<QAction*> items = menu->actions();
+        ASSERT_EQ(items.size(), static_cast<int>(mc.items.size()));
+        for (int i = 0; i < items.size(); ++i) {
+            const QString& want = mc.items[static_cast<std::size_t>(i)];
+            if (want == QStringLiteral("-")) {
+                EXPECT_TRUE(items[i]->isSeparator()) << i;
+                continue;
+            }
+            EXPECT_EQ(items[i]->text(), want);
+            EXPECT_TRUE(items[i]->shortcut().isEmpty());
+            EXPECT_TRUE(items[i]->isEnabled());
+        }
+    }
+}
+
+TEST_F(LayoutTest, CheckMarksStartOnBeginnerAndTheFirstForm) {
+    for (int i = 0; i <= 3; ++i)
+        EXPECT_EQ(Action(QStringLiteral("kyu_%1").arg(i))->isChecked(), i == 1) << i;
+    for (int i = 0; i <= 4; ++i)
+        EXPECT_EQ(Action(QStringLiteral("en_%1").arg(i))->isChecked(), i == 0) << i;
+}
+
+}  // namespace

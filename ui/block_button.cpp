@@ -1,0 +1,64 @@
+#include "ui/block_button.h"
+
+#include <QMouseEvent>
+
+BlockButton::BlockButton(Int16 index, const QFont& font, QWidget* parent)
+    : QPushButton(parent), index_(index), plainFont_(font) {
+    setFont(font);
+    setObjectName(QStringLiteral("suu_%1").arg(index));
+    setAutoDefault(false);
+}
+
+void BlockButton::SetCaption(const QString& text) {
+    if (text != this->text())
+        setText(text);
+}
+
+void BlockButton::SetBold(bool on) {
+    if (on == bold_)
+        return;
+    bold_ = on;
+    ApplyFont();
+}
+
+void BlockButton::SetItalic(bool on) {
+    if (on == italic_)
+        return;
+    italic_ = on;
+    ApplyFont();
+}
+
+void BlockButton::SetUnderline(bool on) {
+    if (on == underline_)
+        return;
+    underline_ = on;
+    ApplyFont();
+}
+
+void BlockButton::SetShown(bool shown) {
+    if (shown == !isHidden())
+        return;
+    setVisible(shown);
+}
+
+void BlockButton::ApplyFont() {
+    QFont f = plainFont_;
+    f.setBold(bold_);
+    f.setItalic(italic_);
+    f.setUnderline(underline_);
+    setFont(f);
+}
+
+void BlockButton::mousePressEvent(QMouseEvent* event) {
+    const Qt::MouseButton b = event->button();
+    if (b == Qt::LeftButton || b == Qt::RightButton || b == Qt::MiddleButton) {
+        event->accept();
+        emit MouseDown(index_);
+        return;
+    }
+    event->ignore();
+}
+
+void BlockButton::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+}

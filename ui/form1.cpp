@@ -1,0 +1,331 @@
+#include "ui/form1.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPushButton>
+#include <QTimer>
+
+#include "core/clock.h"
+#include "core/names.h"
+#include "core/number_text.h"
+#include "core/pick_block.h"
+#include "core/search.h"
+#include "core/show_board.h"
+#include "core/undo_restart.h"
+#include "generator/deal_board.h"
+#include "ranking/form3.h"
+#include "ui/block_button.h"
+#include "ui/form2.h"
+#include "ui/japanese_font.h"
+#include "ui/twips.h"
+#include "ui/window_placement.h"
+
+namespace {
+
+const QColor kDarkGreen(0, 128, 0);
+constexpr double kDefaultPointSize = 13.5;
+constexpr double kStripPointSize = 14.25;
+constexpr double kBlockPointSize = 15.75;
+// The menus and message boxes are the system's own; they get its usual size.
+constexpr double kSystemPointSize = 9;
+
+QString Text(const std::u16string& s) {
+    return QString::fromStdU16String(s);
+}
+
+QString StartCaption(Int16 level) {
+    return QStringLiteral("スタート：") + Text(LevelName(level));
+}
+
+}  // namespace
+
+Form1::Form1(Module1& module1, RandomSource& random, TimeOfDay& clock, const QString& rankingPath,
+             QWidget* parent)
+    : QMainWindow(parent),
+      module1_(module1),
+      random_(random),
+      clock_(clock),
+      rankingPath_(rankingPath),
+      game_{board_, module1_, *this, random_, clock_},
+      exitHandler_([] { QCoreApplication::exit(0); }) {
+    MakeControls();
+    ConnectCommands();
+    Form_Load();
+}
+
+Form1::~Form1() = default;
+
+// The window as designed: client area, button strip, block 0, timer and menus.
+void Form1::MakeControls() {
+    setObjectName(QStringLiteral("Form1"));
+    setFont(JapaneseFont(kDefaultPointSize));
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(TwipsToPixels(8955), TwipsToPixels(8100));
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, kDarkGreen);
+    client->setPalette(palette);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+
+    MakeButtonStrip(client);
+
+    suu[0] = new BlockButton(0, JapaneseFont(kBlockPointSize), client);
+    suu[0]->setGeometry(TwipsRect(120, 7560, 2190, 480));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+
+    menu_ = BuildMainMenu(*menuBar(), JapaneseFont(kSystemPointSize));
+    // Client area and menu bar at their own sizes, and the window no larger or smaller;
+    // settled before the window is first shown, so that showing it changes no size.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    ensurePolished();
+    layout()->activate();
+}
+
+void Form1::MakeButtonStrip(QWidget* client) {
+    const QFont stripFont = JapaneseFont(kStripPointSize);
+    auto make = [&](const char* name, const QString& caption, const QRect& place) {
+        auto* button = new QPushButton(caption, client);
+        button->setObjectName(QLatin1String(name));
+        button->setFont(stripFont);
+        button->setGeometry(place);
+        return button;
+    };
+    Command1 = make("Command1", QStringLiteral("スタート：初級"), TwipsRect(120, 120, 1935, 495));
+    Command3 = make("Command3", QStringLiteral("式の形"), TwipsRect(2400, 120, 1815, 495));
+    Command4 = make("Command4", Text(kClockDesignCaption), TwipsRect(5160, 120, 2295, 495));
+    Command5 = make("Command5", QStringLiteral("終了"), TwipsRect(7680, 120, 1095, 495));
+}
+
+void Form1::ConnectCommands() {
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
+    connect(suu[0], &BlockButton::MouseDown, this, &Form1::suu_MouseDown);
+    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+
+    connect(menu_.m1, &QMenu::aboutToShow, this, &Form1::m1_Click);
+    connect(menu_.m5, &QMenu::aboutToShow, this, &Form1::m5_Click);
+    connect(menu_.m1a, &QAction::triggered, this, [this] { DealBoard(game_); });
+    connect(menu_.m1b, &QAction::triggered, this, [this] { RestartBoard(game_); });
+    connect(menu_.m1c, &QAction::triggered, this, &Form1::ShowRankingList);
+    connect(menu_.m1d, &QAction::triggered, this, &Form1::Command5_Click);
+    for (int i = 0; i <= 3; ++i)
+        connect(menu_.kyu[i], &QAction::triggered, this, [this, i] { kyu_Click(i); });
+    for (int i = 0; i <= 4; ++i)
+        connect(menu_.en[i], &QAction::triggered, this, [this, i] { en_Click(i); });
+    connect(menu_.m5a, &QAction::triggered, this, [this] { Search(game_); });
+    connect(menu_.m5b, &QAction::triggered, this, [this] { UndoMove(game_); });
+    connect(menu_.m5c, &QAction::triggered, this, &Form1::ShowHelp);
+}
+
+void Form1::Form_Load() {
+    setWindowTitle(QStringLiteral("Velmora　文字の式(Orvane)"));
+    module1_.personalBest.FillAll(3600);
+    module1_.level = 2;
+    board_.rows = 7;
+    menu_.kyu[1]->setChecked(true);
+    menu_.en[0]->setChecked(true);
+    // The random source comes seeded from the program's start.
+    suu[0]->SetCaption(Text(NumberText(0)));
+    MakeBlockButtons();
+    SetTabOrder();
+    board_.moveCounter = 1;
+    board_.hintSecond = -1;
+    Command1->setFocus();
+}
+
+// Members 1..59 as copies of block 0, touching each other: row 0 at the bottom.
+void Form1::MakeBlockButtons() {
+    const QRect first = suu[0]->geometry();
+    const QFont font = suu[0]->font();
+    for (int c = 0; c <= 3; ++c) {
+        for (int r = 0; r <= 14; ++r) {
+            if (c == 0 && r == 0)
+                continue;
+            const Int16 k = BlockIndex(c, r);
+            auto* block = new BlockButton(k, font, centralWidget());
+            block->hide();
+            block->setGeometry(first.left() + c * first.width(), first.top() - r * first.height(),
+                               first.width(), first.height());
+            block->SetShown(true);
+            block->SetCaption(Text(NumberText(k)));
+            connect(block, &BlockButton::MouseDown, this, &Form1::suu_MouseDown);
+            suu[k] = block;
+        }
+    }
+    suu[0]->SetShown(true);
+}
+
+void Form1::SetTabOrder() {
+    QWidget* previous = Command4;
+    setTabOrder(Command1, Command3);
+    setTabOrder(Command3, Command4);
+    for (int k = 0; k <= 59; ++k) {
+        setTabOrder(previous, suu[k]);
+        previous = suu[k];
+    }
+    setTabOrder(previous, Command5);
+}
+
+void Form1::suu_MouseDown(Int16 index) {
+    PickBlock(game_, index);
+}
+
+void Form1::Command1_Click() {
+    DealBoard(game_);
+}
+
+void Form1::Command3_Click() {
+    Search(game_);
+}
+
+void Form1::Command4_Click() {
+    ShowRankingList();
+}
+
+void Form1::Command5_Click() {
+    exitHandler_();
+}
+
+void Form1::m1_Click() {
+    menu_.m1b->setEnabled(CanRestartOrUndo(board_));
+}
+
+void Form1::m5_Click() {
+    menu_.m5a->setEnabled(CanSearch(board_));
+    menu_.m5b->setEnabled(CanRestartOrUndo(board_));
+}
+
+void Form1::kyu_Click(int index) {
+    const Int16 previous = module1_.level;
+    for (int i = 0; i <= 3; ++i)
+        menu_.kyu[i]->setChecked(false);
+    const auto level = static_cast<Int16>(index + 1);
+    board_.rows = RowsForLevel(level);
+    module1_.level = level;
+    Command1->setText(StartCaption(level));
+    menu_.kyu[index]->setChecked(true);
+    if (module1_.level != previous)
+        DealBoard(game_);
+}
+
+void Form1::en_Click(int index) {
+    const Int16 previous = module1_.expressionForm;
+    module1_.expressionForm = static_cast<Int16>(index);
+    CheckFormMenu();
+    if (module1_.expressionForm != previous)
+        DealBoard(game_);
+}
+
+void Form1::CheckFormMenu() {
+    for (int i = 0; i <= 4; ++i)
+        menu_.en[i]->setChecked(false);
+    menu_.en[module1_.expressionForm]->setChecked(true);
+}
+
+// The ranking list beside the game: modeless, and only brought to the front when open.
+void Form1::ShowRankingList() {
+    module1_.resultSeconds = 0;
+    if (rankingList_ != nullptr && rankingList_->isVisible()) {
+        rankingList_->raise();
+        rankingList_->activateWindow();
+        return;
+    }
+    if (rankingList_ != nullptr)
+        rankingList_->deleteLater();
+    rankingList_ = new Form3(module1_, rankingPath_, this);
+    rankingList_->setAttribute(Qt::WA_DeleteOnClose);
+    rankingList_->show();
+}
+
+// Made on the first "説明"; afterwards only shown again, where the player left it.
+void Form1::ShowHelp() {
+    if (form2_ == nullptr) {
+        form2_ = new Form2(this);
+        CentreOver(*form2_, *this);
+    }
+    form2_->show();
+    form2_->raise();
+    form2_->activateWindow();
+}
+
+Form3* Form1::RankingList() const {
+    return rankingList_.data();
+}
+
+void Form1::Timer1_Timer() {
+    Command4->setText(Text(ClockTick(board_, clock_)));
+}
+
+void Form1::ShowBoard() {
+    ShowBoardOn(board_, *this);
+}
+
+void Form1::SetBlockCaption(Int16 k, const std::u16string& text) {
+    suu[k]->SetCaption(Text(text));
+}
+
+void Form1::SetBlockBold(Int16 k, bool on) {
+    suu[k]->SetBold(on);
+}
+
+void Form1::SetBlockItalic(Int16 k, bool on) {
+    suu[k]->SetItalic(on);
+}
+
+void Form1::SetBlockUnderline(Int16 k, bool on) {
+    suu[k]->SetUnderline(on);
+}
+
+void Form1::SetBlockVisible(Int16 k, bool visible) {
+    suu[k]->SetShown(visible);
+}
+
+void Form1::SetFormButtonCaption(const std::u16string& text) {
+    Command3->setText(Text(text));
+}
+
+void Form1::FocusStartButton() {
+    Command1->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::SetTimerInterval(Int16 milliseconds) {
+    if (milliseconds == 0) {
+        Timer1->stop();
+        return;
+    }
+    if (!Timer1->isActive() || Timer1->interval() != milliseconds)
+        Timer1->start(milliseconds);
+}
+
+// The clock goes on ticking while the box is open: exec() runs the same event loop.
+void Form1::ShowMessage(const std::u16string& text, const std::u16string& title) {
+    QMessageBox box(QMessageBox::Warning, Text(title), Text(text), QMessageBox::Ok, this);
+    box.setFont(JapaneseFont(kSystemPointSize));
+    box.exec();
+}
+
+// A ranking list left open from "一覧" gives way to the window of the new result.
+void Form1::OpenResultsModal() {
+    if (rankingList_ != nullptr) {
+        Form3* open = rankingList_.data();
+        rankingList_ = nullptr;
+        open->close();
+    }
+    Form3 dialog(module1_, rankingPath_, this);
+    dialog.exec();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    Command5_Click();
+    event->accept();
+}

@@ -1,0 +1,103 @@
+// The main window: the game screen with its 60 block buttons, the button strip, the menus
+// and the clock. It owns the board and is the window through which the rules draw.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "app/module1.h"
+#include "core/board.h"
+#include "core/bounded_array.h"
+#include "core/game_context.h"
+#include "core/random_source.h"
+#include "core/time_of_day.h"
+#include "core/window_ops.h"
+#include "ui/main_menu.h"
+
+class BlockButton;
+class Form2;
+class Form3;
+class QCloseEvent;
+class QPushButton;
+class QTimer;
+
+class Form1 : public QMainWindow, public WindowOps {
+    Q_OBJECT
+
+  public:
+    // Loads the window: start-up values, check marks, the 60 numbered blocks. Nothing is
+    // dealt and the clock stands still. The random source is seeded by the caller.
+    Form1(Module1& module1, RandomSource& random, TimeOfDay& clock, const QString& rankingPath,
+          QWidget* parent = nullptr);
+    ~Form1() override;
+
+    Board& board() { return board_; }
+    const Board& board() const { return board_; }
+    Module1& module1() { return module1_; }
+
+    // Seams for tests: what exit runs (the program's end by default), the clock tick, the
+    // help window and the modeless ranking list once made.
+    void SetExitHandler(std::function<void()> handler) { exitHandler_ = std::move(handler); }
+    void Timer1_Timer();
+    Form2* HelpWindow() const { return form2_; }
+    Form3* RankingList() const;
+
+    // WindowOps
+    void ShowBoard() override;
+    void SetBlockCaption(Int16 k, const std::u16string& text) override;
+    void SetBlockBold(Int16 k, bool on) override;
+    void SetBlockItalic(Int16 k, bool on) override;
+    void SetBlockUnderline(Int16 k, bool on) override;
+    void SetBlockVisible(Int16 k, bool visible) override;
+    void SetFormButtonCaption(const std::u16string& text) override;
+    void FocusStartButton() override;
+    void SetTimerInterval(Int16 milliseconds) override;
+    void ShowMessage(const std::u16string& text, const std::u16string& title) override;
+    void OpenResultsModal() override;
+
+  protected:
+    // Closing through the frame ends the program, like the exit command.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void MakeControls();
+    void MakeButtonStrip(QWidget* client);
+    void ConnectCommands();
+    void Form_Load();
+    void MakeBlockButtons();
+    void SetTabOrder();
+
+    void suu_MouseDown(Int16 index);
+    void Command1_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void m1_Click();
+    void m5_Click();
+    void kyu_Click(int index);
+    void en_Click(int index);
+    void CheckFormMenu();
+    void ShowRankingList();
+    void ShowHelp();
+
+    Module1& module1_;
+    RandomSource& random_;
+    TimeOfDay& clock_;
+    QString rankingPath_;
+    Board board_;
+    GameContext game_;
+    std::function<void()> exitHandler_;
+
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command5 = nullptr;
+    BoundedArray<BlockButton*, 0, 59> suu{};
+    QTimer* Timer1 = nullptr;
+    MainMenu menu_;
+    Form2* form2_ = nullptr;
+    QPointer<Form3> rankingList_;
+};

@@ -1,0 +1,33 @@
+// The menu bar of the main window: the items in their order, with their captions and
+// separators, each object named as the handlers and tests know it (m1a, kyu_2, en_4).
+#pragma once
+
+#include "core/bounded_array.h"
+
+class QAction;
+class QFont;
+class QMenu;
+class QMenuBar;
+
+struct MainMenu {
+    QMenu* m1 = nullptr;  // スタート
+    QAction* m1a = nullptr;
+    QAction* m1b = nullptr;
+    QAction* s1 = nullptr;
+    QAction* m1c = nullptr;
+    QAction* s2 = nullptr;
+    QAction* m1d = nullptr;
+    QMenu* m2 = nullptr;  // レベル
+    BoundedArray<QAction*, 0, 3> kyu{};
+    QMenu* m4 = nullptr;  // 式の形
+    BoundedArray<QAction*, 0, 4> en{};
+    QMenu* m5 = nullptr;  // ヘルプ
+    QAction* m5a = nullptr;
+    QAction* m5b = nullptr;
+    QAction* s3 = nullptr;
+    QAction* m5c = nullptr;
+};
+
+// Fills the bar as designed: no item checked or disabled, no shortcut keys. The level and
+// expression-form items are checkable; their marks are set by the window's handlers.
+MainMenu BuildMainMenu(QMenuBar& bar, const QFont& font);

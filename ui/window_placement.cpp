@@ -1,0 +1,13 @@
+#include "ui/window_placement.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
+void CentreOver(QWidget& window, const QWidget& owner) {
+    const QPoint centre = owner.geometry().center();
+    QRect place(QPoint(0, 0), window.size());
+    place.moveCenter(centre);
+    // The client area, not the frame: a window not yet shown does not know its frame.
+    window.setGeometry(place);
+}
