@@ -12,6 +12,9 @@
 #include "ui/japanese_font.h"
 
 int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& afterShow) {
+    // The names place an installed game's ranking in ~/.local/share/Velmora/moji.
+    QApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QApplication::setApplicationName(QStringLiteral("moji"));
     QApplication app(argc, argv);
     // Without the translation Qt's few own texts stay English; the game does not depend on it.
     QTranslator translator;

@@ -18,7 +18,7 @@ dpkg-deb --field "$deb" Package Version Depends Recommends
 dpkg-deb --contents "$deb"
 
 root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+trap 'chmod -R u+w "$root"; rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 for f in usr/bin/moji \
          usr/share/applications/org.velmora.moji.desktop \
@@ -54,4 +54,36 @@ if [ -s "$log" ]; then
     exit 1
 fi
 [ ! -e "$root/usr/bin/moji.rnk" ] || { echo "start-up created a ranking file" >&2; exit 1; }
+
+# Installed in a directory the player cannot write, the game keeps its ranking in the
+# player's data directory: open the ranking list from the clock button, clear it (初期化,
+# then OK), and find the 900 bytes there, not beside the program.
+home="$root/home"
+mkdir -p "$home"
+chmod -R a-w "$root/usr"
+display=:$((150 + RANDOM % 100))
+while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=:$((${display#:} + 1)); done
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+game=
+trap '[ -n "$game" ] && kill "$game" 2>/dev/null; kill "$xvfb" 2>/dev/null; chmod -R u+w "$root"; rm -rf "$root"' EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+env -u QT_QPA_PLATFORM -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$runtime" \
+    "$root/usr/bin/moji" >"$log" 2>&1 &
+game=$!
+window=$(timeout 10 xdotool search --sync --limit 1 --name '文字の式')
+eval "$(xdotool getwindowgeometry --shell "$window")"
+menu=$((HEIGHT - 540))
+xdotool mousemove --window "$window" $((344 + 76)) $((menu + 8 + 16)) click 1
+results=$(timeout 10 xdotool search --sync --limit 1 --name '結果一覧')
+xdotool mousemove --window "$results" 240 20 click 1  # 初期化
+timeout 10 xdotool search --sync --limit 1 --name '確認' >/dev/null
+sleep 0.3
+xdotool key Tab space  # from the default キャンセル to OK
+ranking="$home/.local/share/Velmora/moji/moji.rnk"
+for _ in $(seq 50); do [ -s "$ranking" ] && break; sleep 0.1; done
+size=$(stat -c %s "$ranking" 2>/dev/null || echo none)
+[ "$size" = 900 ] || { echo "no 900-byte ranking in the data directory (found: $size)" >&2; exit 1; }
+[ ! -e "$root/usr/bin/moji.rnk" ] || { echo "a ranking was written beside the program" >&2; exit 1; }
 echo "package check passed"
