@@ -11,23 +11,9 @@
 #include "core/check_board.h"
 #include "core/pick_block.h"
 #include "generator/deal_board.h"
+#include "tests/support/quiet_window.h"
 
 namespace {
-
-class NullWindow : public WindowOps {
-  public:
-    void ShowBoard() override {}
-    void SetBlockCaption(Int16, const std::u16string&) override {}
-    void SetBlockBold(Int16, bool) override {}
-    void SetBlockItalic(Int16, bool) override {}
-    void SetBlockUnderline(Int16, bool) override {}
-    void SetBlockVisible(Int16, bool) override {}
-    void SetFormButtonCaption(const std::u16string&) override {}
-    void FocusStartButton() override {}
-    void SetTimerInterval(Int16) override {}
-    void ShowMessage(const std::u16string&, const std::u16string&) override {}
-    void OpenResultsModal() override {}
-};
 
 class FixedTime : public TimeOfDay {
   public:
@@ -37,7 +23,7 @@ class FixedTime : public TimeOfDay {
 struct Game {
     Board board;
     Module1 module1;
-    NullWindow window;
+    QuietWindow window;
     StdRandomSource random{1};
     FixedTime time;
     GameContext context{board, module1, window, random, time};

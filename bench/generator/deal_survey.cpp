@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "bench/generator/quiet_window.h"
+#include "tests/support/quiet_window.h"
 #include "generator/deal_board.h"
 #include "tests/support/fakes.h"
 

@@ -28,64 +28,11 @@
 #include "core/random_source.h"
 #include "core/undo_restart.h"
 #include "ranking/form3.h"
+#include "tests/support/clearing_moves.h"
 #include "tests/support/fakes.h"
 #include "ui/form1.h"
 
 namespace {
-
-using Moves = std::vector<std::pair<Int16, Int16>>;
-
-// ---- Finding an order of pairs that clears the dealt board, by the rules themselves ----
-
-bool Cleared(const Board& board) {
-    for (int c = 0; c <= 3; ++c)
-        for (int r = 0; r < board.rows; ++r)
-            if (board.tagGrid[c][r] != EMPTY)
-                return false;
-    return true;
-}
-
-bool Aligned(int a, int b) {
-    int columns = std::abs(ColumnOf(a) - ColumnOf(b));
-    int rows = std::abs(RowOf(a) - RowOf(b));
-    return columns == 0 || rows == 0 || (columns == 1 && rows == 1);
-}
-
-// Depth-first over the pairs the rules accept; undo takes a dead end back. `budget` bounds
-// the search on a deal with many dead ends.
-bool SearchClearing(TestGame& g, Moves& moves, int& budget) {
-    if (Cleared(g.board))
-        return true;
-    for (int a = 0; a < kBlockCount; ++a) {
-        for (int b = a + 1; b < kBlockCount; ++b) {
-            if (RowOf(a) >= g.board.rows || RowOf(b) >= g.board.rows)
-                continue;
-            Int16 ta = g.board.tagGrid[ColumnOf(a)][RowOf(a)];
-            Int16 tb = g.board.tagGrid[ColumnOf(b)][RowOf(b)];
-            if (ta == EMPTY || ta + tb != 0 || !Aligned(a, b) || --budget < 0)
-                continue;
-            PickBlock(g.game, static_cast<Int16>(a));
-            PickBlock(g.game, static_cast<Int16>(b));
-            moves.emplace_back(a, b);
-            if (SearchClearing(g, moves, budget))
-                return true;
-            moves.pop_back();
-            UndoMove(g.game);
-        }
-    }
-    return false;
-}
-
-std::optional<Moves> ClearingMoves(const Board& board, const Module1& module1) {
-    TestGame g;
-    g.board = board;
-    g.module1 = module1;
-    Moves moves;
-    int budget = 20000;
-    if (SearchClearing(g, moves, budget))
-        return moves;
-    return std::nullopt;
-}
 
 // ---- Answering the modal windows the game opens from inside the last press ----
 

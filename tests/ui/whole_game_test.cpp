@@ -5,68 +5,19 @@
 
 #include "core/pick_block.h"
 #include "core/undo_restart.h"
+#include "tests/support/clearing_moves.h"
 #include "tests/ui/form1_fixture.h"
 #include "tests/ui/modal_answerer.h"
 
 namespace {
 
 using WholeGameTest = Form1Test;
-using Moves = std::vector<std::pair<Int16, Int16>>;
-
-bool Aligned(int a, int b) {
-    const int dc = std::abs(ColumnOf(a) - ColumnOf(b));
-    const int dr = std::abs(RowOf(a) - RowOf(b));
-    return dc == 0 || dr == 0 || (dc == 1 && dr == 1);
-}
-
-bool Cleared(const Board& board) {
-    for (int c = 0; c <= 3; ++c)
-        for (int r = 0; r < board.rows; ++r)
-            if (board.tagGrid[c][r] != EMPTY)
-                return false;
-    return true;
-}
-
-// Depth-first over the pairs the rules allow, on a copy of the board played by the rules
-// themselves; undo takes a dead end back.
-bool FindClearingMoves(TestGame& g, Moves& moves) {
-    if (Cleared(g.board))
-        return true;
-    for (int a = 0; a < 60; ++a) {
-        for (int b = a + 1; b < 60; ++b) {
-            const Int16 ta = g.board.tagGrid[ColumnOf(a)][RowOf(a)];
-            const Int16 tb = g.board.tagGrid[ColumnOf(b)][RowOf(b)];
-            if (RowOf(a) >= g.board.rows || RowOf(b) >= g.board.rows || ta == EMPTY ||
-                ta + tb != 0 || !Aligned(a, b))
-                continue;
-            PickBlock(g.game, static_cast<Int16>(a));
-            PickBlock(g.game, static_cast<Int16>(b));
-            moves.emplace_back(a, b);
-            if (FindClearingMoves(g, moves))
-                return true;
-            moves.pop_back();
-            UndoMove(g.game);
-        }
-    }
-    return false;
-}
-
-std::optional<Moves> ClearingMoves(const Form1& form, const Module1& module1) {
-    TestGame g;
-    g.board = form.board();
-    g.module1 = module1;
-    Moves moves;
-    if (FindClearingMoves(g, moves))
-        return moves;
-    return std::nullopt;
-}
-
 TEST_F(WholeGameTest, APracticeGamePlayedByPressesEndsInTheCongratulation) {
     Choose("m2", QStringLiteral("kyu_0"));
-    std::optional<Moves> moves = ClearingMoves(*form, module1);
+    std::optional<Moves> moves = ClearingMoves(form->board(), module1);
     for (int deal = 0; !moves && deal < 20; ++deal) {
         QTest::mouseClick(Button("Command1"), Qt::LeftButton);
-        moves = ClearingMoves(*form, module1);
+        moves = ClearingMoves(form->board(), module1);
     }
     ASSERT_TRUE(moves.has_value()) << "no practice deal in 20 could be cleared";
     ASSERT_EQ(moves->size(), 6u);

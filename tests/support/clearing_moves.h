@@ -1,0 +1,69 @@
+// An order of pairs that clears a dealt board, found by playing the rules themselves on a
+// copy, so that a test can press the blocks of a whole game as a player would.
+#pragma once
+
+#include <cstdlib>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "core/pick_block.h"
+#include "core/undo_restart.h"
+#include "tests/support/fakes.h"
+
+using Moves = std::vector<std::pair<Int16, Int16>>;
+
+namespace clearing {
+
+inline bool Cleared(const Board& board) {
+    for (int c = 0; c <= 3; ++c)
+        for (int r = 0; r < board.rows; ++r)
+            if (board.tagGrid[c][r] != EMPTY)
+                return false;
+    return true;
+}
+
+inline bool Aligned(int a, int b) {
+    const int dc = std::abs(ColumnOf(a) - ColumnOf(b));
+    const int dr = std::abs(RowOf(a) - RowOf(b));
+    return dc == 0 || dr == 0 || (dc == 1 && dr == 1);
+}
+
+// Depth-first over the pairs the rules accept; undo takes a dead end back. The budget
+// bounds the search on a deal with many dead ends.
+inline bool Search(TestGame& g, Moves& moves, int& budget) {
+    if (Cleared(g.board))
+        return true;
+    for (int a = 0; a < kBlockCount; ++a) {
+        for (int b = a + 1; b < kBlockCount; ++b) {
+            if (RowOf(a) >= g.board.rows || RowOf(b) >= g.board.rows)
+                continue;
+            const Int16 ta = g.board.tagGrid[ColumnOf(a)][RowOf(a)];
+            const Int16 tb = g.board.tagGrid[ColumnOf(b)][RowOf(b)];
+            if (ta == EMPTY || ta + tb != 0 || !Aligned(a, b) || --budget < 0)
+                continue;
+            PickBlock(g.game, static_cast<Int16>(a));
+            PickBlock(g.game, static_cast<Int16>(b));
+            moves.emplace_back(a, b);
+            if (Search(g, moves, budget))
+                return true;
+            moves.pop_back();
+            UndoMove(g.game);
+        }
+    }
+    return false;
+}
+
+}  // namespace clearing
+
+// The moves that clear this board, or nothing when the search finds none within its budget.
+inline std::optional<Moves> ClearingMoves(const Board& board, const Module1& module1,
+                                          int budget = 20000) {
+    TestGame g;
+    g.board = board;
+    g.module1 = module1;
+    Moves moves;
+    if (clearing::Search(g, moves, budget))
+        return moves;
+    return std::nullopt;
+}
