@@ -2,17 +2,19 @@
 
 #include <QStringList>
 
-QString DesignFamily() { return QStringLiteral("ＭＳ Ｐゴシック"); }
+QString DesignFamily() {
+    return QStringLiteral("ＭＳ Ｐゴシック");
+}
 
 void RegisterFontSubstitutions() {
     static bool registered = false;
-    if (registered) return;
+    if (registered)
+        return;
     registered = true;
-    QFont::insertSubstitutions(DesignFamily(),
-                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                                QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
-                                QStringLiteral("TakaoPGothic"),
-                                QStringLiteral("Droid Sans Japanese")});
+    QFont::insertSubstitutions(
+        DesignFamily(), {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                         QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
+                         QStringLiteral("TakaoPGothic"), QStringLiteral("Droid Sans Japanese")});
 }
 
 QFont JapaneseFont(double pointSize) {

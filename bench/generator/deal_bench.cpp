@@ -1,10 +1,10 @@
 // Time and draws of one deal at every level, in one form and in mixed mode.
 #include <benchmark/benchmark.h>
 
-#include "tests/support/quiet_window.h"
 #include "core/names.h"
 #include "generator/deal_board.h"
 #include "tests/support/fakes.h"
+#include "tests/support/quiet_window.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "tests/support/quiet_window.h"
 #include "generator/deal_board.h"
 #include "tests/support/fakes.h"
+#include "tests/support/quiet_window.h"
 
 int main(int argc, char** argv) {
     const long deals = argc > 1 ? std::atol(argv[1]) : 1000000;
