@@ -12,7 +12,7 @@ play_packages=(
 )
 test_packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang clang-format libclang-rt-14-dev
     xvfb x11-utils imagemagick xdotool
     desktop-file-utils appstream dpkg-dev file
 )
