@@ -311,6 +311,14 @@ void Form3::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
+void Form3::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void Form3::done(int result) {
     rankingFile_.Close();  // every way out releases the file, saving nothing of its own
     QDialog::done(result);

@@ -31,11 +31,14 @@ class Form3 : public QDialog {
     // Whether the ranking file is still held (it is released when the window closes).
     bool HoldsRankingFile() const { return rankingFile_.IsOpen(); }
 
-    // Every way of leaving (Back, Clear, the frame's close control, Escape) ends here.
+    // Every way of leaving (Back, Clear, the frame's close control) ends here.
     void done(int result) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape does not leave the window: only Back and Clear do, so a placed result is
+    // never dropped by a key meant for the name box.
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

@@ -17,10 +17,8 @@ RankingFile::~RankingFile() {
 
 void RankingFile::OpenOrCreate() {
     QFileInfo info(path_);
-    // The replacement is made beside the file, so the directory must be writable too.
-    bool directoryWritable = MayWrite(info.absolutePath());
     if (info.exists()) {
-        writable_ = directoryWritable && MayWrite(path_) && file_.open(QIODevice::ReadWrite);
+        writable_ = MayWrite(path_) && file_.open(QIODevice::ReadWrite);
         if (!writable_)
             file_.open(QIODevice::ReadOnly);
         return;
@@ -42,6 +40,9 @@ void RankingFile::Replace(const QByteArray& records) {
         tail = file_.readAll();
     Close();
     QSaveFile replacement(path_);
+    // A writable file in a directory the player may not write (scores shared beside an
+    // installed program) has no room for a replacement beside it: it is written in place.
+    replacement.setDirectWriteFallback(true);
     if (!replacement.open(QIODevice::WriteOnly))
         return;
     // commit() alone lets a write that failed inside the buffer (a full disk) through and

@@ -16,8 +16,10 @@ const char* CodecName() {
     return QStringEncoder("windows-31j").isValid() ? "windows-31j" : "Shift_JIS";
 }
 
-bool IsControl(QChar c) {
-    return c.unicode() < 0x20 || c.unicode() == 0x7F;
+// The converter stands U+001A in for a byte that is no character; control characters
+// that the bytes really hold (a tab) come back as themselves, so that they are saved again.
+bool IsSubstitute(QChar c) {
+    return c.unicode() == 0x1A;
 }
 
 }  // namespace
@@ -78,8 +80,8 @@ QString ShiftJisName::Name(QByteArrayView field) {
     QString name = decoder_.decode(terminated);
     name.chop(1);
     for (QChar& c : name) {
-        if (IsControl(c))
-            c = QChar::ReplacementCharacter;  // the converter's substitute for a bad byte
+        if (IsSubstitute(c))
+            c = QChar::ReplacementCharacter;
     }
     if (name.size() < kNameChars)
         name.append(QString(kNameChars - name.size(), QChar(kBlank)));

@@ -337,6 +337,21 @@ TEST_F(Form3Test, CloseControlSavesNothingAndReleasesTheFile) {
     EXPECT_EQ(Hex(ReadBytes(Path())), Hex(FiveTimesFile()));
 }
 
+TEST_F(Form3Test, EscapeInTheNameBoxKeepsTheWindowAndThePlacedResult) {
+    WriteBytes(Path(), FiveTimesFile());
+    auto form = Open(250);
+    form->show();
+    auto* text1 = Find<QLineEdit>(*form, "Text1");
+    QTest::keyClicks(text1, QStringLiteral("Ken"));
+    QTest::keyClick(text1, Qt::Key_Escape);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->HoldsRankingFile());
+    EXPECT_EQ(text1->text(), QStringLiteral("Ken"));
+    QTest::keyClick(text1, Qt::Key_Return);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(Hex(ReadBytes(Path()).mid(Entry(kCategory, 2) * 12, 12)), Hex(Record("Ken", 250)));
+}
+
 TEST_F(Form3Test, FocusIsOnTheNameBoxOnlyWhenAPlaceWasWon) {
     for (Int16 result : {Int16(0), Int16(250)}) {
         auto form = Open(result);

@@ -159,12 +159,25 @@ constexpr QFile::Permissions kReadWrite = kReadOnly | QFile::WriteOwner | QFile:
 constexpr QFile::Permissions kDirReadOnly = kReadOnly | QFile::ExeOwner | QFile::ExeUser;
 constexpr QFile::Permissions kDirReadWrite = kReadWrite | QFile::ExeOwner | QFile::ExeUser;
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, ReadOnlyRankingTest,
-    testing::Values(ReadOnlyCase{"read-only file", kReadOnly, kDirReadWrite},
-                    // The new contents are made beside the file, so its directory counts.
-                    ReadOnlyCase{"writable file in a read-only directory", kReadWrite,
-                                 kDirReadOnly}));
+INSTANTIATE_TEST_SUITE_P(Modes, ReadOnlyRankingTest,
+                         testing::Values(ReadOnlyCase{"read-only file", kReadOnly, kDirReadWrite},
+                                         ReadOnlyCase{"read-only file in a read-only directory",
+                                                      kReadOnly, kDirReadOnly}));
+
+// Scores shared beside an installed program: the file may be written, its directory not.
+TEST_F(RankingFileTest, WritableFileInAReadOnlyDirectoryIsStillSaved) {
+    WriteBytes(Path(), Record("ro", 33) + EmptyPlaces(74));
+    ASSERT_TRUE(QFile::setPermissions(scratch_.Dir(), kDirReadOnly));
+    RankingFile file(Path());
+    RankingTable table = Load(file);
+    EXPECT_TRUE(file.IsWritable());
+    table.rankTimes[0] = 1;
+    file.SaveRanking(table, buffer_);
+    QFile::setPermissions(scratch_.Dir(), kDirReadWrite);
+    const QByteArray saved = ReadBytes(Path());
+    ASSERT_EQ(saved.size(), 900);
+    EXPECT_EQ(Hex(saved.left(12)), Hex(Record("ro", 1)));
+}
 
 TEST_F(RankingFileTest, FileThatCannotBeOpenedShowsEmptyPlacesAndIsNotWritten) {
     // A directory in the file's place cannot be opened as a file, not even by root.

@@ -80,12 +80,15 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"a lead byte cut at the end of the field is a replacement character",
                  "61626364656667686982", QStringLiteral("abcdefghi\uFFFD")},
         NameCase{"bytes that are no Shift-JIS are replacement characters", "80a0fffcfc2020202020",
-                 QStringLiteral("\uFFFD\uFFFD\uFFFD\uFFFD      ")}));
+                 QStringLiteral("\uFFFD\uFFFD\uFFFD\uFFFD      ")},
+        NameCase{"a control character the bytes hold comes back as itself", "41094220202020202020",
+                 QStringLiteral("A\tB       ")}));
 
 TEST(NameRoundTrip, NameReadFromAFileIsStoredAsTheSameBytes) {
     ShiftJisName codec;
     for (const char* hex : {"82a082a282a482a682a8", "61626320202020202020", "b1b2b320202020202020",
-                            "8160826082a0414220202020", "20202020202020202020"}) {
+                            "8160826082a0414220202020", "20202020202020202020",
+                            "41094220202020202020", "411a1c20202020202020"}) {
         QByteArray field = QByteArray::fromHex(hex).left(10);
         EXPECT_EQ(Hex(codec.Field(codec.Name(field))), Hex(field));
     }
