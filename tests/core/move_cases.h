@@ -86,6 +86,16 @@ inline const std::vector<MoveCase>& MoveCases() {
          {1, 1, 15, -1, 0, 0},
          {"c0r1", "c1r0"},
          {"c0r0 c0r2 .", "c1r1 c1r2 .", "c2r0 . .", "c3r0 . ."}},
+        {"FifteenRowsTopRowTakesTheRowAboveThePlay",
+         15,
+         {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, -1}, {-2}, {-3}, {-4}},
+         0,
+         14,
+         {14, -1, 0, 1, 0, 0},
+         {"c0r14", "c0r0"},
+         {"c0r1 c0r2 c0r3 c0r4 c0r5 c0r6 c0r7 c0r8 c0r9 c0r10 c0r11 c0r12 c0r13 . .",
+          "c1r0 . . . . . . . . . . . . . .", "c2r0 . . . . . . . . . . . . . .",
+          "c3r0 . . . . . . . . . . . . . ."}},
     };
     return cases;
 }
