@@ -2,6 +2,8 @@
 // the block buttons, the rules, and the repaint of the buttons.
 #include <benchmark/benchmark.h>
 
+#include "bench/qt_benchmark_main.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
@@ -132,12 +134,5 @@ BENCHMARK(BM_MoveAndRepaintAll)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    stage.reset();
-    return 0;
+    return RunQtBenchmarks(argc, argv, [] { stage.reset(); });
 }
