@@ -16,6 +16,8 @@ int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& a
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("moji"));
     QApplication app(argc, argv);
+    // Lets the desktop match the window to its menu entry, and so to its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.moji"));
     // Without the translation Qt's few own texts stay English; the game does not depend on it.
     QTranslator translator;
     InstallQtTranslation(app, translator);
