@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/number_text.h"
-#include "tests/core/hand_made_board.h"
 #include "tests/core/move_cases.h"
 #include "tests/support/fakes.h"
+#include "tests/support/hand_made_board.h"
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;

@@ -11,8 +11,8 @@
 #include "core/names.h"
 #include "core/undo_restart.h"
 #include "generator/deal_board.h"
-#include "tests/core/hand_made_board.h"
 #include "tests/support/fakes.h"
+#include "tests/support/hand_made_board.h"
 
 namespace {
 

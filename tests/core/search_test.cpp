@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/undo_restart.h"
-#include "tests/core/hand_made_board.h"
 #include "tests/support/fakes.h"
+#include "tests/support/hand_made_board.h"
 
 using ::testing::ElementsAre;
 

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/core/hand_made_board.h"
 #include "tests/support/fakes.h"
+#include "tests/support/hand_made_board.h"
 
 using ::testing::ElementsAre;
 

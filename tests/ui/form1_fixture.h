@@ -17,8 +17,16 @@
 #include "app/module1.h"
 #include "core/random_source.h"
 #include "tests/support/fakes.h"
+#include "tests/support/hand_made_board.h"
 #include "ui/block_button.h"
 #include "ui/form1.h"
+
+// Blocks named by kind and cell: "e03" for the expression block at column 0, row 3, "a02"
+// for an answer block.
+inline std::u16string NameByKind(int c, int r, Int16 tag) {
+    return (tag > 0 ? u"e" : u"a") + std::u16string(1, static_cast<char16_t>(u'0' + c)) +
+           std::u16string(1, static_cast<char16_t>(u'0' + r));
+}
 
 class Form1Test : public ::testing::Test {
   public:
@@ -91,29 +99,8 @@ class Form1Test : public ::testing::Test {
     // running from the fake time's now, and repaints.
     void LayBoard(Int16 rows, const std::vector<std::vector<Int16>>& columns) {
         Board& board = form->board();
-        board.rows = rows;
         module1.level = static_cast<Int16>((rows + 1) / 4);
-        board.tagGrid.FillAll(EMPTY);
-        for (int c = 0; c <= 4; ++c)
-            board.tagGrid[c][-1] = 0;
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            for (std::size_t r = 0; r < columns[c].size(); ++r) {
-                const Int16 tag = columns[c][r];
-                const int col = static_cast<int>(c);
-                const int row = static_cast<int>(r);
-                board.tagGrid[col][row] = tag;
-                board.textGrid[col][row] = (tag > 0 ? u"e" : u"a") +
-                                           std::u16string(1, static_cast<char16_t>(u'0' + col)) +
-                                           std::u16string(1, static_cast<char16_t>(u'0' + row));
-            }
-        }
-        board.dealtTags = board.tagGrid;
-        for (int c = 0; c <= 4; ++c)
-            for (int r = 0; r <= 14; ++r)
-                board.dealtTexts[c][r] = board.textGrid[c][r];
-        board.moveCounter = 1;
-        board.pickCount = 0;
-        board.undoStack.FillAll(0);
+        SetUpBoard(board, rows, columns, NameByKind);
         board.startSeconds = static_cast<Int32>(time.now);
         for (int k = 0; k < kBlockCount; ++k)
             form->SetBlockVisible(static_cast<Int16>(k),

@@ -17,18 +17,29 @@ inline std::u16string CellName(int c, int r) {
     return std::u16string(s.begin(), s.end());
 }
 
+// The text a hand-made board gives the block of tag `tag` dealt to cell (c, r).
+using BlockNamer = std::u16string (*)(int c, int r, Int16 tag);
+
+inline std::u16string NameByCell(int c, int r, Int16) {
+    return CellName(c, r);
+}
+
 // Puts the blocks of columns 0..3 (tags from row 0 up) on a board of `rows` rows, as a deal
 // would leave it: sentinels EMPTY, row -1 at 0, dealt copies kept, no move, no pick.
-inline void SetUpBoard(Board& board, Int16 rows, const std::vector<std::vector<Int16>>& columns) {
+inline void SetUpBoard(Board& board, Int16 rows, const std::vector<std::vector<Int16>>& columns,
+                       BlockNamer name = NameByCell) {
     board.rows = rows;
-    for (int c = 0; c <= 4; ++c)
+    for (int c = 0; c <= 4; ++c) {
+        board.tagGrid[c][-1] = 0;
         for (int r = 0; r <= 15; ++r)
             board.tagGrid[c][r] = EMPTY;
+    }
     int c = 0;
     for (const std::vector<Int16>& column : columns) {
         for (int r = 0; r < static_cast<int>(column.size()); ++r) {
-            board.tagGrid[c][r] = column[static_cast<std::size_t>(r)];
-            board.textGrid[c][r] = CellName(c, r);
+            const Int16 tag = column[static_cast<std::size_t>(r)];
+            board.tagGrid[c][r] = tag;
+            board.textGrid[c][r] = name(c, r, tag);
         }
         ++c;
     }
