@@ -97,10 +97,10 @@ inline std::vector<std::string> Blocks(const Board& board) {
 
 // The six slots of undo entry e.
 inline std::array<Int16, 6> Entry(const Board& board, int e) {
-    std::array<Int16, 6> slots{};
+    std::array<Int16, 6> entry{};  // not "slots": Qt makes that word a macro
     for (int s = 0; s < 6; ++s)
-        slots[static_cast<std::size_t>(s)] = board.undoStack[e][s];
-    return slots;
+        entry[static_cast<std::size_t>(s)] = board.undoStack[e][s];
+    return entry;
 }
 
 inline void Press(GameContext& game, int first, int second) {
