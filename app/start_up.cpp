@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QTranslator>
 
-#include "app/module1.h"
 #include "app/qt_translation.h"
+#include "core/module1.h"
 #include "core/random_source.h"
 #include "core/time_of_day.h"
 #include "ranking/ranking_location.h"

@@ -2,8 +2,8 @@
 // the random source and the time of day. The main window builds one; a test builds its own.
 #pragma once
 
-#include "app/module1.h"
 #include "core/board.h"
+#include "core/module1.h"
 #include "core/random_source.h"
 #include "core/time_of_day.h"
 #include "core/window_ops.h"

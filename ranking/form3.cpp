@@ -16,6 +16,7 @@
 
 #include "core/names.h"
 #include "ui/japanese_font.h"
+#include "ui/twips.h"
 
 namespace {
 
@@ -23,15 +24,6 @@ constexpr int kRowStep = 30;  // pixels between the rows of a list
 constexpr double kDefaultPointSize = 9;
 const QColor kBackground(128, 255, 128);
 const QColor kNameBoxBackground(128, 128, 255);
-
-// Places and sizes are designed in twips, 15 to the pixel.
-int Px(int twips) {
-    return qRound(twips / 15.0);
-}
-
-QRect Twips(int left, int top, int width, int height) {
-    return QRect(Px(left), Px(top), Px(width), Px(height));
-}
 
 QString TwoDigits(int v) {
     return (v < 0 ? QStringLiteral("-") : QString()) +
@@ -83,7 +75,8 @@ QFrame* MakeLine(QWidget* parent, const char* name, int left, int top, int right
     auto* line = new QFrame(parent);
     line->setObjectName(QString::fromLatin1(name));
     line->setFrameShape(QFrame::NoFrame);
-    line->setGeometry(Px(left), Px(top), Px(right) - Px(left) + 1, 1);
+    line->setGeometry(TwipsToPixels(left), TwipsToPixels(top),
+                      TwipsToPixels(right) - TwipsToPixels(left) + 1, 1);
     line->setAutoFillBackground(true);
     SetTextColour(line, QPalette::Window, Qt::black);
     return line;
@@ -118,35 +111,38 @@ void Form3::MakeControls() {
     setAutoFillBackground(true);
     SetTextColour(this, QPalette::Window, kBackground);
 
-    Label1 = MakeLabel(this, {"Label1", "成績一覧", Twips(120, 120, 1332, 372), 16.5, false});
+    Label1 = MakeLabel(this, {"Label1", "成績一覧", TwipsRect(120, 120, 1332, 372), 16.5, false});
     SetTextColour(Label1, QPalette::WindowText, QColor(255, 0, 0));
-    Command2 = MakeButton(this, "Command2", "初期化", Twips(3240, 120, 732, 372));
-    kyub = MakeLabel(this, {"kyub", "級", Twips(600, 600, 612, 372), 13.5, true});
-    enz0 = MakeLabel(this, {"enz0", "法", Twips(1920, 600, 975, 375), 13.5, true});
-    jyun[0] = MakeLabel(this, {"jyun_0", "１", Twips(240, 1200, 372, 372), 13.5, true});
-    namae[0] = MakeLabel(this, {"namae_0", "名前", Twips(960, 1200, 1692, 372), 13.5, false});
-    jikan[0] = MakeLabel(this, {"jikan_0", " 0:00:00 ", Twips(2760, 1200, 1092, 372), 13.5, true});
+    Command2 = MakeButton(this, "Command2", "初期化", TwipsRect(3240, 120, 732, 372));
+    kyub = MakeLabel(this, {"kyub", "級", TwipsRect(600, 600, 612, 372), 13.5, true});
+    enz0 = MakeLabel(this, {"enz0", "法", TwipsRect(1920, 600, 975, 375), 13.5, true});
+    jyun[0] = MakeLabel(this, {"jyun_0", "１", TwipsRect(240, 1200, 372, 372), 13.5, true});
+    namae[0] = MakeLabel(this, {"namae_0", "名前", TwipsRect(960, 1200, 1692, 372), 13.5, false});
+    jikan[0] =
+        MakeLabel(this, {"jikan_0", " 0:00:00 ", TwipsRect(2760, 1200, 1092, 372), 13.5, true});
     Line2 = MakeLine(this, "Line2", 120, 3600, 3960);
     Line1 = MakeLine(this, "Line1", 120, 3720, 3960);
-    Label3 = MakeLabel(this, {"Label3", "あなたの記録", Twips(120, 3840, 1812, 372), 13.5, false});
+    Label3 =
+        MakeLabel(this, {"Label3", "あなたの記録", TwipsRect(120, 3840, 1812, 372), 13.5, false});
     SetTextColour(Label3, QPalette::WindowText, QColor(0, 0, 255));
-    jyun1[0] = MakeLabel(this, {"jyun1_0", "１", Twips(2160, 3840, 372, 372), 13.5, false});
-    jikan1[0] = MakeLabel(this, {"jikan1_0", " 0:00:00", Twips(2760, 3840, 1092, 372), 13.5, true});
-    Label2 = MakeLabel(this, {"Label2", "今回の記録", Twips(240, 4440, 972, 252), 0, false});
-    jikan9 = MakeLabel(this, {"jikan9", "0:00:00", Twips(480, 4800, 1092, 372), 13.5, true});
+    jyun1[0] = MakeLabel(this, {"jyun1_0", "１", TwipsRect(2160, 3840, 372, 372), 13.5, false});
+    jikan1[0] =
+        MakeLabel(this, {"jikan1_0", " 0:00:00", TwipsRect(2760, 3840, 1092, 372), 13.5, true});
+    Label2 = MakeLabel(this, {"Label2", "今回の記録", TwipsRect(240, 4440, 972, 252), 0, false});
+    jikan9 = MakeLabel(this, {"jikan9", "0:00:00", TwipsRect(480, 4800, 1092, 372), 13.5, true});
     Line3 = MakeLine(this, "Line3", 120, 5280, 3960);
     Label6 = MakeLabel(this, {"Label6", "　１番です。名前を入力して下さい。",
-                              Twips(120, 5400, 3852, 372), 12, false});
+                              TwipsRect(120, 5400, 3852, 372), 12, false});
     SetTextColour(Label6, QPalette::WindowText, QColor(0, 64, 64));
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(Twips(1560, 5760, 1572, 408));
+    Text1->setGeometry(TwipsRect(1560, 5760, 1572, 408));
     Text1->setFont(JapaneseFont(13.5));
     SetTextColour(Text1, QPalette::Base, kNameBoxBackground);
     Text1->installEventFilter(this);
 
-    Command1 = MakeButton(this, "Command1", "戻る", Twips(3240, 5760, 732, 372));
+    Command1 = MakeButton(this, "Command1", "戻る", TwipsRect(3240, 5760, 732, 372));
     Command1->setFont(JapaneseFont(10.5));
 
     setTabOrder(Text1, Command1);

@@ -5,8 +5,8 @@
 #include <QDialog>
 #include <QString>
 
-#include "app/module1.h"
 #include "core/bounded_array.h"
+#include "core/module1.h"
 #include "core/types.h"
 #include "ranking/ranking_file.h"
 #include "ranking/ranking_table.h"

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "ranking/ranking_table.h"
 #include "ranking/shift_jis_name.h"
 

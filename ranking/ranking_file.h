@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QString>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "ranking/ranking_table.h"
 
 class RankingFile {

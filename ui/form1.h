@@ -8,10 +8,10 @@
 #include <functional>
 #include <string>
 
-#include "app/module1.h"
 #include "core/board.h"
 #include "core/bounded_array.h"
 #include "core/game_context.h"
+#include "core/module1.h"
 #include "core/random_source.h"
 #include "core/time_of_day.h"
 #include "core/window_ops.h"

@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "ranking/form3.h"
 #include "ranking/ranking_bytes.h"
 #include "ranking/ranking_file.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "core/random_source.h"
 #include "core/time_of_day.h"
 #include "ui/block_button.h"

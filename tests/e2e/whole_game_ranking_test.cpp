@@ -23,7 +23,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "core/pick_block.h"
 #include "core/random_source.h"
 #include "core/undo_restart.h"

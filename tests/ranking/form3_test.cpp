@@ -16,7 +16,7 @@
 #include <array>
 #include <memory>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "ranking/form3.h"
 #include "tests/ranking/ranking_fixtures.h"
 

@@ -1,7 +1,7 @@
 // The bytes of a ranking file and the table they hold, both ways.
 #include <gtest/gtest.h>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "ranking/ranking_bytes.h"
 #include "tests/ranking/ranking_fixtures.h"
 

@@ -11,7 +11,7 @@
 #include <sys/resource.h>
 #include <csignal>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "ranking/ranking_file.h"
 #include "tests/ranking/ranking_fixtures.h"
 

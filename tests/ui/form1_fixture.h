@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "core/random_source.h"
 #include "tests/support/fakes.h"
 #include "tests/support/hand_made_board.h"

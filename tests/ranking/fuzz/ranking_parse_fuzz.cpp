@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "ranking/ranking_bytes.h"
 
 namespace {
