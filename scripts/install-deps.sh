@@ -14,7 +14,7 @@ test_packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format libclang-rt-14-dev
     xvfb x11-utils imagemagick xdotool
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian
 )
 
 wanted=("${play_packages[@]}")

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the installable game: validates the menu entry and the AppStream file, builds the
-# Debian package, lists it, unpacks it into a scratch root, checks that every file stands
-# at its standard place, and starts the unpacked program offscreen: it must keep running
-# until it is ended and print no warning.
+# Debian package, has lintian find no error or warning in it, lists it, unpacks it into a
+# scratch root, checks that every file stands at its standard place, and starts the
+# unpacked program offscreen: it must keep running until it is ended and print no warning.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -16,10 +16,16 @@ deb=$(ls "$build"/moji_*.deb)
 echo "package: $deb"
 dpkg-deb --field "$deb" Package Version Depends Recommends
 dpkg-deb --contents "$deb"
+# Every error and warning is fixed. A tag that cannot apply to a package built by CPack
+# outside a Debian source package would go, with its reason, into the override file the
+# package ships (usr/share/lintian/overrides/moji), not out of this check.
+lintian --fail-on error,warning --display-info "$deb"
 
 root=$(mktemp -d)
 trap 'chmod -R u+w "$root"; rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
+# Installed, the AppStream file must find the menu entry and icon it names.
+appstreamcli validate-tree --no-net --pedantic "$root"
 for f in usr/bin/moji \
          usr/share/applications/org.velmora.moji.desktop \
          usr/share/metainfo/org.velmora.moji.metainfo.xml \
