@@ -53,3 +53,8 @@ struct Board {
     GroupArray groupSum;
     GroupArray groupProduct;
 };
+
+// Before the first deal the dealt copy is all 0; every deal puts a block into cell (0, 0).
+inline bool HasDealtBoard(const Board& board) {
+    return board.dealtTags[0][0] != 0;
+}

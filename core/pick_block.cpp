@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/check_board.h"
+#include "core/marks.h"
 
 namespace {
 
@@ -22,15 +23,6 @@ bool PositionAllows(const Board& board) {
 bool TagsArePartners(const Board& board) {
     return board.tagGrid[board.firstCol][board.firstRow] ==
            -board.tagGrid[board.secondCol][board.secondRow];
-}
-
-// Every second press takes the hint marks and the pick mark away, valid pick or not.
-void ClearMarks(GameContext& game) {
-    Board& board = game.board;
-    game.window.SetBlockUnderline(board.hintFirst, false);
-    if (board.hintSecond >= 0)
-        game.window.SetBlockUnderline(board.hintSecond, false);
-    game.window.SetBlockItalic(board.firstIndex, false);
 }
 
 // The first block of a move in one column is the upper one, so that its fall leaves the
@@ -97,8 +89,9 @@ void TakePair(GameContext& game) {
 
 void CompletePick(GameContext& game) {
     Board& board = game.board;
-    board.pickCount = 0;
-    ClearMarks(game);
+    // Every second press takes the hint marks and the pick mark away, valid pick or not.
+    ClearHintMarks(game);
+    WithdrawPick(game);
     if (board.firstCol == board.secondCol && board.firstRow == board.secondRow)
         return;
     if (!PositionAllows(board) || !TagsArePartners(board))

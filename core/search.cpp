@@ -10,7 +10,11 @@ void Search(GameContext& game) {
     game.window.SetBlockUnderline(board.hintSecond, true);
 }
 
-bool CanRestartOrUndo(const Board& board) {
+bool CanRestart(const Board& board) {
+    return CanUndo(board) && HasDealtBoard(board);
+}
+
+bool CanUndo(const Board& board) {
     return board.moveCounter != 1;
 }
 

@@ -1,6 +1,7 @@
 #include "core/undo_restart.h"
 
 #include "core/clock.h"
+#include "core/marks.h"
 
 namespace {
 
@@ -29,13 +30,10 @@ void RaiseColumn(Board& board, int col, int row, Int16 tag, const std::u16string
     board.tagGrid[col][row] = tag;
 }
 
-void ClearHintMarks(GameContext& game) {
-    Board& board = game.board;
-    game.window.SetBlockUnderline(board.hintFirst, false);
-    if (board.hintSecond != -1) {
-        game.window.SetBlockUnderline(board.hintSecond, false);
-        board.hintSecond = -1;
-    }
+// The pair was found on the board before the move; no new one is looked for until the next.
+void ForgetHintPair(GameContext& game) {
+    ClearHintMarks(game);
+    game.board.hintSecond = -1;
 }
 
 }  // namespace
@@ -44,7 +42,9 @@ void UndoMove(GameContext& game) {
     Board& board = game.board;
     if (board.moveCounter <= 1)
         return;
-    ClearHintMarks(game);
+    // A pending pick would now stand for whatever block comes back into its cell.
+    WithdrawPick(game);
+    ForgetHintPair(game);
     --board.moveCounter;
     BoundedArray<Int16, 0, 5>& entry = board.undoStack[board.moveCounter];
     board.firstCol = static_cast<Int16>(ColumnOf(entry[kFirstIndexSlot]));
@@ -70,6 +70,12 @@ void UndoMove(GameContext& game) {
 
 void RestartBoard(GameContext& game) {
     Board& board = game.board;
+    // Moves on the numbered blocks before the first deal have no dealt board to go back to.
+    if (!HasDealtBoard(board))
+        return;
+    // The dealt blocks come back under the marks: neither the pick nor the hint pair holds.
+    WithdrawPick(game);
+    ClearHintMarks(game);
     board.moveCounter = 1;
     board.undoStack.FillAll(0);
     for (int c = 0; c <= 3; ++c) {

@@ -3,8 +3,10 @@
 
 #include "core/game_context.h"
 
-// Runs the last undo entry backwards. Does nothing when no move can be taken back.
+// Runs the last undo entry backwards. Does nothing when no move can be taken back. A pending
+// pick is withdrawn and the hint pair forgotten.
 void UndoMove(GameContext& game);
 // Puts the dealt board back, forgets all moves and sets the clock running; the clock keeps
-// counting from the deal.
+// counting from the deal. A pending pick is withdrawn and the hint marks cleared. Before the
+// first deal there is nothing to put back, and it does nothing.
 void RestartBoard(GameContext& game);

@@ -2,6 +2,7 @@
 
 #include <bitset>
 
+#include "core/marks.h"
 #include "core/names.h"
 #include "core/number_text.h"
 #include "generator/block_texts.h"
@@ -187,6 +188,9 @@ void DealBoard(GameContext& game) {
         EmptyTagGrid(game.board);
         game.window.SetFormButtonCaption(FormName(game.module1.expressionForm));
     } while (!DealGroups(game));
+    // The old board's pick and hint marks would otherwise stand on the new blocks.
+    ClearHintMarks(game);
+    WithdrawPick(game);
     ShowDealtBlocks(game);
     game.board.startSeconds = RoundHalfEven(game.clock.SecondsSinceMidnight());
 }

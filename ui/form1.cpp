@@ -197,12 +197,12 @@ void Form1::Command5_Click() {
 }
 
 void Form1::m1_Click() {
-    menu_.m1b->setEnabled(CanRestartOrUndo(board_));
+    menu_.m1b->setEnabled(CanRestart(board_));
 }
 
 void Form1::m5_Click() {
     menu_.m5a->setEnabled(CanSearch(board_));
-    menu_.m5b->setEnabled(CanRestartOrUndo(board_));
+    menu_.m5b->setEnabled(CanUndo(board_));
 }
 
 void Form1::kyu_Click(int index) {

@@ -12,18 +12,18 @@ using ::testing::ElementsAre;
 namespace {
 
 struct Offered {
-    bool restartOrUndo, search;
+    bool restart, undo, search;
     bool operator==(const Offered& o) const {
-        return restartOrUndo == o.restartOrUndo && search == o.search;
+        return restart == o.restart && undo == o.undo && search == o.search;
     }
 };
 
 std::ostream& operator<<(std::ostream& out, const Offered& o) {
-    return out << "{restart/undo " << o.restartOrUndo << ", search " << o.search << "}";
+    return out << "{restart " << o.restart << ", undo " << o.undo << ", search " << o.search << "}";
 }
 
 Offered Menus(const Board& board) {
-    return {CanRestartOrUndo(board), CanSearch(board)};
+    return {CanRestart(board), CanUndo(board), CanSearch(board)};
 }
 
 TEST(Search, OffersFollowTheGameFromDealToRestart) {
@@ -31,14 +31,14 @@ TEST(Search, OffersFollowTheGameFromDealToRestart) {
     SetUpBoard(t.board, 3, {{1, -1, 2}, {-2, 3, -3}, {4, -4, 5}, {-5, 6, -6}});
     t.board.hintFirst = 4;
     t.board.hintSecond = 5;  // stale values left from an earlier game
-    EXPECT_EQ(Menus(t.board), (Offered{false, false}));
+    EXPECT_EQ(Menus(t.board), (Offered{false, false, false}));
     Search(t.game);
     EXPECT_TRUE(t.window.calls.empty());
     EXPECT_EQ(t.module1.searchUsed, 0);
 
     Press(t.game, 0, 1);
     Press(t.game, 30, 31);
-    EXPECT_EQ(Menus(t.board), (Offered{true, true}));
+    EXPECT_EQ(Menus(t.board), (Offered{true, true, true}));
     t.window.ClearCalls();
     Search(t.game);
     const Int16 first = t.board.hintFirst;
@@ -48,7 +48,7 @@ TEST(Search, OffersFollowTheGameFromDealToRestart) {
     EXPECT_EQ(t.module1.searchUsed, 1);
 
     UndoMove(t.game);
-    EXPECT_EQ(Menus(t.board), (Offered{true, false}));
+    EXPECT_EQ(Menus(t.board), (Offered{true, true, false}));
     EXPECT_FALSE(t.window.blocks[first].underline);
     EXPECT_FALSE(t.window.blocks[second].underline);
     t.window.ClearCalls();
@@ -56,8 +56,15 @@ TEST(Search, OffersFollowTheGameFromDealToRestart) {
     EXPECT_TRUE(t.window.calls.empty());
 
     RestartBoard(t.game);
-    EXPECT_EQ(Menus(t.board), (Offered{false, false}));
+    EXPECT_EQ(Menus(t.board), (Offered{false, false, false}));
     EXPECT_EQ(t.module1.searchUsed, 1);
+}
+
+TEST(Search, BeforeTheFirstDealMovesCanBeUndoneButThereIsNothingToRestart) {
+    TestGame t;
+    EXPECT_EQ(Menus(t.board), (Offered{false, false, false}));
+    Press(t.game, 0, 3);
+    EXPECT_EQ(Menus(t.board), (Offered{false, true, true}));
 }
 
 TEST(Search, TheUnderlinedPairIsOneThatCanBeTaken) {
@@ -76,7 +83,7 @@ TEST(Search, StuckBoardOffersRestartAndUndoButNoSearch) {
     SetUpBoard(t.board, 3, {{1, 2}, {3, 5, -5}, {-2, -1, -3}});
     Press(t.game, 16, 17);
     ASSERT_EQ(t.window.timerInterval, 0);
-    EXPECT_EQ(Menus(t.board), (Offered{true, false}));
+    EXPECT_EQ(Menus(t.board), (Offered{true, true, false}));
     t.window.ClearCalls();
     Search(t.game);
     EXPECT_TRUE(t.window.calls.empty());

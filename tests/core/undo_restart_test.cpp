@@ -31,7 +31,8 @@ TEST(UndoMove, GivesBackTheBoardBeforeTheMoveAndTheSamePairTakesItAgain) {
         EXPECT_EQ(t.board.hintSecond, -1);
         EXPECT_EQ(BlockIndex(t.board.firstCol, t.board.firstRow), m.entry[kFirstIndexSlot]);
         EXPECT_EQ(BlockIndex(t.board.secondCol, t.board.secondRow), m.entry[kSecondIndexSlot]);
-        std::vector<std::string> calls = {"Underline " + std::to_string(hintFirst) + " off"};
+        std::vector<std::string> calls = {"Italic " + std::to_string(m.first) + " off",
+                                          "Underline " + std::to_string(hintFirst) + " off"};
         if (hintSecond != -1)
             calls.push_back("Underline " + std::to_string(hintSecond) + " off");
         calls.push_back("ShowBoard");
@@ -80,22 +81,25 @@ TEST(UndoMove, MoveByMoveBackToTheDealtBoard) {
     EXPECT_EQ(Blocks(t.board), dealt);
 }
 
-TEST(UndoMove, APendingPickGoesOnFromTheRestoredFirstBlock) {
+// The issue this guards against: the pending pick used to stand for the block put back into
+// the cells that undo works on, while its mark stayed on the block the player had picked.
+TEST(UndoMove, APendingPickIsWithdrawnRatherThanMovedToTheRestoredBlock) {
     TestGame t;
     SetUpBoard(t.board, 3, {{4, 1}, {-4, 2}, {-1, -2}});
-    Press(t.game, 0, 15);  // 4 and -4
-    const std::vector<std::string> afterMove = Blocks(t.board);
+    Press(t.game, 0, 15);   // 4 and -4
     PickBlock(t.game, 30);  // -1, waiting for its partner
-    UndoMove(t.game);
-    EXPECT_EQ(t.board.pickCount, 1);
-    EXPECT_EQ(t.board.firstIndex, 30);
-    EXPECT_TRUE(t.window.blocks[30].italic);
     t.window.ClearCalls();
-    // The pending pick now stands for the 4 put back at (0, 0), which pairs with -4.
+    UndoMove(t.game);
+    EXPECT_EQ(t.window.calls[0], "Italic 30 off");
+    EXPECT_EQ(t.board.pickCount, 0);
+    EXPECT_FALSE(t.window.blocks[30].italic);
+    // The -4 is a first pick now, not the partner of the 4 put back at (0, 0).
+    const std::vector<std::string> dealt = Blocks(t.board);
     PickBlock(t.game, 15);
-    EXPECT_EQ(t.window.calls[1], "Italic 30 off");
-    EXPECT_EQ(t.board.moveCounter, 2);
-    EXPECT_EQ(Blocks(t.board), afterMove);
+    EXPECT_EQ(t.board.pickCount, 1);
+    EXPECT_TRUE(t.window.blocks[15].italic);
+    EXPECT_EQ(t.board.moveCounter, 1);
+    EXPECT_EQ(Blocks(t.board), dealt);
 }
 
 TEST(UndoMove, TakesBackSixtyMovesMadeBeforeTheFirstDeal) {
@@ -126,6 +130,7 @@ TEST(RestartBoard, PutsTheDealtBoardBackBlockByBlockAndRunsTheClock) {
     t.board.elapsedSeconds = 77;
     t.module1.searchUsed = 1;
     const Board before = t.board;
+    ASSERT_NE(before.hintSecond, -1);
     t.window.ClearCalls();
 
     RestartBoard(t.game);
@@ -133,7 +138,9 @@ TEST(RestartBoard, PutsTheDealtBoardBackBlockByBlockAndRunsTheClock) {
     EXPECT_EQ(t.board.moveCounter, 1);
     UndoStack zero;
     EXPECT_EQ(t.board.undoStack, zero);
-    std::vector<std::string> calls;
+    std::vector<std::string> calls = {"Italic 30 off",
+                                      "Underline " + std::to_string(before.hintFirst) + " off",
+                                      "Underline " + std::to_string(before.hintSecond) + " off"};
     for (int c = 0; c < 4; ++c) {
         for (int r = 0; r < 3; ++r) {
             const std::string k = std::to_string(BlockIndex(c, r));
@@ -145,17 +152,15 @@ TEST(RestartBoard, PutsTheDealtBoardBackBlockByBlockAndRunsTheClock) {
     }
     calls.push_back("Timer 200");
     EXPECT_EQ(t.window.calls, calls);
+    // The pick that was pending is withdrawn, the hint marks are gone with the moves.
+    EXPECT_EQ(t.board.pickCount, 0);
+    EXPECT_FALSE(t.window.blocks[30].italic);
     // What a restart leaves alone.
-    EXPECT_EQ(t.board.pickCount, 1);
-    EXPECT_EQ(t.board.firstIndex, 30);
-    EXPECT_EQ(t.board.firstCol, before.firstCol);
-    EXPECT_EQ(t.board.firstRow, before.firstRow);
     EXPECT_EQ(t.board.hintFirst, before.hintFirst);
     EXPECT_EQ(t.board.hintSecond, before.hintSecond);
     EXPECT_EQ(t.board.startSeconds, 1000);
     EXPECT_EQ(t.board.elapsedSeconds, 77);
     EXPECT_EQ(t.module1.searchUsed, 1);
-    EXPECT_TRUE(t.window.blocks[30].italic);
 }
 
 TEST(RestartBoard, TheDealtBoardPlaysLikeTheFirstTime) {
@@ -171,6 +176,22 @@ TEST(RestartBoard, TheDealtBoardPlaysLikeTheFirstTime) {
     EXPECT_EQ(t.board.moveCounter, 2);
     UndoMove(t.game);
     EXPECT_EQ(Blocks(t.board), dealt);
+}
+
+// Moves on the numbered blocks of the start-up board have no dealt board to go back to; a
+// restart there would blank the blocks and run the clock from midnight.
+TEST(RestartBoard, BeforeTheFirstDealDoesNothing) {
+    TestGame t;
+    Press(t.game, 0, 3);
+    ASSERT_EQ(t.board.moveCounter, 2);
+    PickBlock(t.game, 5);
+    const Board before = t.board;
+    t.window.ClearCalls();
+    RestartBoard(t.game);
+    EXPECT_TRUE(t.window.calls.empty());
+    EXPECT_EQ(t.board.moveCounter, 2);
+    EXPECT_EQ(t.board.pickCount, 1);
+    EXPECT_EQ(t.board.tagGrid, before.tagGrid);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace {
 using Layout = std::map<std::pair<int, int>, std::pair<Int16, std::u16string>>;
 
 // A 3-row game set up for the deal, with leftovers of an earlier game that the deal must
-// clear or must leave alone.
+// clear or must leave alone: among them a pick waiting on block 20 and the underlined hint
+// pair 12 / 27.
 struct SmallDeal : TestGame {
     explicit SmallDeal(Int16 form) {
         module1.level = 1;
@@ -22,6 +23,7 @@ struct SmallDeal : TestGame {
         board.rows = 3;
         board.moveCounter = 7;
         board.pickCount = 1;
+        board.firstIndex = 20;
         module1.searchUsed = 1;
         board.undoStack[3][2] = 44;
         board.undoStack[60][5] = 2;
@@ -33,7 +35,8 @@ struct SmallDeal : TestGame {
         board.dealtTexts[3][14] = u"old";
         board.groupSum[4] = 42;
         window.blocks[20].italic = true;
-        window.blocks[33].underline = true;
+        window.blocks[12].underline = true;
+        window.blocks[27].underline = true;
     }
 
     void ExpectLayout(const Layout& expected) {
@@ -88,13 +91,14 @@ TEST(DealBoardScripted, Form0BoardWorkedByHand) {
                        {{3, 1}, {-3, u"␣0"}}});
 
     std::vector<std::string> expected = {
-        "Timer 200",  "FormCaption -3x+2x", "Bold 0 off",  "Caption 0 -3x+2x",
-        "Bold 15 on", "Caption 15 -x",      "Bold 31 off", "Caption 31 -3x+2x",
-        "Bold 47 on", "Caption 47 -x",      "Bold 16 off", "Caption 16  x+x",
-        "Bold 1 on",  "Caption 1  2x",      "Bold 2 off",  "Caption 2  x+x",
-        "Bold 45 on", "Caption 45  2x",     "Bold 30 off", "Caption 30  9x-9x",
-        "Bold 17 on", "Caption 17  0",      "Bold 32 off", "Caption 32  9x-9x",
-        "Bold 46 on", "Caption 46  0"};
+        "Timer 200",    "FormCaption -3x+2x", "Bold 0 off",       "Caption 0 -3x+2x",
+        "Bold 15 on",   "Caption 15 -x",      "Bold 31 off",      "Caption 31 -3x+2x",
+        "Bold 47 on",   "Caption 47 -x",      "Bold 16 off",      "Caption 16  x+x",
+        "Bold 1 on",    "Caption 1  2x",      "Bold 2 off",       "Caption 2  x+x",
+        "Bold 45 on",   "Caption 45  2x",     "Bold 30 off",      "Caption 30  9x-9x",
+        "Bold 17 on",   "Caption 17  0",      "Bold 32 off",      "Caption 32  9x-9x",
+        "Bold 46 on",   "Caption 46  0",      "Underline 12 off", "Underline 27 off",
+        "Italic 20 off"};
     for (const std::string& call : ShowHideCalls(3))
         expected.push_back(call);
     EXPECT_EQ(deal.window.calls, expected);
@@ -111,7 +115,7 @@ TEST(DealBoardScripted, Form0BoardWorkedByHand) {
     EXPECT_EQ(Joined(DealFaults(b, deal.module1, deal.window)), "");
 }
 
-TEST(DealBoardScripted, LeavesHintsMarksAndCellsOutsidePlayAsTheyWere) {
+TEST(DealBoardScripted, ClearsTheOldMarksButLeavesTheHintPairAndCellsOutsidePlay) {
     SmallDeal deal(0);
     StdRandomSource random(11);
     GameContext game{deal.board, deal.module1, deal.window, random, deal.time};
@@ -126,8 +130,9 @@ TEST(DealBoardScripted, LeavesHintsMarksAndCellsOutsidePlayAsTheyWere) {
     EXPECT_EQ(b.dealtTags[1][5], 6);
     EXPECT_EQ(Utf8(b.dealtTexts[3][14]), "old");
     EXPECT_EQ(b.groupSum[4], 42);
-    EXPECT_TRUE(deal.window.blocks[20].italic);
-    EXPECT_TRUE(deal.window.blocks[33].underline);
+    EXPECT_FALSE(deal.window.blocks[20].italic);
+    EXPECT_FALSE(deal.window.blocks[12].underline);
+    EXPECT_FALSE(deal.window.blocks[27].underline);
     EXPECT_EQ(Joined(DealFaults(b, deal.module1, deal.window)), "");
 }
 

@@ -1,5 +1,6 @@
 // An order of pairs that clears a dealt board, found by playing the rules themselves on a
-// copy, so that a test can press the blocks of a whole game as a player would.
+// copy, so that a test can press the blocks of a whole game as a player would; and the
+// first pair a player could take.
 #pragma once
 
 #include <cstdlib>
@@ -29,6 +30,15 @@ inline bool Aligned(int a, int b) {
     return dc == 0 || dr == 0 || (dc == 1 && dr == 1);
 }
 
+// Blocks a and b both stand in play, are partners and stand where the rules let them pair.
+inline bool Playable(const Board& board, int a, int b) {
+    if (RowOf(a) >= board.rows || RowOf(b) >= board.rows)
+        return false;
+    const Int16 ta = board.tagGrid[ColumnOf(a)][RowOf(a)];
+    const Int16 tb = board.tagGrid[ColumnOf(b)][RowOf(b)];
+    return ta != EMPTY && ta + tb == 0 && Aligned(a, b);
+}
+
 // Depth-first over the pairs the rules accept; undo takes a dead end back. The budget
 // bounds the search on a deal with many dead ends.
 inline bool Search(TestGame& g, Moves& moves, int& budget) {
@@ -36,11 +46,7 @@ inline bool Search(TestGame& g, Moves& moves, int& budget) {
         return true;
     for (int a = 0; a < kBlockCount; ++a) {
         for (int b = a + 1; b < kBlockCount; ++b) {
-            if (RowOf(a) >= g.board.rows || RowOf(b) >= g.board.rows)
-                continue;
-            const Int16 ta = g.board.tagGrid[ColumnOf(a)][RowOf(a)];
-            const Int16 tb = g.board.tagGrid[ColumnOf(b)][RowOf(b)];
-            if (ta == EMPTY || ta + tb != 0 || !Aligned(a, b) || --budget < 0)
+            if (!Playable(g.board, a, b) || --budget < 0)
                 continue;
             PickBlock(g.game, static_cast<Int16>(a));
             PickBlock(g.game, static_cast<Int16>(b));
@@ -65,5 +71,15 @@ inline std::optional<Moves> ClearingMoves(const Board& board, const Module1& mod
     Moves moves;
     if (clearing::Search(g, moves, budget))
         return moves;
+    return std::nullopt;
+}
+
+// The first pair a player could take on this board, lowest block index first; nothing on a
+// stuck or cleared board.
+inline std::optional<std::pair<Int16, Int16>> PlayablePair(const Board& board) {
+    for (int a = 0; a < kBlockCount; ++a)
+        for (int b = a + 1; b < kBlockCount; ++b)
+            if (clearing::Playable(board, a, b))
+                return std::pair{static_cast<Int16>(a), static_cast<Int16>(b)};
     return std::nullopt;
 }

@@ -1,7 +1,10 @@
-// Presses on the block buttons: any mouse button picks, on the press itself, and no button
-// is left looking pressed by a message box opened from inside a press.
+// Presses on the block buttons: any mouse button picks, on the press itself, no button is
+// left looking pressed by a message box opened from inside a press, and no pick outlives a
+// deal.
 #include <QTimer>
+#include <functional>
 
+#include "tests/support/clearing_moves.h"
 #include "tests/ui/form1_fixture.h"
 #include "tests/ui/modal_answerer.h"
 
@@ -81,6 +84,45 @@ TEST_F(BlockPressTest, NoButtonLooksPressedWhileOrAfterTheStuckMessageIsOpen) {
     EXPECT_THAT(downWhileOpen, ::testing::IsEmpty());
     for (int k = 0; k < 60; ++k)
         EXPECT_FALSE(Block(k)->isDown()) << k;
+}
+
+// A new board under an old pick: its block must not stay italic, and the next two presses
+// must take a pair of the new board.
+TEST_F(BlockPressTest, APickAndASearchLeftBeforeADealAreGoneAndTheNextTwoPressesTakeAPair) {
+    struct Deal {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Deal deals[] = {
+        {"start button", [this] { QTest::mouseClick(Button("Command1"), Qt::LeftButton); }},
+        {"another level", [this] { Choose("m2", QStringLiteral("kyu_2")); }},
+        {"another form", [this] { Choose("m4", QStringLiteral("en_3")); }},
+    };
+    for (const Deal& deal : deals) {
+        SCOPED_TRACE(deal.what);
+        Renew();
+        QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+        auto pair = PlayablePair(form->board());
+        ASSERT_TRUE(pair.has_value());
+        PressPair(pair->first, pair->second);
+        QTest::mouseClick(Button("Command3"), Qt::LeftButton);  // Search
+        ASSERT_EQ(module1.searchUsed, 1);
+        Press(0);
+        ASSERT_TRUE(Block(0)->font().italic());
+
+        deal.run();
+        for (int k = 0; k < kBlockCount; ++k) {
+            EXPECT_FALSE(Block(k)->font().italic()) << k;
+            EXPECT_FALSE(Block(k)->font().underline()) << k;
+        }
+        pair = PlayablePair(form->board());
+        ASSERT_TRUE(pair.has_value());
+        PressPair(pair->first, pair->second);
+        EXPECT_EQ(form->board().moveCounter, 2);
+        EXPECT_EQ(form->board().pickCount, 0);
+        for (int k = 0; k < kBlockCount; ++k)
+            EXPECT_FALSE(Block(k)->font().italic()) << k;
+    }
 }
 
 TEST_F(BlockPressTest, BeforeTheFirstDealAnyTwoAlignedBlocksPairAsEmptyBoldBlocks) {

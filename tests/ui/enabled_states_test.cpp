@@ -42,6 +42,11 @@ TEST_F(EnabledStatesTest, OffersFollowDealMovesUndoAndRestart) {
         *this,
         {
             {"before the first deal", [] {}, {false, false, false}},
+            // The numbered blocks pair before any deal, but there is no dealt board to
+            // restart.
+            {"after a move on the numbered blocks",
+             [this] { PressPair(0, 3); },
+             {false, true, true}},
             {"after a deal",
              [this] { Choose("m1", QStringLiteral("m1a")); },
              {false, false, false}},

@@ -1,0 +1,85 @@
+// A pick mark or a Search underline that outlives the board it was set on points at blocks
+// that no longer mean it. A deal, an undo and a restart leave no mark standing and no pick
+// pending, so that the next two presses take a pair of the board as shown.
+#include "core/marks.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/search.h"
+#include "core/undo_restart.h"
+#include "generator/deal_board.h"
+#include "tests/support/clearing_moves.h"
+#include "tests/support/fakes.h"
+#include "tests/support/hand_made_board.h"
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+// A full 3-row board. Taking 1 / -1 in column 0 leaves the 2 alone at its bottom and a hint
+// pair to underline; the block picked and left waiting is the 4 at (2, 0).
+const std::vector<std::vector<Int16>> kBoard = {{1, -1, 2}, {-2, 3, -3}, {4, -4, 5}, {-5, 6, -6}};
+constexpr Int16 kPendingPick = 30;
+
+std::vector<int> Marked(const RecordingWindow& window, bool FakeBlock::*mark) {
+    std::vector<int> marked;
+    for (int k = 0; k < kBlockCount; ++k)
+        if (window.blocks[static_cast<std::size_t>(k)].*mark)
+            marked.push_back(k);
+    return marked;
+}
+
+TEST(MarksWhenTheBoardChanges, NoMarkOutlivesItAndTheNextTwoPressesTakeAPairAsShown) {
+    struct Operation {
+        const char* name;
+        void (*run)(GameContext&);
+    };
+    const Operation operations[] = {
+        {"deal", DealBoard}, {"undo", UndoMove}, {"restart", RestartBoard}};
+    struct Marks {
+        const char* name;
+        bool pick;
+        bool hint;
+    };
+    const Marks marks[] = {
+        {"a pending pick", true, false}, {"hint marks", false, true}, {"both", true, true}};
+
+    for (const Operation& operation : operations) {
+        for (const Marks& m : marks) {
+            SCOPED_TRACE(std::string(operation.name) + " with " + m.name);
+            TestGame t;
+            StdRandomSource random(7);
+            GameContext game{t.board, t.module1, t.window, random, t.time};
+            t.module1.level = 1;
+            SetUpBoard(t.board, 3, kBoard);
+            Press(game, 0, 1);
+            if (m.hint) {
+                Search(game);
+                ASSERT_EQ(Marked(t.window, &FakeBlock::underline).size(), 2u);
+            }
+            if (m.pick) {
+                PickBlock(game, kPendingPick);
+                ASSERT_THAT(Marked(t.window, &FakeBlock::italic), ElementsAre(kPendingPick));
+            }
+
+            operation.run(game);
+            EXPECT_THAT(Marked(t.window, &FakeBlock::italic), IsEmpty());
+            EXPECT_THAT(Marked(t.window, &FakeBlock::underline), IsEmpty());
+            EXPECT_EQ(t.board.pickCount, 0);
+
+            const auto pair = PlayablePair(t.board);
+            ASSERT_TRUE(pair.has_value());
+            const Int16 moveCounter = t.board.moveCounter;
+            PickBlock(game, pair->first);
+            EXPECT_EQ(t.board.pickCount, 1);
+            EXPECT_THAT(Marked(t.window, &FakeBlock::italic), ElementsAre(pair->first));
+            PickBlock(game, pair->second);
+            EXPECT_EQ(t.board.moveCounter, moveCounter + 1);
+            EXPECT_THAT(Marked(t.window, &FakeBlock::italic), IsEmpty());
+        }
+    }
+}
+
+}  // namespace
