@@ -67,12 +67,13 @@ bool RankingFile::ReplaceBesideIt(const QByteArray& records, const QByteArray& t
 }
 
 void RankingFile::Rewrite(const Records& records) {
-    // Opened afresh: another game may have replaced the file since it was loaded.
+    RankingLock lock(path_);
+    if (!lock.IsHeld())
+        return;
+    // Opened afresh under the lock: another game may have replaced the file since it was
+    // loaded. Unbuffered, so that every write is checked as it is made.
     QFile current(path_);
     if (!current.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return;
-    RankingLock lock(current);
-    if (!lock.IsHeld())
         return;
     const QByteArray before = current.readAll();
     const QByteArray made = records(before);

@@ -1,7 +1,6 @@
 #include "ranking/ranking_lock.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QThread>
 
 #ifdef Q_OS_UNIX
@@ -20,39 +19,35 @@ constexpr int kWaitMilliseconds = 2000;
 constexpr int kStaleMilliseconds = 5000;
 constexpr int kRetryMilliseconds = 10;
 
-QString LockFileName(const QFile& file) {
-    return file.fileName() + QStringLiteral(".lock");
-}
-
 }  // namespace
 
-RankingLock::RankingLock(QFile& file) : lockFile_(LockFileName(file)) {
+RankingLock::RankingLock(const QString& rankingPath)
+    : lockFile_(rankingPath + QStringLiteral(".lock")), rankingFile_(rankingPath) {
     lockFile_.setStaleLockTime(kStaleMilliseconds);
     held_ = lockFile_.tryLock(kWaitMilliseconds);
     if (!held_ && lockFile_.error() == QLockFile::PermissionError)
-        held_ = LockTheFileItself(file);
+        held_ = LockTheFileItself();
 }
 
-RankingLock::~RankingLock() {
-#ifdef Q_OS_UNIX
-    if (lockedHandle_ >= 0)
-        flock(lockedHandle_, LOCK_UN);
-#endif
-}
+// Closing the file releases its lock.
+RankingLock::~RankingLock() = default;
 
-bool RankingLock::LockTheFileItself(QFile& file) {
+// Every game that finds the directory closed to a lock file locks the file itself, and
+// writes the records over it rather than replace it, so all of them lock the same file.
+bool RankingLock::LockTheFileItself() {
 #ifdef Q_OS_UNIX
+    if (!rankingFile_.open(QIODevice::ReadOnly))
+        return false;
     QDeadlineTimer deadline(kWaitMilliseconds);
-    const int handle = file.handle();
-    while (flock(handle, LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired())
+    while (flock(rankingFile_.handle(), LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
+            rankingFile_.close();
             return false;
+        }
         QThread::msleep(kRetryMilliseconds);
     }
-    lockedHandle_ = handle;
     return true;
 #else
-    Q_UNUSED(file);
     return false;
 #endif
 }

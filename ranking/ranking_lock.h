@@ -2,17 +2,18 @@
 // windows on one desktop, or a copy on a shared folder): a lock file beside the ranking.
 #pragma once
 
+#include <QFile>
 #include <QLockFile>
-
-class QFile;
+#include <QString>
 
 class RankingLock {
   public:
-    // Waits a short, bounded time for the lock on the open ranking `file`. A lock left by a
-    // process that has ended, or one older than any save takes, is taken over. Where the
-    // directory takes no new file (shared scores beside an installed program), the ranking
-    // file itself is locked instead.
-    explicit RankingLock(QFile& file);
+    // Waits a short, bounded time for the lock on the ranking at `rankingPath`. A lock left
+    // by a process that has ended, or one older than any save takes, is taken over. Where
+    // the directory takes no new file (shared scores beside an installed program), the
+    // ranking file itself is locked instead. Read the file only once the lock is held: a
+    // game that saved meanwhile may have put a new file in its place.
+    explicit RankingLock(const QString& rankingPath);
     ~RankingLock();
     RankingLock(const RankingLock&) = delete;
     RankingLock& operator=(const RankingLock&) = delete;
@@ -20,9 +21,9 @@ class RankingLock {
     bool IsHeld() const { return held_; }
 
   private:
-    bool LockTheFileItself(QFile& file);
+    bool LockTheFileItself();
 
     QLockFile lockFile_;
-    int lockedHandle_ = -1;
+    QFile rankingFile_;  // open only while it is the lock
     bool held_ = false;
 };

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSaveFile>
+#include <QThread>
 
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -17,6 +19,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "core/module1.h"
 #include "ranking/ranking_file.h"
@@ -329,6 +332,25 @@ INSTANTIATE_TEST_SUITE_P(
                                      EXPECT_EQ(flock(file->handle(), LOCK_EX | LOCK_NB), 0);
                                      return [file] { file->close(); };
                                  }}));
+
+// The other game replaces the file while this one waits for the lock: the save must read
+// the new file, not the one it would have opened before waiting.
+TEST_F(RankingFileTest, SaveThatWaitedForTheLockBuildsOnTheNewFile) {
+    WriteBytes(Path(), EmptyPlaces());
+    QLockFile otherGame(Path() + ".lock");
+    ASSERT_TRUE(otherGame.tryLock());
+    RankingFile file(Path());
+    Load(file);
+    std::thread saving([&] { Save(file, [](RankingTable& now) { now.rankTimes[1] = 2; }); });
+    QThread::msleep(200);  // this game is now waiting for the lock
+    QSaveFile replacement(Path());
+    ASSERT_TRUE(replacement.open(QIODevice::WriteOnly));
+    replacement.write(Record("other", 1) + EmptyPlaces(74));
+    ASSERT_TRUE(replacement.commit());
+    otherGame.unlock();
+    saving.join();
+    EXPECT_EQ(Hex(ReadBytes(Path()).left(24)), Hex(Record("other", 1) + Record("", 2)));
+}
 
 TEST_F(RankingFileTest, LockLeftByAKilledGameDoesNotBlockTheNextSave) {
     WriteBytes(Path(), EmptyPlaces());
