@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <functional>
 
@@ -93,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                      PortableCopyWithItsFile, kInstalled, true}));
 
 TEST(RankingPathSeparators, NoSecondSeparatorAfterARootDirectory) {
-    EXPECT_EQ(QDir::fromNativeSeparators(ChooseRankingPath("/", "/data", false)), "/moji.rnk");
-    EXPECT_EQ(ChooseRankingPath("/", "/data", false), QDir::toNativeSeparators("/moji.rnk"));
+    EXPECT_EQ(QDir::fromNativeSeparators(ChooseRankingPath("/", QString(), false)), "/moji.rnk");
+    EXPECT_EQ(ChooseRankingPath("/", QString(), false), QDir::toNativeSeparators("/moji.rnk"));
 }
 
 TEST(RankingPathSeparators, WithoutADataDirectoryTheProgramDirectoryStays) {
@@ -108,6 +109,8 @@ TEST(RankingPathSeparators, WithoutADataDirectoryTheProgramDirectoryStays) {
 // The install rules and the program agree on the marker, whatever prefix is chosen when
 // installing; the build tree this test runs from is no install.
 TEST(InstalledProgram, IsRecognisedForAPrefixChosenOnlyAtInstallTime) {
+    if (!QFileInfo(QStringLiteral(MOJI_BUILD_DIR)).isWritable())
+        GTEST_SKIP() << "cmake --install writes its manifest into a build this user may not write";
     ScratchDir prefix;
     QProcess install;
     install.setProcessChannelMode(QProcess::MergedChannels);
@@ -122,10 +125,14 @@ TEST(InstalledProgram, IsRecognisedForAPrefixChosenOnlyAtInstallTime) {
     EXPECT_FALSE(IsInstalledProgram(prefix.Dir()));
 }
 
+// The build tree is no install: the ranking lies beside the program where it may be made.
 TEST(DefaultRankingPath, LiesBesideThisProgramAndIsNotCreated) {
     QString programDir = QCoreApplication::applicationDirPath();
     QString path = QDir::fromNativeSeparators(DefaultRankingPath());
-    ASSERT_EQ(path, programDir + "/moji.rnk");
+    QString expectedDir = QFileInfo(programDir).isWritable()
+                              ? programDir
+                              : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    ASSERT_EQ(path, expectedDir + "/moji.rnk");
     bool existedBefore = QFileInfo::exists(path);
     DefaultRankingPath();
     EXPECT_EQ(QFileInfo::exists(path), existedBefore);
