@@ -236,7 +236,7 @@ bool Form3::PlaceInPersonalList() {
 
 bool Form3::PlaceInRanking() {
     int entry = table_.PlaceResult(category, module1_.resultSeconds, QStringLiteral("ここです！"));
-    rankPlace = entry >= 0 ? entry : category * 5 + 5;
+    rankPlace = entry >= 0 ? entry : category * 5 + 5;  // past the fifth, as a search leaves it
     return entry >= 0;
 }
 
