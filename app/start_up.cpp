@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTranslator>
 
+#include <csignal>
+
 #include "app/qt_translation.h"
 #include "core/module1.h"
 #include "core/random_source.h"
@@ -12,6 +14,11 @@
 #include "ui/japanese_font.h"
 
 int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& afterShow) {
+#ifdef SIGXFSZ
+    // Under a file-size limit a write past it fails and the ranking's save puts the old
+    // bytes back, instead of the signal ending the game in the middle of the save.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // The names place an installed game's ranking in ~/.local/share/Velmora/moji.
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("moji"));

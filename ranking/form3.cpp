@@ -235,19 +235,27 @@ bool Form3::PlaceInPersonalList() {
 }
 
 bool Form3::PlaceInRanking() {
-    int first = category * 5;
-    for (rankPlace = first; rankPlace <= first + 4; ++rankPlace) {
-        if (table_.rankTimes[rankPlace] >= module1_.resultSeconds) {
-            for (int m = first + 3; m >= rankPlace; --m) {
-                table_.rankTimes[m + 1] = table_.rankTimes[m];
-                table_.rankNames[m + 1] = table_.rankNames[m];
-            }
-            table_.rankTimes[rankPlace] = module1_.resultSeconds;
-            table_.rankNames[rankPlace] = QStringLiteral("ここです！");
-            return true;
-        }
-    }
-    return false;
+    int entry = table_.PlaceResult(category, module1_.resultSeconds, QStringLiteral("ここです！"));
+    rankPlace = entry >= 0 ? entry : category * 5 + 5;  // past the fifth, as a search leaves it
+    return entry >= 0;
+}
+
+// Another game may have saved since this window loaded the file: the result is placed
+// anew into what the file holds now, by the same rules, with the name typed so far.
+void Form3::SaveResult() {
+    if (!resultPlaced_ || !rankingFile_.IsOpen())
+        return;
+    const QString name = Text1->text();
+    rankingFile_.SaveRanking(
+        [&](RankingTable& now) { now.PlaceResult(category, module1_.resultSeconds, name); },
+        module1_.rankRecord);
+}
+
+// Every way out: a result placed in this showing is saved (once, as the file is released
+// by the save), then the file is released.
+void Form3::Leave() {
+    SaveResult();
+    rankingFile_.Close();
 }
 
 void Form3::ShowNameEntry(bool shown) {
@@ -285,10 +293,7 @@ bool Form3::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form3::Command1_Click() {
-    if (resultPlaced_) {
-        table_.rankNames[rankPlace] = Text1->text();
-        rankingFile_.SaveRanking(table_, module1_.rankRecord);
-    }
+    SaveResult();
     close();
 }
 
@@ -299,11 +304,13 @@ void Form3::Command2_Click() {
     question.setDefaultButton(QMessageBox::Cancel);
     if (question.exec() == QMessageBox::Ok)
         rankingFile_.ClearRanking(module1_.rankRecord);
+    else
+        SaveResult();  // Cancel means "do not erase", not "drop the result"
     close();
 }
 
 void Form3::closeEvent(QCloseEvent* event) {
-    rankingFile_.Close();  // also when closed before it was ever shown
+    Leave();  // also when closed before it was ever shown
     QDialog::closeEvent(event);
 }
 
@@ -316,6 +323,6 @@ void Form3::keyPressEvent(QKeyEvent* event) {
 }
 
 void Form3::done(int result) {
-    rankingFile_.Close();  // every way out releases the file, saving nothing of its own
+    Leave();
     QDialog::done(result);
 }

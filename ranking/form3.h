@@ -31,7 +31,8 @@ class Form3 : public QDialog {
     // Whether the ranking file is still held (it is released when the window closes).
     bool HoldsRankingFile() const { return rankingFile_.IsOpen(); }
 
-    // Every way of leaving (Back, Clear, the frame's close control) ends here.
+    // Every way of leaving (Back, Clear, the frame's close control) ends here; a result
+    // placed in this showing is kept by each of them.
     void done(int result) override;
 
   protected:
@@ -47,6 +48,8 @@ class Form3 : public QDialog {
     void RecordResult();
     bool PlaceInPersonalList();
     bool PlaceInRanking();
+    void SaveResult();
+    void Leave();
     void ShowNameEntry(bool shown);
     void ShowRows();
     void SplitSeconds(Int16 t);

@@ -46,7 +46,8 @@ RankingTable ParseRanking(QByteArrayView bytes, RankRecord& rankRecord) {
     RankingTable table;
     for (int i = 0; i < kRankEntries; ++i) {
         ReadRecord(bytes, i, rankRecord, codec);
-        table.rankTimes[i] = rankRecord.seconds == 0 ? kNoTime : rankRecord.seconds;
+        // A negative time is a damaged record; read as a place without a time, it can be won again.
+        table.rankTimes[i] = rankRecord.seconds <= 0 ? kNoTime : rankRecord.seconds;
         table.rankNames[i] = QString::fromStdU16String(rankRecord.name);
     }
     return table;

@@ -17,7 +17,8 @@ void ReadRecord(QByteArrayView bytes, int index, RankRecord& rankRecord, ShiftJi
 QByteArray RecordBytes(const RankRecord& rankRecord, ShiftJisName& codec);
 
 // The table held in the first 75 records of a file's bytes; anything after them is not
-// looked at. Missing records are empty places, and a stored 0 reads as 3600 seconds.
+// looked at. Missing records are empty places, and a stored 0 or a negative time reads as
+// 3600 seconds.
 RankingTable ParseRanking(QByteArrayView bytes, RankRecord& rankRecord);
 
 // The 900 bytes that store the table, record 1 first.

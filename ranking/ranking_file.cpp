@@ -1,5 +1,6 @@
 #include "ranking/ranking_file.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -7,7 +8,23 @@
 #include <utility>
 
 #include "ranking/ranking_bytes.h"
+#include "ranking/ranking_lock.h"
 #include "ranking/write_permission.h"
+
+namespace {
+
+// Where no replacement can be made beside the file, the records are written over the old
+// bytes. Nothing is cut, so the file never shrinks and what follows record 75 stays; a write
+// that fails puts the old bytes back, so the file is as it was.
+void WriteOver(QFile& file, const QByteArray& records, const QByteArray& before) {
+    if (file.seek(0) && file.write(records) == records.size())
+        return;
+    file.seek(0);
+    file.write(before.left(records.size()));
+    file.resize(before.size());
+}
+
+}  // namespace
 
 RankingFile::RankingFile(QString path) : path_(std::move(path)), file_(path_) {}
 
@@ -34,37 +51,50 @@ void RankingFile::LoadRanking(RankingTable& table, RankRecord& rankRecord) {
     table = ParseRanking(bytes, rankRecord);
 }
 
-void RankingFile::Replace(const QByteArray& records) {
-    QByteArray tail;
-    if (file_.seek(kRankingBytes))
-        tail = file_.readAll();
-    Close();
+bool RankingFile::ReplaceBesideIt(const QByteArray& records, const QByteArray& tail) {
     QSaveFile replacement(path_);
-    // A writable file in a directory the player may not write (scores shared beside an
-    // installed program) has no room for a replacement beside it: it is written in place.
-    replacement.setDirectWriteFallback(true);
     if (!replacement.open(QIODevice::WriteOnly))
-        return;
+        return false;
     // commit() alone lets a write that failed inside the buffer (a full disk) through and
     // puts the cut file in place of the old one; every step is checked before it.
     bool complete = replacement.write(records) == records.size() &&
                     replacement.write(tail) == tail.size() && replacement.flush();
-    if (!complete) {
+    if (complete)
+        replacement.commit();  // a failed commit leaves the old file as it was
+    else
         replacement.cancelWriting();
-        return;
-    }
-    replacement.commit();  // a failed commit leaves the old file as it was
+    return true;
 }
 
-void RankingFile::SaveRanking(const RankingTable& table, RankRecord& rankRecord) {
-    if (writable_ && file_.isOpen())
-        Replace(FormatRanking(table, rankRecord));
+void RankingFile::Rewrite(const Records& records) {
+    RankingLock lock(path_);
+    if (!lock.IsHeld())
+        return;
+    // Opened afresh under the lock: another game may have replaced the file since it was
+    // loaded. Unbuffered, so that every write is checked as it is made.
+    QFile current(path_);
+    if (!current.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return;
+    const QByteArray before = current.readAll();
+    const QByteArray made = records(before);
+    if (!ReplaceBesideIt(made, before.mid(kRankingBytes)))
+        WriteOver(current, made, before);
+}
+
+void RankingFile::SaveRanking(const Change& change, RankRecord& rankRecord) {
+    if (writable_ && file_.isOpen()) {
+        Rewrite([&](QByteArrayView now) {
+            RankingTable table = ParseRanking(now, rankRecord);
+            change(table);
+            return FormatRanking(table, rankRecord);
+        });
+    }
     Close();
 }
 
 void RankingFile::ClearRanking(RankRecord& rankRecord) {
     if (writable_ && file_.isOpen())
-        Replace(ClearedRanking(rankRecord));
+        Rewrite([&](QByteArrayView) { return ClearedRanking(rankRecord); });
     Close();
 }
 

@@ -19,14 +19,22 @@ QString RankingFileName() {
     return QStringLiteral("moji.rnk");
 }
 
-QString ChooseRankingPath(const QString& programDir, const QString& dataDir) {
+bool IsInstalledProgram(const QString& programDir) {
+    return QFileInfo::exists(QDir(programDir).filePath(QStringLiteral(MOJI_INSTALL_MARKER)));
+}
+
+QString ChooseRankingPath(const QString& programDir, const QString& dataDir, bool installed) {
     QString beside = RankingPathIn(programDir);
-    if (QFileInfo::exists(beside) || MayWrite(programDir) || dataDir.isEmpty())
+    if (QFileInfo::exists(beside) || dataDir.isEmpty())
         return beside;
-    return RankingPathIn(dataDir);
+    if (installed || !MayWrite(programDir))
+        return RankingPathIn(dataDir);
+    return beside;
 }
 
 QString DefaultRankingPath() {
-    return ChooseRankingPath(QCoreApplication::applicationDirPath(),
-                             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QString programDir = QCoreApplication::applicationDirPath();
+    return ChooseRankingPath(programDir,
+                             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                             IsInstalledProgram(programDir));
 }

@@ -24,4 +24,9 @@ struct RankingTable {
 
     // Every place empty: no name, no time.
     RankingTable() { rankTimes.Fill(kNoTime); }
+
+    // Puts `seconds` and `name` into the first of the category's five places whose time is
+    // equal or slower, moving the later places down and dropping the fifth. Returns the
+    // entry taken, or -1 when the result is slower than all five.
+    int PlaceResult(int category, Int16 seconds, const QString& name);
 };

@@ -22,6 +22,29 @@ bool IsSubstitute(QChar c) {
     return c.unicode() == 0x1A;
 }
 
+// Japanese input methods on Linux type the JIS forms of a few signs, which code page 932
+// holds under other code points; each is stored as the code page's own form.
+QChar CodePage932Form(QChar c) {
+    switch (c.unicode()) {
+        case 0x301C:  // 〜 wave dash
+            return QChar(0xFF5E);
+        case 0x2016:  // ‖ double vertical line
+            return QChar(0x2225);
+        case 0x2212:  // − minus sign
+            return QChar(0xFF0D);
+        case 0x00A2:  // ¢
+            return QChar(0xFFE0);
+        case 0x00A3:  // £
+            return QChar(0xFFE1);
+        case 0x00AC:  // ¬
+            return QChar(0xFFE2);
+        case 0x2014:  // — em dash
+            return QChar(0x2015);
+        default:
+            return c;
+    }
+}
+
 }  // namespace
 
 QStringView FirstCharacters(const QString& name, int count) {
@@ -39,9 +62,20 @@ bool ShiftJisName::RoundTrips(QStringView text, const QByteArray& bytes) {
     return !text.contains(QChar::ReplacementCharacter) && QString(decoder_.decode(bytes)) == text;
 }
 
+QByteArray ShiftJisName::Encoded(QStringView text) {
+    QByteArray bytes = encoder_.encode(text);
+    return !bytes.isEmpty() && RoundTrips(text, bytes) ? bytes : QByteArray();
+}
+
+// The character as it is first: a converter that knows the JIS form keeps it.
 QByteArray ShiftJisName::CharacterBytes(QStringView character) {
-    QByteArray bytes = encoder_.encode(character);
-    return !bytes.isEmpty() && RoundTrips(character, bytes) ? bytes : QByteArray("?");
+    QByteArray bytes = Encoded(character);
+    if (bytes.isEmpty() && character.size() == 1) {
+        const QChar form = CodePage932Form(character.front());
+        if (form != character.front())
+            bytes = Encoded(QStringView(&form, 1));
+    }
+    return bytes.isEmpty() ? QByteArray("?") : bytes;
 }
 
 QByteArray ShiftJisName::Field(const QString& name) {

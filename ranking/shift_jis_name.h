@@ -16,8 +16,10 @@ class ShiftJisName {
     ShiftJisName();
 
     // The field for a name: its characters in Shift-JIS as far as whole characters fit in
-    // 10 bytes, padded with blanks (0x20). A character the code page lacks is stored as
-    // "?"; a double-byte character that would reach past byte 10 leaves a blank.
+    // 10 bytes, padded with blanks (0x20). The JIS forms that Linux input methods type for
+    // 〜 ‖ − ¢ £ ¬ — are stored as code page 932's forms of the same signs; any other
+    // character the code page lacks is stored as "?". A double-byte character that would
+    // reach past byte 10 leaves a blank.
     QByteArray Field(const QString& name);
 
     // The name in a field of 10 bytes (fewer are read as if followed by zeros). The name
@@ -28,6 +30,8 @@ class ShiftJisName {
 
   private:
     bool RoundTrips(QStringView text, const QByteArray& bytes);
+    // The bytes of `text`, or none when the code page cannot hold it.
+    QByteArray Encoded(QStringView text);
     QByteArray CharacterBytes(QStringView character);
     QByteArray FieldByCharacter(QStringView characters);
 

@@ -29,6 +29,7 @@ appstreamcli validate-tree --no-net --pedantic "$root"
 for f in usr/bin/moji \
          usr/share/applications/org.velmora.moji.desktop \
          usr/share/metainfo/org.velmora.moji.metainfo.xml \
+         usr/share/moji/installed \
          usr/share/icons/hicolor/scalable/apps/org.velmora.moji.svg \
          usr/share/icons/hicolor/48x48/apps/org.velmora.moji.png \
          usr/share/icons/hicolor/256x256/apps/org.velmora.moji.png; do
@@ -61,12 +62,12 @@ if [ -s "$log" ]; then
 fi
 [ ! -e "$root/usr/bin/moji.rnk" ] || { echo "start-up created a ranking file" >&2; exit 1; }
 
-# Installed in a directory the player cannot write, the game keeps its ranking in the
-# player's data directory: open the ranking list from the clock button, clear it (初期化,
-# then OK), and find the 900 bytes there, not beside the program.
+# Installed, the game keeps its ranking in the player's data directory, even where it could
+# write beside itself (this check runs as root or as the owner of the unpacked tree): open
+# the ranking list from the clock button, clear it (初期化, then OK), and find the 900 bytes
+# there, not beside the program.
 home="$root/home"
 mkdir -p "$home"
-chmod -R a-w "$root/usr"
 display=:$((150 + RANDOM % 100))
 while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=:$((${display#:} + 1)); done
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &

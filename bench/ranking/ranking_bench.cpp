@@ -58,18 +58,20 @@ void BM_OpenResultsWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenResultsWindow)->Unit(benchmark::kMillisecond);
 
-// Back after a placed result: all 75 records written and the file replaced.
+// Back after a placed result: the lock taken, the file read again, the result placed, all
+// 75 records written and the file replaced.
 void BM_SaveRanking(benchmark::State& state) {
     QTemporaryDir dir;
     QString path = FullRankingFile(dir);
     RankRecord buffer;
     RankingFile file(path);
     RankingTable table;
+    const QString name = QStringLiteral("山田");
     for (auto _ : state) {
         state.PauseTiming();
         file.LoadRanking(table, buffer);
         state.ResumeTiming();
-        file.SaveRanking(table, buffer);
+        file.SaveRanking([&](RankingTable& now) { now.PlaceResult(7, 61, name); }, buffer);
     }
 }
 BENCHMARK(BM_SaveRanking)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "core/module1.h"
@@ -68,6 +70,12 @@ class QuestionAnswerer {
     QTimer poll_;
 };
 
+void PressButton(Form3& form, const char* name) {
+    auto* button = form.findChild<QPushButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
+}
+
 class Form3Test : public testing::Test {
   protected:
     void SetUp() override {
@@ -95,7 +103,7 @@ class Form3Test : public testing::Test {
     static bool NameEntryShown(const Form3& form) {
         return !Find(form, "Label6")->isHidden() && !Find<QLineEdit>(form, "Text1")->isHidden();
     }
-    static void PressBack(Form3& form) { Find<QPushButton>(form, "Command1")->click(); }
+    static void PressBack(Form3& form) { PressButton(form, "Command1"); }
 
     ScratchDir scratch_;
     Module1 module1_;
@@ -291,9 +299,8 @@ TEST_F(Form3Test, NamesAreNeverReadAsMarkup) {
     EXPECT_EQ(Row(*form, "namae", 1), QStringLiteral("<i>y</i>"));
 }
 
-TEST_F(Form3Test, ClearAsksFirstAndCancelWritesNothing) {
-    WriteBytes(Path(), FiveTimesFile());
-    auto form = Open(250);
+TEST_F(Form3Test, ClearAsksFirstWithCancelAsTheDefault) {
+    auto form = Open(0);
     form->show();
     QuestionAnswerer answer(QMessageBox::Cancel);
     Find<QPushButton>(*form, "Command2")->click();
@@ -305,9 +312,6 @@ TEST_F(Form3Test, ClearAsksFirstAndCancelWritesNothing) {
     EXPECT_EQ(answer.seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(answer.seen.defaultButton, QMessageBox::Cancel);
     EXPECT_FALSE(form->isVisible()) << "Cancel closes the window too";
-    EXPECT_FALSE(form->HoldsRankingFile());
-    EXPECT_EQ(Hex(ReadBytes(Path())), Hex(FiveTimesFile())) << "the placed result is not saved";
-    EXPECT_EQ(module1_.personalBest[kCategory][0], 250);
 }
 
 TEST_F(Form3Test, ClearWithOkEmptiesEveryCategory) {
@@ -326,16 +330,118 @@ TEST_F(Form3Test, ClearWithOkEmptiesEveryCategory) {
     EXPECT_EQ(Row(*list, "jikan", 0), QStringLiteral("1:00:00"));
 }
 
-TEST_F(Form3Test, CloseControlSavesNothingAndReleasesTheFile) {
-    WriteBytes(Path(), FiveTimesFile());
-    auto form = Open(250);
-    form->show();
-    Find<QLineEdit>(*form, "Text1")->setText(QStringLiteral("gone"));
-    form->close();
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_FALSE(form->HoldsRankingFile());
-    EXPECT_EQ(Hex(ReadBytes(Path())), Hex(FiveTimesFile()));
+// The ways of leaving the window other than Clear with OK.
+struct WayOut {
+    const char* what;
+    std::function<void(Form3& form)> leave;
+};
+
+void PrintTo(const WayOut& w, std::ostream* os) {
+    *os << w.what;
 }
+
+class Form3WayOutTest : public Form3Test, public testing::WithParamInterface<WayOut> {
+  protected:
+    void Leave(Form3& form) {
+        QSignalSpy finished(&form, &QDialog::finished);
+        GetParam().leave(form);
+        EXPECT_EQ(finished.count(), 1) << GetParam().what;
+        EXPECT_FALSE(form.isVisible()) << GetParam().what;
+        EXPECT_FALSE(form.HoldsRankingFile()) << GetParam().what;
+    }
+};
+
+TEST_P(Form3WayOutTest, KeepsAResultPlacedInThisShowing) {
+    WriteBytes(Path(), FiveTimesFile());
+    auto form = Open(250);  // place 3
+    form->show();
+    QTest::keyClicks(Find<QLineEdit>(*form, "Text1"), QStringLiteral("Ken"));
+    Leave(*form);
+    QByteArray expected = FiveTimesFile();
+    expected.replace(Entry(kCategory, 2) * 12, 36,
+                     Record("Ken", 250) + Record("C", 300) + Record("D", 400));
+    EXPECT_EQ(Hex(ReadBytes(Path())), Hex(expected)) << GetParam().what;
+    EXPECT_EQ(module1_.personalBest[kCategory][0], 250);
+}
+
+TEST_P(Form3WayOutTest, WritesNothingWithoutAPlacedResult) {
+    WriteBytes(Path(), FiveTimesFile());
+    auto form = Open(0);
+    form->show();
+    Leave(*form);
+    EXPECT_EQ(Hex(ReadBytes(Path())), Hex(FiveTimesFile())) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, Form3WayOutTest,
+    testing::Values(WayOut{"Back", [](Form3& form) { PressButton(form, "Command1"); }},
+                    WayOut{"Clear, then Cancel",
+                           [](Form3& form) {
+                               QuestionAnswerer answer(QMessageBox::Cancel);
+                               PressButton(form, "Command2");
+                               EXPECT_TRUE(answer.answered);
+                           }},
+                    // As the window system sends it, not a call of the window's own close().
+                    WayOut{"the frame's close control", [](Form3& form) {
+                               QCloseEvent close;
+                               QCoreApplication::sendEvent(form.windowHandle(), &close);
+                           }}));
+
+// Two windows on one file, each loaded before either saves: every result ends in the file,
+// placed against what the file holds when it is saved.
+struct TwoGamesCase {
+    const char* what;
+    Int16 first, second;
+    Five names;
+    Five times;
+};
+
+void PrintTo(const TwoGamesCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class Form3TwoGamesTest : public Form3Test, public testing::WithParamInterface<TwoGamesCase> {};
+
+TEST_P(Form3TwoGamesTest, NeitherOverwritesTheOthersResult) {
+    const TwoGamesCase& c = GetParam();
+    WriteBytes(Path(), FiveTimesFile());
+    auto first = Open(c.first);
+    Module1 otherGame;
+    otherGame.level = module1_.level;
+    otherGame.expressionForm = module1_.expressionForm;
+    otherGame.resultSeconds = c.second;
+    Form3 second(otherGame, Path());
+    ASSERT_TRUE(NameEntryShown(*first) && NameEntryShown(second)) << c.what;
+
+    Find<QLineEdit>(*first, "Text1")->setText(QStringLiteral("P"));
+    PressButton(*first, "Command1");
+    Find<QLineEdit>(second, "Text1")->setText(QStringLiteral("Q"));
+    PressButton(second, "Command1");
+
+    auto list = Open(0);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(Row(*list, "namae", k).trimmed(), QString::fromUtf8(c.names[k])) << c.what << k;
+        EXPECT_EQ(Row(*list, "jikan", k), QString::fromUtf8(c.times[k])) << c.what << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, Form3TwoGamesTest,
+    testing::Values(TwoGamesCase{"the second places ahead of the first",
+                                 250,
+                                 150,
+                                 {"A", "Q", "B", "P", "C"},
+                                 {"0:01:40", "0:02:30", "0:03:20", "0:04:10", "0:05:00"}},
+                    TwoGamesCase{"the second now places lower than it saw",
+                                 150,
+                                 250,
+                                 {"A", "P", "B", "Q", "C"},
+                                 {"0:01:40", "0:02:30", "0:03:20", "0:04:10", "0:05:00"}},
+                    TwoGamesCase{"the second no longer places at all",
+                                 50,
+                                 500,
+                                 {"P", "A", "B", "C", "D"},
+                                 {"0:00:50", "0:01:40", "0:03:20", "0:05:00", "0:06:40"}}));
 
 TEST_F(Form3Test, EscapeInTheNameBoxKeepsTheWindowAndThePlacedResult) {
     WriteBytes(Path(), FiveTimesFile());
@@ -377,6 +483,21 @@ TEST_F(Form3Test, ModalShowingEndsWithEnter) {
     });
     form->exec();
     EXPECT_EQ(Hex(ReadBytes(Path()).mid(Entry(kCategory, 0) * 12, 12)), Hex(Record("Mio", 250)));
+}
+
+TEST_F(Form3Test, DamagedNegativeTimeShowsAsNoTimeAndCanBeBeaten) {
+    QByteArray bytes = EmptyPlaces();
+    bytes.replace(Entry(kCategory, 0) * 12, 12, Record("X", -1));
+    WriteBytes(Path(), bytes);
+    auto form = Open(3000);
+    EXPECT_EQ(Row(*form, "jikan", 1), QStringLiteral("1:00:00"));
+    EXPECT_EQ(Row(*form, "namae", 1), QStringLiteral("X         ")) << "the name stays";
+    ASSERT_TRUE(NameEntryShown(*form));
+    EXPECT_EQ(Text(*form, "Label6"), QStringLiteral(" 1番です。名前を入力して下さい。"));
+    Find<QLineEdit>(*form, "Text1")->setText(QStringLiteral("Y"));
+    PressBack(*form);
+    EXPECT_EQ(Hex(ReadBytes(Path()).mid(Entry(kCategory, 0) * 12, 24)),
+              Hex(Record("Y", 3000) + Record("X", 3600)));
 }
 
 TEST_F(Form3Test, PracticeLevelListsNothingAndTouchesNothing) {

@@ -28,14 +28,24 @@ TEST(ParseRanking, RecordsSitAtTwelveBytesEach) {
     EXPECT_EQ(table.rankTimes[Entry(7, 3)], 3600);
 }
 
-TEST(ParseRanking, SecondsAreSignedLittleEndianAndZeroMeansNoTime) {
-    QByteArray bytes = Record("a", 0) + Record("b", 0x0102) + Record("c", -2) + Record("d", 32767);
-    RankRecord buffer;
-    RankingTable table = ParseRanking(bytes, buffer);
-    EXPECT_EQ(table.rankTimes[0], 3600);
-    EXPECT_EQ(table.rankTimes[1], 0x0102);
-    EXPECT_EQ(table.rankTimes[2], -2);
-    EXPECT_EQ(table.rankTimes[3], 32767);
+TEST(ParseRanking, SecondsAreLittleEndianAndZeroOrNegativeMeansNoTime) {
+    struct {
+        int stored;
+        Int16 read;
+    } cases[] = {{0, 3600},
+                 {1, 1},
+                 {0x0102, 0x0102},
+                 {32767, 32767},
+                 // A damaged record: read as no time, so that the place can be won again.
+                 {-1, 3600},
+                 {-2, 3600},
+                 {-32768, 3600}};
+    for (auto c : cases) {
+        RankRecord buffer;
+        RankingTable table = ParseRanking(Record("name", c.stored), buffer);
+        EXPECT_EQ(table.rankTimes[0], c.read) << c.stored;
+        EXPECT_EQ(table.rankNames[0], QStringLiteral("name      ")) << c.stored;
+    }
 }
 
 TEST(ParseRanking, ShortFileIsReadAsFarAsItGoes) {

@@ -1,5 +1,6 @@
-// The ranking file on disk: created when missing, read whole, replaced whole and atomically,
-// left alone when it may not be written.
+// The ranking file on disk: created when missing, read whole, replaced whole and atomically
+// or written over without ever shrinking, locked against another game, left alone when it
+// may not be written.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -7,13 +8,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QThread>
 
+#include <sys/file.h>
 #include <sys/resource.h>
+
 #include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <thread>
 
 #include "core/module1.h"
 #include "ranking/ranking_file.h"
 #include "tests/ranking/ranking_fixtures.h"
+#include "tests/support/unprivileged_user.h"
 
 namespace {
 
@@ -25,6 +36,11 @@ class RankingFileTest : public testing::Test {
         RankingTable table;
         file.LoadRanking(table, buffer_);
         return table;
+    }
+
+    void Save(
+        RankingFile& file, const RankingFile::Change& change = [](RankingTable&) {}) {
+        file.SaveRanking(change, buffer_);
     }
 
     ScratchDir scratch_;
@@ -54,10 +70,11 @@ TEST_F(RankingFileTest, MissingDirectoryIsMadeForTheFile) {
 
 TEST_F(RankingFileTest, FirstSaveWritesNineHundredBytes) {
     RankingFile file(Path());
-    RankingTable table = Load(file);
-    table.rankTimes[Entry(7, 2)] = 75;
-    table.rankNames[Entry(7, 2)] = QStringLiteral("abc");
-    file.SaveRanking(table, buffer_);
+    Load(file);
+    Save(file, [](RankingTable& now) {
+        now.rankTimes[Entry(7, 2)] = 75;
+        now.rankNames[Entry(7, 2)] = QStringLiteral("abc");
+    });
     EXPECT_FALSE(file.IsOpen());
 
     QByteArray expected = EmptyPlaces();
@@ -83,7 +100,7 @@ TEST_F(RankingFileTest, ShortFileIsReadAndTheSaveCompletesIt) {
     RankingTable table = Load(file);
     EXPECT_EQ(table.rankTimes[1], 20);
     EXPECT_EQ(table.rankTimes[2], 3600);
-    file.SaveRanking(table, buffer_);
+    Save(file);
     EXPECT_EQ(Hex(ReadBytes(Path())), Hex(Record("one", 10) + Record("two", 20) + EmptyPlaces(73)));
 }
 
@@ -92,9 +109,8 @@ TEST_F(RankingFileTest, BytesAfterRecordSeventyFiveSurviveSaveAndClear) {
     WriteBytes(Path(), EmptyPlaces() + tail);
 
     RankingFile file(Path());
-    RankingTable table = Load(file);
-    table.rankTimes[0] = 9;
-    file.SaveRanking(table, buffer_);
+    Load(file);
+    Save(file, [](RankingTable& now) { now.rankTimes[0] = 9; });
     QByteArray saved = ReadBytes(Path());
     EXPECT_EQ(Hex(saved.left(12)), Hex(Record("", 9)));
     EXPECT_EQ(Hex(saved.mid(900)), Hex(tail));
@@ -115,8 +131,7 @@ TEST_F(RankingFileTest, ClearEmptiesEveryRecord) {
     EXPECT_EQ(table.rankTimes[Entry(14, 4)], 3600);
 }
 
-// Read-only by its mode bits. The check looks at the bits, not only at access(), so this
-// holds when the tests run as root, who may write anything.
+// Read-only by its mode bits, tried as an ordinary player (root passes every check).
 struct ReadOnlyCase {
     const char* what;
     QFile::Permissions file;
@@ -127,16 +142,20 @@ void PrintTo(const ReadOnlyCase& c, std::ostream* os) {
     *os << c.what;
 }
 
+constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ReadUser;
+constexpr QFile::Permissions kReadWrite = kReadOnly | QFile::WriteOwner | QFile::WriteUser;
+constexpr QFile::Permissions kDirReadOnly = kReadOnly | QFile::ExeOwner | QFile::ExeUser;
+constexpr QFile::Permissions kDirReadWrite = kReadWrite | QFile::ExeOwner | QFile::ExeUser;
+
 class ReadOnlyRankingTest : public RankingFileTest,
                             public testing::WithParamInterface<ReadOnlyCase> {
   protected:
-    void TearDown() override {
-        QFile::setPermissions(scratch_.Dir(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    void TearDown() override { QFile::setPermissions(scratch_.Dir(), kDirReadWrite); }
 };
 
 TEST_P(ReadOnlyRankingTest, IsShownAsItIsAndNeverWritten) {
+    if (RanAsUnprivilegedUser())
+        return;
     const QByteArray original = Record("ro", 33) + EmptyPlaces(74);
     WriteBytes(Path(), original);
     ASSERT_TRUE(QFile::setPermissions(Path(), GetParam().file));
@@ -146,52 +165,20 @@ TEST_P(ReadOnlyRankingTest, IsShownAsItIsAndNeverWritten) {
     RankingTable table = Load(file);
     EXPECT_FALSE(file.IsWritable()) << GetParam().what;
     EXPECT_EQ(table.rankTimes[0], 33);
-    table.rankTimes[0] = 1;
-    file.SaveRanking(table, buffer_);
+    Save(file, [](RankingTable& now) { now.rankTimes[0] = 1; });
     EXPECT_EQ(Hex(ReadBytes(Path())), Hex(original));
     Load(file);
     file.ClearRanking(buffer_);
     EXPECT_EQ(Hex(ReadBytes(Path())), Hex(original));
 }
 
-constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ReadUser;
-constexpr QFile::Permissions kReadWrite = kReadOnly | QFile::WriteOwner | QFile::WriteUser;
-constexpr QFile::Permissions kDirReadOnly = kReadOnly | QFile::ExeOwner | QFile::ExeUser;
-constexpr QFile::Permissions kDirReadWrite = kReadWrite | QFile::ExeOwner | QFile::ExeUser;
-
 INSTANTIATE_TEST_SUITE_P(Modes, ReadOnlyRankingTest,
                          testing::Values(ReadOnlyCase{"read-only file", kReadOnly, kDirReadWrite},
                                          ReadOnlyCase{"read-only file in a read-only directory",
                                                       kReadOnly, kDirReadOnly}));
 
-// Scores shared beside an installed program: the file may be written, its directory not.
-TEST_F(RankingFileTest, WritableFileInAReadOnlyDirectoryIsStillSaved) {
-    WriteBytes(Path(), Record("ro", 33) + EmptyPlaces(74));
-    ASSERT_TRUE(QFile::setPermissions(scratch_.Dir(), kDirReadOnly));
-    RankingFile file(Path());
-    RankingTable table = Load(file);
-    EXPECT_TRUE(file.IsWritable());
-    table.rankTimes[0] = 1;
-    file.SaveRanking(table, buffer_);
-    QFile::setPermissions(scratch_.Dir(), kDirReadWrite);
-    const QByteArray saved = ReadBytes(Path());
-    ASSERT_EQ(saved.size(), 900);
-    EXPECT_EQ(Hex(saved.left(12)), Hex(Record("ro", 1)));
-}
-
-TEST_F(RankingFileTest, FileThatCannotBeOpenedShowsEmptyPlacesAndIsNotWritten) {
-    // A directory in the file's place cannot be opened as a file, not even by root.
-    ASSERT_TRUE(QDir().mkpath(Path()));
-    RankingFile file(Path());
-    RankingTable table = Load(file);
-    EXPECT_FALSE(file.IsOpen());
-    EXPECT_EQ(table.rankTimes[0], 3600);
-    EXPECT_EQ(table.rankNames[0], QString());
-    file.SaveRanking(table, buffer_);
-    EXPECT_TRUE(QFileInfo(Path()).isDir());
-}
-
-// A file-size limit makes every write past 100 bytes fail, as a full disk would.
+// A file-size limit makes every write past it fail, as a full disk would; the signal it
+// sends would otherwise end the process.
 class FileSizeLimit {
   public:
     explicit FileSizeLimit(rlim_t bytes) {
@@ -211,20 +198,178 @@ class FileSizeLimit {
     void (*oldHandler_)(int) = nullptr;
 };
 
-TEST_F(RankingFileTest, FailedSaveLeavesTheOldFileWhole) {
+// Room for the lock file, not for a whole ranking.
+constexpr rlim_t kTooSmallForARanking = 400;
+constexpr rlim_t kNoLimit = RLIM_INFINITY;
+
+const QByteArray kTail("written by something else\x01\x02", 27);
+
+// Scores shared beside an installed program: the file may be written, its directory not,
+// so there is no room for a replacement beside it and the records are written over it.
+struct InPlaceCase {
+    const char* what;
+    QByteArray before;
+    rlim_t fileSizeLimit;
+    QByteArray after;
+};
+
+void PrintTo(const InPlaceCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class InPlaceSaveTest : public RankingFileTest, public testing::WithParamInterface<InPlaceCase> {
+  protected:
+    void TearDown() override { QFile::setPermissions(scratch_.Dir(), kDirReadWrite); }
+};
+
+TEST_P(InPlaceSaveTest, NeverLeavesTheFileShorterOrMixed) {
+    if (RanAsUnprivilegedUser())
+        return;
+    const InPlaceCase& c = GetParam();
+    WriteBytes(Path(), c.before);
+    ASSERT_TRUE(QFile::setPermissions(scratch_.Dir(), kDirReadOnly));
+    RankingFile file(Path());
+    Load(file);
+    ASSERT_TRUE(file.IsWritable()) << c.what;
+    {
+        FileSizeLimit limit(c.fileSizeLimit);
+        Save(file, [](RankingTable& now) { now.rankTimes[0] = 1; });
+    }
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(Hex(ReadBytes(Path())), Hex(c.after)) << c.what;
+    EXPECT_EQ(QDir(scratch_.Dir()).entryList(QDir::Files), QStringList{"moji.rnk"}) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directories, InPlaceSaveTest,
+    testing::Values(InPlaceCase{"the records are written over and the tail is kept",
+                                Record("ro", 33) + EmptyPlaces(74) + kTail, kNoLimit,
+                                Record("ro", 1) + EmptyPlaces(74) + kTail},
+                    InPlaceCase{"a short file grows to a whole ranking", Record("one", 10),
+                                kNoLimit, Record("one", 1) + EmptyPlaces(74)},
+                    InPlaceCase{"a write that fails puts the old bytes back",
+                                Record("ro", 33) + EmptyPlaces(74) + kTail, kTooSmallForARanking,
+                                Record("ro", 33) + EmptyPlaces(74) + kTail},
+                    InPlaceCase{"a short file that cannot grow keeps its size",
+                                Record("one", 10) + Record("two", 20), kTooSmallForARanking,
+                                Record("one", 10) + Record("two", 20)}));
+
+TEST_F(RankingFileTest, FileThatCannotBeOpenedShowsEmptyPlacesAndIsNotWritten) {
+    // A directory in the file's place cannot be opened as a file, not even by root.
+    ASSERT_TRUE(QDir().mkpath(Path()));
+    RankingFile file(Path());
+    RankingTable table = Load(file);
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(table.rankTimes[0], 3600);
+    EXPECT_EQ(table.rankNames[0], QString());
+    Save(file);
+    EXPECT_TRUE(QFileInfo(Path()).isDir());
+}
+
+TEST_F(RankingFileTest, FailedReplacementLeavesTheOldFileWhole) {
     const QByteArray original = Record("keep", 44) + EmptyPlaces(74);
     WriteBytes(Path(), original);
     RankingFile file(Path());
-    RankingTable table = Load(file);
-    table.rankNames[0] = QStringLiteral("lost");
+    Load(file);
     {
-        FileSizeLimit limit(100);
-        file.SaveRanking(table, buffer_);
+        FileSizeLimit limit(kTooSmallForARanking);
+        Save(file, [](RankingTable& now) { now.rankNames[0] = QStringLiteral("lost"); });
     }
     EXPECT_FALSE(file.IsOpen());
     EXPECT_EQ(Hex(ReadBytes(Path())), Hex(original));
     EXPECT_EQ(QDir(scratch_.Dir()).entryList(QDir::Files), QStringList{"moji.rnk"})
-        << "no temporary file is left behind";
+        << "no temporary or lock file is left behind";
+}
+
+// Another game, in this process or another, holds the lock while this one saves.
+struct HeldLockCase {
+    const char* what;
+    QFile::Permissions directory;
+    std::function<std::function<void()>(const QString& path)> hold;  // returns the release
+};
+
+void PrintTo(const HeldLockCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class HeldLockTest : public RankingFileTest, public testing::WithParamInterface<HeldLockCase> {
+  protected:
+    void TearDown() override { QFile::setPermissions(scratch_.Dir(), kDirReadWrite); }
+};
+
+TEST_P(HeldLockTest, SaveIsSkippedRatherThanOverwriting) {
+    if (RanAsUnprivilegedUser())
+        return;
+    const QByteArray original = Record("other", 5) + EmptyPlaces(74);
+    WriteBytes(Path(), original);
+    ASSERT_TRUE(QFile::setPermissions(scratch_.Dir(), GetParam().directory));
+    std::function<void()> release = GetParam().hold(Path());
+    RankingFile file(Path());
+    Load(file);
+    Save(file, [](RankingTable& now) { now.rankTimes[0] = 1; });
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(Hex(ReadBytes(Path())), Hex(original)) << GetParam().what;
+    release();
+
+    Load(file);
+    Save(file, [](RankingTable& now) { now.rankTimes[0] = 1; });
+    EXPECT_EQ(Hex(ReadBytes(Path()).left(12)), Hex(Record("other", 1)))
+        << "once released, the lock is had again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locks, HeldLockTest,
+    testing::Values(HeldLockCase{"a lock file beside the ranking", kDirReadWrite,
+                                 [](const QString& path) -> std::function<void()> {
+                                     auto lock = std::make_shared<QLockFile>(path + ".lock");
+                                     EXPECT_TRUE(lock->tryLock());
+                                     return [lock] { lock->unlock(); };
+                                 }},
+                    HeldLockCase{"the file itself where its directory takes no lock file",
+                                 kDirReadOnly, [](const QString& path) -> std::function<void()> {
+                                     auto file = std::make_shared<QFile>(path);
+                                     EXPECT_TRUE(file->open(QIODevice::ReadOnly));
+                                     EXPECT_EQ(flock(file->handle(), LOCK_EX | LOCK_NB), 0);
+                                     return [file] { file->close(); };
+                                 }}));
+
+// The other game replaces the file while this one waits for the lock: the save must read
+// the new file, not the one it would have opened before waiting.
+TEST_F(RankingFileTest, SaveThatWaitedForTheLockBuildsOnTheNewFile) {
+    WriteBytes(Path(), EmptyPlaces());
+    QLockFile otherGame(Path() + ".lock");
+    ASSERT_TRUE(otherGame.tryLock());
+    RankingFile file(Path());
+    Load(file);
+    std::thread saving([&] { Save(file, [](RankingTable& now) { now.rankTimes[1] = 2; }); });
+    QThread::msleep(200);  // this game is now waiting for the lock
+    QSaveFile replacement(Path());
+    ASSERT_TRUE(replacement.open(QIODevice::WriteOnly));
+    replacement.write(Record("other", 1) + EmptyPlaces(74));
+    ASSERT_TRUE(replacement.commit());
+    otherGame.unlock();
+    saving.join();
+    EXPECT_EQ(Hex(ReadBytes(Path()).left(24)), Hex(Record("other", 1) + Record("", 2)));
+}
+
+TEST_F(RankingFileTest, LockLeftByAKilledGameDoesNotBlockTheNextSave) {
+    WriteBytes(Path(), EmptyPlaces());
+    GTEST_FLAG_SET(death_test_style, "fast");  // the child shares this scratch directory
+    EXPECT_EXIT(
+        {
+            QLockFile lock(Path() + ".lock");
+            if (lock.tryLock())
+                std::raise(SIGKILL);
+            std::exit(1);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    ASSERT_TRUE(QFileInfo::exists(Path() + ".lock")) << "the killed game left its lock";
+
+    RankingFile file(Path());
+    Load(file);
+    Save(file, [](RankingTable& now) { now.rankTimes[0] = 7; });
+    EXPECT_EQ(Hex(ReadBytes(Path()).left(12)), Hex(Record("", 7)));
+    EXPECT_FALSE(QFileInfo::exists(Path() + ".lock"));
 }
 
 }  // namespace

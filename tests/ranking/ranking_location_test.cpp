@@ -1,4 +1,5 @@
-// The choice between the program's directory and the player's data directory.
+// The choice between the program's directory and the player's data directory, and how an
+// installed program knows that it is installed.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -7,11 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <functional>
 
 #include "ranking/ranking_location.h"
 #include "tests/ranking/ranking_fixtures.h"
+#include "tests/support/unprivileged_user.h"
 
 namespace {
 
@@ -23,6 +27,7 @@ struct LocationCase {
     const char* what;
     // Prepares the program directory below the scratch directory and returns its path.
     std::function<QString(const QString& scratch)> programDir;
+    bool installed;
     bool besideTheProgram;
 };
 
@@ -36,10 +41,13 @@ class ChooseRankingPathTest : public testing::TestWithParam<LocationCase> {
     ScratchDir scratch_;
 };
 
+// Tried as an ordinary player, whom a directory without write permission refuses.
 TEST_P(ChooseRankingPathTest, ProgramDirectoryFirstThenDataDirectory) {
+    if (RanAsUnprivilegedUser())
+        return;
     QString programDir = GetParam().programDir(scratch_.Dir());
     QString dataDir = scratch_.Dir() + "/data";
-    QString chosen = ChooseRankingPath(programDir, dataDir);
+    QString chosen = ChooseRankingPath(programDir, dataDir, GetParam().installed);
     QString expectedDir = GetParam().besideTheProgram ? programDir : dataDir;
     EXPECT_EQ(QDir::fromNativeSeparators(chosen), expectedDir + "/moji.rnk") << GetParam().what;
     EXPECT_FALSE(QFileInfo::exists(dataDir)) << "choosing creates nothing";
@@ -51,46 +59,80 @@ QString MakeDir(const QString& path, QFile::Permissions mode) {
     return path;
 }
 
+QString PortableCopyWithItsFile(const QString& s) {
+    QDir().mkpath(s + "/bin");
+    WriteBytes(s + "/bin/moji.rnk", QByteArray());
+    return MakeDir(s + "/bin", kDirReadOnly);
+}
+
+constexpr bool kInstalled = true;
+constexpr bool kBuildTreeOrPortable = false;
+
 INSTANTIATE_TEST_SUITE_P(
     Directories, ChooseRankingPathTest,
     testing::Values(
         LocationCase{"writable program directory without a file",
-                     [](const QString& s) { return MakeDir(s + "/bin", kDirReadWrite); }, true},
+                     [](const QString& s) { return MakeDir(s + "/bin", kDirReadWrite); },
+                     kBuildTreeOrPortable, true},
         LocationCase{"a portable copy keeps its own file in a read-only directory",
-                     [](const QString& s) {
-                         QDir().mkpath(s + "/bin");
-                         WriteBytes(s + "/bin/moji.rnk", QByteArray());
-                         return MakeDir(s + "/bin", kDirReadOnly);
-                     },
-                     true},
-        // Read-only by its mode bits, which counts even for root.
-        LocationCase{"installed in a read-only directory",
-                     [](const QString& s) { return MakeDir(s + "/bin", kDirReadOnly); }, false},
+                     PortableCopyWithItsFile, kBuildTreeOrPortable, true},
+        LocationCase{"program directory the player may not write",
+                     [](const QString& s) { return MakeDir(s + "/bin", kDirReadOnly); },
+                     kBuildTreeOrPortable, false},
         // Below a plain file nothing can be created, whoever asks.
         LocationCase{"program directory that cannot exist",
                      [](const QString& s) {
                          WriteBytes(s + "/plain", "x");
                          return s + "/plain/bin";
                      },
-                     false}));
+                     kBuildTreeOrPortable, false},
+        // Root, or a prefix in the player's home: data files do not belong in a bin directory.
+        LocationCase{"installed where it could write beside itself",
+                     [](const QString& s) { return MakeDir(s + "/bin", kDirReadWrite); },
+                     kInstalled, false},
+        LocationCase{"installed with scores an administrator placed beside it",
+                     PortableCopyWithItsFile, kInstalled, true}));
 
 TEST(RankingPathSeparators, NoSecondSeparatorAfterARootDirectory) {
-    EXPECT_EQ(QDir::fromNativeSeparators(ChooseRankingPath("/", "/data")), "/moji.rnk");
-    EXPECT_EQ(ChooseRankingPath("/", "/data"), QDir::toNativeSeparators("/moji.rnk"));
+    EXPECT_EQ(QDir::fromNativeSeparators(ChooseRankingPath("/", QString(), false)), "/moji.rnk");
+    EXPECT_EQ(ChooseRankingPath("/", QString(), false), QDir::toNativeSeparators("/moji.rnk"));
 }
 
 TEST(RankingPathSeparators, WithoutADataDirectoryTheProgramDirectoryStays) {
     ScratchDir scratch;
     QString programDir = scratch.Dir() + "/plain/bin";
     WriteBytes(scratch.Dir() + "/plain", "x");
-    EXPECT_EQ(QDir::fromNativeSeparators(ChooseRankingPath(programDir, QString())),
+    EXPECT_EQ(QDir::fromNativeSeparators(ChooseRankingPath(programDir, QString(), true)),
               programDir + "/moji.rnk");
 }
 
+// The install rules and the program agree on the marker, whatever prefix is chosen when
+// installing; the build tree this test runs from is no install.
+TEST(InstalledProgram, IsRecognisedForAPrefixChosenOnlyAtInstallTime) {
+    if (!QFileInfo(QStringLiteral(MOJI_BUILD_DIR)).isWritable())
+        GTEST_SKIP() << "cmake --install writes its manifest into a build this user may not write";
+    ScratchDir prefix;
+    QProcess install;
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.start(QStringLiteral(MOJI_CMAKE_COMMAND),
+                  {"--install", QStringLiteral(MOJI_BUILD_DIR), "--prefix", prefix.Dir()});
+    ASSERT_TRUE(install.waitForFinished(120000));
+    ASSERT_EQ(install.exitCode(), 0) << install.readAll().toStdString();
+    const QString programDir = prefix.Dir() + "/" MOJI_INSTALL_BINDIR;
+    ASSERT_TRUE(QFileInfo::exists(programDir + "/moji"));
+    EXPECT_TRUE(IsInstalledProgram(programDir));
+    EXPECT_FALSE(IsInstalledProgram(QCoreApplication::applicationDirPath()));
+    EXPECT_FALSE(IsInstalledProgram(prefix.Dir()));
+}
+
+// The build tree is no install: the ranking lies beside the program where it may be made.
 TEST(DefaultRankingPath, LiesBesideThisProgramAndIsNotCreated) {
     QString programDir = QCoreApplication::applicationDirPath();
     QString path = QDir::fromNativeSeparators(DefaultRankingPath());
-    ASSERT_EQ(path, programDir + "/moji.rnk");
+    QString expectedDir = QFileInfo(programDir).isWritable()
+                              ? programDir
+                              : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    ASSERT_EQ(path, expectedDir + "/moji.rnk");
     bool existedBefore = QFileInfo::exists(path);
     DefaultRankingPath();
     EXPECT_EQ(QFileInfo::exists(path), existedBefore);

@@ -3,6 +3,8 @@
 
 #include <ostream>
 
+#include "core/module1.h"
+#include "ranking/ranking_file.h"
 #include "ranking/shift_jis_name.h"
 #include "tests/ranking/ranking_fixtures.h"
 
@@ -93,5 +95,57 @@ TEST(NameRoundTrip, NameReadFromAFileIsStoredAsTheSameBytes) {
         EXPECT_EQ(Hex(codec.Field(codec.Name(field))), Hex(field));
     }
 }
+
+// Japanese input methods on Linux type the JIS forms of these signs; code page 932 holds
+// the same signs under other code points, which is what the file keeps and reads back.
+struct InputMethodCase {
+    const char* what;
+    QString typed;
+    const char* fieldHex;
+    QString readBack;
+};
+
+void PrintTo(const InputMethodCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class InputMethodNameTest : public testing::TestWithParam<InputMethodCase> {};
+
+TEST_P(InputMethodNameTest, IsStoredInCodePage932FormAndReadBackThroughTheFile) {
+    const InputMethodCase& c = GetParam();
+    const QString name = "A" + c.typed + "B";
+    ShiftJisName codec;
+    EXPECT_EQ(Hex(codec.Field(name)), Hex(QByteArray::fromHex(c.fieldHex))) << c.what;
+
+    ScratchDir scratch;
+    RankingFile file(scratch.Path());
+    RankingTable table;
+    RankRecord buffer;
+    file.LoadRanking(table, buffer);
+    file.SaveRanking([&](RankingTable& now) { now.rankNames[0] = name; }, buffer);
+    EXPECT_EQ(Hex(ReadBytes(scratch.Path()).left(10)), Hex(QByteArray::fromHex(c.fieldHex)));
+    file.LoadRanking(table, buffer);
+    EXPECT_EQ(table.rankNames[0].trimmed(), "A" + c.readBack + "B") << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signs, InputMethodNameTest,
+    testing::Values(InputMethodCase{"wave dash", QStringLiteral("\u301C"), "41816042202020202020",
+                                    QStringLiteral("\uFF5E")},
+                    InputMethodCase{"double vertical line", QStringLiteral("\u2016"),
+                                    "41816142202020202020", QStringLiteral("\u2225")},
+                    InputMethodCase{"minus sign", QStringLiteral("\u2212"), "41817c42202020202020",
+                                    QStringLiteral("\uFF0D")},
+                    InputMethodCase{"cent sign", QStringLiteral("\u00A2"), "41819142202020202020",
+                                    QStringLiteral("\uFFE0")},
+                    InputMethodCase{"pound sign", QStringLiteral("\u00A3"), "41819242202020202020",
+                                    QStringLiteral("\uFFE1")},
+                    InputMethodCase{"not sign", QStringLiteral("\u00AC"), "4181ca42202020202020",
+                                    QStringLiteral("\uFFE2")},
+                    InputMethodCase{"em dash", QStringLiteral("\u2014"), "41815c42202020202020",
+                                    QStringLiteral("\u2015")},
+                    InputMethodCase{"a sign the code page lacks stays a question mark",
+                                    QStringLiteral("\u2013"), "413f4220202020202020",
+                                    QStringLiteral("?")}));
 
 }  // namespace

@@ -1,0 +1,43 @@
+// Permission tests as an ordinary player. Root passes every permission check, so under root
+// a test case runs again in a child process as the user nobody, where a directory without
+// write permission really refuses it; under any other user it simply runs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <unistd.h>
+
+// Call first in the test body and return when it answers true: the case has run in the
+// child, and its failures have been reported here.
+inline bool RanAsUnprivilegedUser() {
+    if (geteuid() != 0)
+        return false;
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const QString filter =
+        QStringLiteral("--gtest_filter=%1.%2")
+            .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));  // root's may be closed
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("setpriv"),
+                {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                 QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(), filter,
+                 QStringLiteral("--gtest_color=no")});
+    const bool finished = child.waitForFinished(60000);
+    const QString output = QString::fromUtf8(child.readAll());
+    EXPECT_TRUE(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
+        << "as the user nobody:\n"
+        << output.toStdString() << child.errorString().toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test.")))
+        << "the case did not run as the user nobody:\n"
+        << output.toStdString();
+    return true;
+}
