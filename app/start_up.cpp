@@ -9,7 +9,6 @@
 #include "core/time_of_day.h"
 #include "ranking/ranking_location.h"
 #include "ui/form1.h"
-#include "ui/japanese_font.h"
 
 int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& afterShow) {
     // The names place an installed game's ranking in ~/.local/share/Velmora/moji.
@@ -21,7 +20,6 @@ int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& a
     // Without the translation Qt's few own texts stay English; the game does not depend on it.
     QTranslator translator;
     InstallQtTranslation(app, translator);
-    RegisterFontSubstitutions();
 
     StdRandomSource random(SeedFromClock());
     MonotonicTimeOfDay clock;

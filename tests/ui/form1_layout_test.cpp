@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "tests/ui/form1_fixture.h"
+#include "ui/japanese_font.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_F(LayoutTest, TopButtonsStandAtTheirPlacesWithTheirCaptions) {
         EXPECT_EQ(button->geometry(), c.place);
         EXPECT_EQ(button->text(), c.caption);
         EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 14.25);
-        EXPECT_EQ(button->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+        EXPECT_EQ(button->font().family(), JapaneseFamily());
     }
 }
 
