@@ -26,23 +26,26 @@ ClientArea::ClientArea(const QColor& background, QWidget* parent) : QWidget(pare
     shared_ = WithEveryColourSet(this->palette());
 }
 
-// A child is polished before it is first shown: it takes the shared palette then.
+// A child is polished before it is first shown: it takes the shared palette then, unless
+// it was given colours of its own.
 void ClientArea::childEvent(QChildEvent* event) {
-    if (event->type() == QEvent::ChildPolished && event->child()->isWidgetType())
-        static_cast<QWidget*>(event->child())->setPalette(shared_);
+    if (event->type() == QEvent::ChildPolished && event->child()->isWidgetType()) {
+        auto* child = static_cast<QWidget*>(event->child());
+        if (!child->testAttribute(Qt::WA_SetPalette))
+            child->setPalette(shared_);
+    }
     QWidget::childEvent(event);
 }
 
-// The desktop's colours changed: the children follow, still sharing one palette.
+// The desktop's colours changed: the children that shared the palette follow, still sharing.
 void ClientArea::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) {
+        const QPalette previous = shared_;
         shared_ = WithEveryColourSet(palette());
-        ShareWithChildren();
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->palette().isCopyOf(previous))
+                child->setPalette(shared_);
+        }
     }
     QWidget::changeEvent(event);
-}
-
-void ClientArea::ShareWithChildren() {
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        child->setPalette(shared_);
 }

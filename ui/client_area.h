@@ -18,8 +18,6 @@ class ClientArea : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
-    void ShareWithChildren();
-
     // The area's own palette with every colour settled, so that a child given it keeps this
     // very palette. A child that inherits the area's palette instead gets a copy of its own,
     // which the style's pixmap cache tells apart from every other button's.
