@@ -11,7 +11,6 @@
 #include "core/time_of_day.h"
 #include "ranking/ranking_location.h"
 #include "ui/form1.h"
-#include "ui/japanese_font.h"
 
 int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& afterShow) {
 #ifdef SIGXFSZ
@@ -28,7 +27,6 @@ int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& a
     // Without the translation Qt's few own texts stay English; the game does not depend on it.
     QTranslator translator;
     InstallQtTranslation(app, translator);
-    RegisterFontSubstitutions();
 
     StdRandomSource random(SeedFromClock());
     MonotonicTimeOfDay clock;

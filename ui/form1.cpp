@@ -5,7 +5,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPalette>
 #include <QPushButton>
 #include <QTimer>
 
@@ -19,6 +18,7 @@
 #include "generator/deal_board.h"
 #include "ranking/form3.h"
 #include "ui/block_button.h"
+#include "ui/client_area.h"
 #include "ui/form2.h"
 #include "ui/japanese_font.h"
 #include "ui/twips.h"
@@ -64,13 +64,9 @@ void Form1::MakeControls() {
     setObjectName(QStringLiteral("Form1"));
     setFont(JapaneseFont(kDefaultPointSize));
 
-    auto* client = new QWidget(this);
+    auto* client = new ClientArea(kDarkGreen, this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(TwipsToPixels(8955), TwipsToPixels(8100));
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, kDarkGreen);
-    client->setPalette(palette);
-    client->setAutoFillBackground(true);
     setCentralWidget(client);
 
     MakeButtonStrip(client);

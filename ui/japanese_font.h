@@ -1,16 +1,23 @@
-// The one face every window asks for, and the substitutes that stand in for it where it is
-// not installed, so that no Japanese glyph ever shows as an empty box.
+// The one face every window asks for: the design family where it is installed, else an
+// installed Japanese Gothic that stands in for it, so that no Japanese glyph ever shows as an
+// empty box and Qt need not search the system's fallback faces for each font it loads.
 #pragma once
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
-// The family every control asks for.
+// The family as designed.
 QString DesignFamily();
 
-// Registers, once per process, the faces that stand in for the design family: the
-// proportional IPA Gothic (same metrics), then other Japanese Gothic faces.
-void RegisterFontSubstitutions();
+// The family to ask for among the installed ones: the design family under either of its
+// names, else the first installed stand-in (the proportional IPA Gothic, same metrics, then
+// other Japanese Gothic faces), else the design family, left to the system's fallback.
+QString ChooseJapaneseFamily(const QStringList& installedFamilies);
 
-// The design family at a point size, with a Gothic style hint for the fallback.
+// Chosen on the first call, from the installed families (needs the application object), and
+// the same for the rest of the run.
+QString JapaneseFamily();
+
+// The chosen family at a point size, with a Gothic style hint for the system's fallback.
 QFont JapaneseFont(double pointSize);

@@ -1,9 +1,11 @@
 // The main window as the player first sees it: sizes, places, captions, fonts, menus.
+#include <QApplication>
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QTimer>
 
 #include "tests/ui/form1_fixture.h"
+#include "ui/japanese_font.h"
 
 namespace {
 
@@ -18,6 +20,46 @@ TEST_F(LayoutTest, ClientAreaIsFixedDarkGreenBelowTheMenuBar) {
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     EXPECT_EQ(form->size(), form->minimumSize());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Velmora　文字の式(Orvane)"));
+}
+
+// The style keeps a drawn button look under the palette's key: buttons with palettes of
+// their own would each be drawn from scratch on the first paint.
+void ExpectOnePaletteWithTheClientColours(const QWidget& client) {
+    const QList<QPushButton*> buttons = client.findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 64);
+    const QPalette& first = buttons.front()->palette();
+    for (const QPushButton* button : buttons) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_EQ(button->palette().cacheKey(), first.cacheKey());
+        // The look the buttons had when they inherited the client's palette.
+        EXPECT_EQ(button->palette(), client.palette());
+    }
+}
+
+TEST_F(LayoutTest, ButtonsShareOnePaletteWithTheClientColours) {
+    const QWidget& client = *form->centralWidget();
+    ExpectOnePaletteWithTheClientColours(client);
+    EXPECT_EQ(Block(0)->palette().color(QPalette::Window), QColor(0, 128, 0));
+    EXPECT_EQ(Block(0)->palette().color(QPalette::Button),
+              QApplication::palette().color(QPalette::Button));
+}
+
+TEST_F(LayoutTest, ButtonsFollowTheDesktopColoursWhenTheyChange) {
+    const QPalette desktop = QApplication::palette();
+    QPalette changed = desktop;
+    changed.setColor(QPalette::Button, QColor(40, 40, 40));
+    changed.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    QApplication::setPalette(changed);
+    QCoreApplication::processEvents();
+
+    const QWidget& client = *form->centralWidget();
+    EXPECT_EQ(client.palette().color(QPalette::Window), QColor(0, 128, 0));
+    EXPECT_EQ(Block(59)->palette().color(QPalette::Button), QColor(40, 40, 40));
+    EXPECT_EQ(Button("Command1")->palette().color(QPalette::ButtonText), QColor(230, 230, 230));
+    ExpectOnePaletteWithTheClientColours(client);
+
+    QApplication::setPalette(desktop);
+    QCoreApplication::processEvents();
 }
 
 TEST_F(LayoutTest, TopButtonsStandAtTheirPlacesWithTheirCaptions) {
@@ -39,7 +81,7 @@ TEST_F(LayoutTest, TopButtonsStandAtTheirPlacesWithTheirCaptions) {
         EXPECT_EQ(button->geometry(), c.place);
         EXPECT_EQ(button->text(), c.caption);
         EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 14.25);
-        EXPECT_EQ(button->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+        EXPECT_EQ(button->font().family(), JapaneseFamily());
     }
 }
 

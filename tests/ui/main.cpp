@@ -3,8 +3,6 @@
 
 #include <QApplication>
 
-#include "ui/japanese_font.h"
-
 namespace {
 
 QtMessageHandler standardHandler = nullptr;
@@ -25,7 +23,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     standardHandler = qInstallMessageHandler(QuietOffscreenNotes);
     QApplication app(argc, argv);
-    RegisterFontSubstitutions();
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }
