@@ -1,5 +1,6 @@
 #include "ui/block_button.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -70,11 +71,18 @@ void BlockButton::SetUnderline(bool on) {
 void BlockButton::SetShown(bool shown) {
     if (shown == !isHidden())
         return;
-    // Qt would hand the focus of a vanishing block on along the tab order, as if Tab had
-    // been pressed; the move that hides it decides where the focus goes instead.
     if (!shown && hasFocus())
-        clearFocus();
+        HandFocusOn();
     setVisible(shown);
+}
+
+// Qt would move the focus of a vanishing block along the tab order as if Tab had been
+// pressed; it goes the same way here, but the frame goes with it only if this block had it.
+void BlockButton::HandFocusOn() {
+    const bool keyboard = keyboardFocus_;
+    focusNextPrevChild(true);
+    if (auto* next = qobject_cast<BlockButton*>(QApplication::focusWidget()))
+        next->SetKeyboardFocus(keyboard);
 }
 
 void BlockButton::FocusFromKeyboard() {

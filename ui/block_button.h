@@ -62,6 +62,7 @@ class BlockButton : public QPushButton {
     void ApplyFont();
     void DescribeMarks();
     void SetKeyboardFocus(bool on);
+    void HandFocusOn();
 
     Int16 index_;
     QFont plainFont_;

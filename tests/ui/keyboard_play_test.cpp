@@ -176,4 +176,25 @@ TEST_F(KeyboardPlayTest, TheFocusFrameShowsForTheKeyboardOnlyInBothLooks) {
     }
 }
 
+TEST_F(KeyboardPlayTest, AFocusedBlockHiddenByADealPassesTheFocusOnWithItsFrameOrWithout) {
+    for (bool byKeyboard : {true, false}) {
+        SCOPED_TRACE(byKeyboard ? "keyboard" : "mouse");
+        Renew();
+        Choose("m1", QStringLiteral("m1a"));  // a board of 7 rows
+        if (byKeyboard) {
+            TabTo(5);
+        } else {
+            Press(5);
+            Press(5);
+        }
+        ASSERT_EQ(Focus(), Block(5));
+        Choose("m2", QStringLiteral("kyu_0"));  // 3 rows: row 5 is hidden
+        ASSERT_TRUE(Block(5)->isHidden());
+        auto* next = qobject_cast<BlockButton*>(Focus());
+        ASSERT_NE(next, nullptr);
+        EXPECT_FALSE(next->isHidden());
+        EXPECT_EQ(next->ShowsFocusFrame(), byKeyboard);
+    }
+}
+
 }  // namespace
