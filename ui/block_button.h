@@ -38,8 +38,9 @@ class BlockButton : public QPushButton {
     bool ShowsFocusFrame() const { return hasFocus() && keyboardFocus_; }
 
   signals:
-    // Left, right or middle button pressed on this block, or Space or Enter on it.
+    // Left, right or middle button pressed on this block.
     void MouseDown(Int16 index);
+    // Space or Enter pressed on this block; a key held down counts once.
     void KeyDown(Int16 index);
     // An arrow key on this block: one step of dCol or dRow (+1 is up).
     void ArrowKey(Int16 index, int dCol, int dRow);
