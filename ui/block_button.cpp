@@ -1,12 +1,45 @@
 #include "ui/block_button.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+// Two rings inside the button's edge, dark outside and bright within, so that the frame
+// stands out against the button face, its neighbours and the green ground alike.
+const QColor kFrameOuter(0, 0, 0);
+const QColor kFrameInner(255, 210, 0);
+constexpr int kRingWidth = 2;
+
+void FillRing(QPainter& painter, const QRect& outer, const QColor& colour) {
+    QPainterPath ring;
+    ring.addRect(outer);
+    ring.addRect(outer.adjusted(kRingWidth, kRingWidth, -kRingWidth, -kRingWidth));
+    painter.fillPath(ring, colour);  // odd-even fill: the ring only
+}
+
+bool IsPickKey(int key) {
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Focus that only visits and comes back (a menu, another window) keeps the frame it had.
+bool FocusComesBack(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+           reason == Qt::MenuBarFocusReason;
+}
+
+}  // namespace
 
 BlockButton::BlockButton(Int16 index, const QFont& font, QWidget* parent)
     : QPushButton(parent), index_(index), plainFont_(font) {
     setFont(font);
     setObjectName(QStringLiteral("suu_%1").arg(index));
     setAutoDefault(false);
+    DescribeMarks();
 }
 
 void BlockButton::SetCaption(const QString& text) {
@@ -38,7 +71,23 @@ void BlockButton::SetUnderline(bool on) {
 void BlockButton::SetShown(bool shown) {
     if (shown == !isHidden())
         return;
+    if (!shown && hasFocus())
+        HandFocusOn();
     setVisible(shown);
+}
+
+// Qt would move the focus of a vanishing block along the tab order as if Tab had been
+// pressed; it goes the same way here, but the frame goes with it only if this block had it.
+void BlockButton::HandFocusOn() {
+    const bool keyboard = keyboardFocus_;
+    focusNextPrevChild(true);
+    if (auto* next = qobject_cast<BlockButton*>(QApplication::focusWidget()))
+        next->SetKeyboardFocus(keyboard);
+}
+
+void BlockButton::FocusFromKeyboard() {
+    SetKeyboardFocus(true);
+    setFocus(Qt::OtherFocusReason);
 }
 
 void BlockButton::ApplyFont() {
@@ -47,12 +96,32 @@ void BlockButton::ApplyFont() {
     f.setItalic(italic_);
     f.setUnderline(underline_);
     setFont(f);
+    DescribeMarks();
+}
+
+// The caption is the accessible name; the description says what the look adds to it.
+// Qt announces a changed description itself.
+void BlockButton::DescribeMarks() {
+    QString description = bold_ ? QStringLiteral("答え") : QStringLiteral("式");
+    if (italic_)
+        description += QStringLiteral("、選択中");
+    if (underline_)
+        description += QStringLiteral("、ヒント");
+    setAccessibleDescription(description);
+}
+
+void BlockButton::SetKeyboardFocus(bool on) {
+    if (on == keyboardFocus_)
+        return;
+    keyboardFocus_ = on;
+    update();
 }
 
 void BlockButton::mousePressEvent(QMouseEvent* event) {
     const Qt::MouseButton b = event->button();
     if (b == Qt::LeftButton || b == Qt::RightButton || b == Qt::MiddleButton) {
         event->accept();
+        SetKeyboardFocus(false);
         emit MouseDown(index_);
         return;
     }
@@ -61,4 +130,69 @@ void BlockButton::mousePressEvent(QMouseEvent* event) {
 
 void BlockButton::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
+}
+
+void BlockButton::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool chord =
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+    if (chord) {
+        // Never the pressed look of a QPushButton for a chord on Space.
+        if (IsPickKey(key))
+            event->ignore();
+        else
+            QPushButton::keyPressEvent(event);
+        return;
+    }
+    int dCol = 0;
+    int dRow = 0;
+    switch (key) {
+        case Qt::Key_Up:
+            dRow = 1;
+            break;
+        case Qt::Key_Down:
+            dRow = -1;
+            break;
+        case Qt::Key_Left:
+            dCol = -1;
+            break;
+        case Qt::Key_Right:
+            dCol = 1;
+            break;
+        default:
+            if (!IsPickKey(key)) {
+                QPushButton::keyPressEvent(event);
+                return;
+            }
+    }
+    event->accept();
+    SetKeyboardFocus(true);
+    if (dCol != 0 || dRow != 0)
+        emit ArrowKey(index_, dCol, dRow);
+    else if (!event->isAutoRepeat())  // a held key picks once, as a held mouse button does
+        emit KeyDown(index_);
+}
+
+void BlockButton::focusInEvent(QFocusEvent* event) {
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        SetKeyboardFocus(true);
+    else if (event->reason() == Qt::MouseFocusReason)
+        SetKeyboardFocus(false);
+    QPushButton::focusInEvent(event);
+}
+
+void BlockButton::focusOutEvent(QFocusEvent* event) {
+    if (!FocusComesBack(event->reason()))
+        SetKeyboardFocus(false);
+    QPushButton::focusOutEvent(event);
+}
+
+void BlockButton::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    if (!ShowsFocusFrame())
+        return;
+    QPainter painter(this);
+    FillRing(painter, rect(), kFrameOuter);
+    FillRing(painter, rect().adjusted(kRingWidth, kRingWidth, -kRingWidth, -kRingWidth),
+             kFrameInner);
 }

@@ -1,6 +1,6 @@
-// One block button suu(k) of the main window: it reports a press of any mouse button at
-// once, and keeps its caption and font marks so that a repaint that changes nothing costs
-// nothing.
+// One block button suu(k) of the main window: it reports a press of any mouse button, or
+// of Space or Enter, at once, keeps its caption and font marks so that a repaint that
+// changes nothing costs nothing, and tells a screen reader what its look shows.
 #pragma once
 
 #include <QFont>
@@ -9,7 +9,10 @@
 
 #include "core/types.h"
 
+class QFocusEvent;
+class QKeyEvent;
 class QMouseEvent;
+class QPaintEvent;
 
 class BlockButton : public QPushButton {
     Q_OBJECT
@@ -30,9 +33,17 @@ class BlockButton : public QPushButton {
     bool Italic() const { return italic_; }
     bool Underline() const { return underline_; }
 
+    // Focus given on the player's keys rather than the mouse: shows the focus frame.
+    void FocusFromKeyboard();
+    bool ShowsFocusFrame() const { return hasFocus() && keyboardFocus_; }
+
   signals:
     // Left, right or middle button pressed on this block.
     void MouseDown(Int16 index);
+    // Space or Enter pressed on this block; a key held down counts once.
+    void KeyDown(Int16 index);
+    // An arrow key on this block: one step of dCol or dRow (+1 is up).
+    void ArrowKey(Int16 index, int dCol, int dRow);
 
   protected:
     // The press goes to the game only: QPushButton never sees it, so the button never
@@ -42,13 +53,23 @@ class BlockButton : public QPushButton {
     // on here, so it picks like any other press.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Space and Enter press the block at once, as the mouse does; arrows walk the wall.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void ApplyFont();
+    void DescribeMarks();
+    void SetKeyboardFocus(bool on);
+    void HandFocusOn();
 
     Int16 index_;
     QFont plainFont_;
     bool bold_ = false;
     bool italic_ = false;
     bool underline_ = false;
+    // The focus came from Tab, an arrow or a key press here, not from the mouse.
+    bool keyboardFocus_ = false;
 };

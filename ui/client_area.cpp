@@ -3,6 +3,8 @@
 #include <QChildEvent>
 #include <QEvent>
 
+#include "ui/client_area_accessible.h"
+
 namespace {
 
 QPalette WithEveryColourSet(QPalette palette) {
@@ -24,6 +26,7 @@ ClientArea::ClientArea(const QColor& background, QWidget* parent) : QWidget(pare
     setPalette(palette);
     setAutoFillBackground(true);
     shared_ = WithEveryColourSet(this->palette());
+    InstallClientAreaAccessibility();
 }
 
 // A child is polished before it is first shown: it takes the shared palette then, unless

@@ -1,5 +1,6 @@
-// The main window's client area in its background colour, whose buttons all share one palette
-// with the area's colours, so that the style draws each button look once and not per button.
+// The main window's client area in its background colour. Its buttons all share one palette
+// with the area's colours, so that the style draws each button look once and not per button;
+// to a screen reader it holds only the controls on show.
 #pragma once
 
 #include <QColor>
@@ -10,6 +11,8 @@ class QChildEvent;
 class QEvent;
 
 class ClientArea : public QWidget {
+    Q_OBJECT
+
   public:
     ClientArea(const QColor& background, QWidget* parent);
 

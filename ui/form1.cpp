@@ -22,6 +22,7 @@
 #include "ui/form2.h"
 #include "ui/japanese_font.h"
 #include "ui/twips.h"
+#include "ui/wall_navigation.h"
 #include "ui/window_placement.h"
 
 namespace {
@@ -105,7 +106,7 @@ void Form1::ConnectCommands() {
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
-    connect(suu[0], &BlockButton::MouseDown, this, &Form1::suu_MouseDown);
+    ConnectBlock(suu[0]);
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 
     connect(menu_.m1, &QMenu::aboutToShow, this, &Form1::m1_Click);
@@ -154,7 +155,7 @@ void Form1::MakeBlockButtons() {
                                first.width(), first.height());
             block->SetShown(true);
             block->SetCaption(Text(NumberText(k)));
-            connect(block, &BlockButton::MouseDown, this, &Form1::suu_MouseDown);
+            ConnectBlock(block);
             suu[k] = block;
         }
     }
@@ -172,8 +173,32 @@ void Form1::SetTabOrder() {
     setTabOrder(previous, Command5);
 }
 
+void Form1::ConnectBlock(BlockButton* block) {
+    connect(block, &BlockButton::MouseDown, this, &Form1::suu_MouseDown);
+    connect(block, &BlockButton::KeyDown, this, &Form1::suu_KeyDown);
+    connect(block, &BlockButton::ArrowKey, this, &Form1::suu_ArrowKey);
+}
+
 void Form1::suu_MouseDown(Int16 index) {
     PickBlock(game_, index);
+}
+
+// The same press as the mouse's; only where the focus goes after a move differs.
+void Form1::suu_KeyDown(Int16 index) {
+    keyPressedBlock_ = index;
+    PickBlock(game_, index);
+    keyPressedBlock_ = -1;
+}
+
+void Form1::suu_ArrowKey(Int16 index, int dCol, int dRow) {
+    const Int16 next =
+        NextBlockInDirection(index, dCol, dRow, [this](Int16 k) { return BlockShownAt(k); });
+    if (next != index)
+        suu[next]->FocusFromKeyboard();
+}
+
+bool Form1::BlockShownAt(Int16 k) const {
+    return !suu[k]->isHidden();
 }
 
 void Form1::Command1_Click() {
@@ -290,7 +315,18 @@ void Form1::SetFormButtonCaption(const std::u16string& text) {
     Command3->setText(Text(text));
 }
 
+// After a move made from the keyboard the player stays on the wall, on the block now in
+// the cell pressed or the nearest one, so that play goes on without the mouse; once the
+// wall is empty, and after a mouse move, the focus goes to the start button.
 void Form1::FocusStartButton() {
+    if (keyPressedBlock_ >= 0) {
+        const Int16 k =
+            NearestShownBlock(keyPressedBlock_, [this](Int16 j) { return BlockShownAt(j); });
+        if (k >= 0) {
+            suu[k]->FocusFromKeyboard();
+            return;
+        }
+    }
     Command1->setFocus(Qt::OtherFocusReason);
 }
 

@@ -68,9 +68,13 @@ class Form1 : public QMainWindow, public WindowOps {
     void ConnectCommands();
     void Form_Load();
     void MakeBlockButtons();
+    void ConnectBlock(BlockButton* block);
     void SetTabOrder();
 
     void suu_MouseDown(Int16 index);
+    void suu_KeyDown(Int16 index);
+    void suu_ArrowKey(Int16 index, int dCol, int dRow);
+    bool BlockShownAt(Int16 k) const;
     void Command1_Click();
     void Command3_Click();
     void Command4_Click();
@@ -100,4 +104,6 @@ class Form1 : public QMainWindow, public WindowOps {
     MainMenu menu_;
     Form2* form2_ = nullptr;
     QPointer<Form3> rankingList_;
+    // The block pressed from the keyboard while that press runs, -1 otherwise.
+    Int16 keyPressedBlock_ = -1;
 };

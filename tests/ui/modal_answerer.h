@@ -1,6 +1,7 @@
 // Answers the modal windows that the game opens from inside a press, as a player would:
 // it watches for the active modal widget, notes what it shows, lets a test look at the
-// screen while it is open, then presses OK (message boxes) or closes it (other dialogs).
+// screen while it is open, then presses OK (message boxes) or closes it (other dialogs),
+// with the mouse or, when asked, with the keys.
 #pragma once
 
 #include <QAbstractButton>
@@ -10,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <vector>
@@ -27,6 +29,8 @@ class ModalAnswerer : public QObject {
   public:
     // Called while the modal widget is open, before it is answered.
     std::function<void(QWidget& modal)> whileOpen;
+    // Return on what holds the focus in the modal widget, Escape on other dialogs.
+    bool answerWithKeys = false;
     std::vector<SeenModal> seen;
 
     ModalAnswerer() {
@@ -46,7 +50,7 @@ class ModalAnswerer : public QObject {
         if (whileOpen)
             whileOpen(*modal);
         if (guard != nullptr)
-            Answer(*guard);
+            Answer(*guard, answerWithKeys);
         busy_ = false;
     }
 
@@ -63,8 +67,14 @@ class ModalAnswerer : public QObject {
         return s;
     }
 
-    static void Answer(QWidget& modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+    static void Answer(QWidget& modal, bool withKeys) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        if (withKeys) {
+            QWidget* target = modal.focusWidget() != nullptr ? modal.focusWidget() : &modal;
+            QTest::keyClick(target, box != nullptr ? Qt::Key_Return : Qt::Key_Escape);
+            return;
+        }
+        if (box != nullptr) {
             if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
                 ok->click();
                 return;

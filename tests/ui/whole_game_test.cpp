@@ -1,5 +1,6 @@
 // A whole practice game played on the real window: the test reads the board, works out an
-// order of pairs that clears it, and presses the blocks as a player would.
+// order of pairs that clears it, and presses the blocks as a player would, with the mouse
+// or with the keys only.
 #include <QTimer>
 #include <optional>
 
@@ -7,6 +8,7 @@
 #include "core/undo_restart.h"
 #include "tests/support/clearing_moves.h"
 #include "tests/ui/form1_fixture.h"
+#include "tests/ui/keyboard_fixture.h"
 #include "tests/ui/modal_answerer.h"
 
 namespace {
@@ -43,6 +45,66 @@ TEST_F(WholeGameTest, APracticeGamePlayedByPressesEndsInTheCongratulation) {
     EXPECT_FALSE(form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
     EXPECT_EQ(module1.resultSeconds, 0);  // practice games are not ranked
     EXPECT_FALSE(Offered("m1", "m1b"));
+}
+
+using KeyboardGameTest = KeyboardTest;
+
+// From the focused block to block k with the arrows only: down to row 0, which every
+// column left in play has, along it, then up; every step must land where a player sees it.
+void WalkTo(KeyboardGameTest& t, int k) {
+    auto* at = qobject_cast<BlockButton*>(KeyboardTest::Focus());
+    ASSERT_NE(at, nullptr) << "the focus is not on the wall";
+    for (int r = RowOf(at->Index()); r > 0; --r)
+        KeyboardTest::Key(Qt::Key_Down);
+    const int c = ColumnOf(at->Index());
+    for (int i = c; i != ColumnOf(k); i += ColumnOf(k) > c ? 1 : -1)
+        KeyboardTest::Key(ColumnOf(k) > c ? Qt::Key_Right : Qt::Key_Left);
+    for (int r = 0; r < RowOf(k); ++r)
+        KeyboardTest::Key(Qt::Key_Up);
+    ASSERT_EQ(KeyboardTest::Focus(), t.Block(k));
+}
+
+TEST_F(KeyboardGameTest, APracticeGamePlayedWithKeysOnlyEndsInTheCongratulation) {
+    // "練習" from the menu bar: Alt, the next menu, open it, its first item.
+    ASSERT_EQ(Focus(), Button("Command1"));
+    Key(Qt::Key_Alt);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(module1.level, 1);
+    ASSERT_EQ(Focus(), Button("Command1"));
+    std::optional<Moves> moves = ClearingMoves(form->board(), module1);
+    for (int deal = 0; !moves && deal < 20; ++deal) {
+        Key(Qt::Key_Space);  // the start button deals again
+        moves = ClearingMoves(form->board(), module1);
+    }
+    ASSERT_TRUE(moves.has_value()) << "no practice deal in 20 could be cleared";
+
+    for (int i = 0; i < 3; ++i)
+        Key(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), Block(0));
+    ModalAnswerer answerer;
+    answerer.answerWithKeys = true;
+    for (size_t m = 0; m < moves->size(); ++m) {
+        SCOPED_TRACE(m);
+        const auto [a, b] = (*moves)[m];
+        WalkTo(*this, a);
+        Key(Qt::Key_Space);
+        WalkTo(*this, b);
+        Key(m % 2 == 0 ? Qt::Key_Space : Qt::Key_Return);
+        ASSERT_EQ(form->board().moveCounter == 1, m + 1 == moves->size());
+        if (m + 1 < moves->size()) {
+            ASSERT_NE(qobject_cast<BlockButton*>(Focus()), nullptr) << "focus left the wall";
+        }
+    }
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_EQ(answerer.seen[0].text, QStringLiteral("おめでとう"));
+    for (int k = 0; k < 60; ++k)
+        EXPECT_TRUE(Block(k)->isHidden()) << k;
+    // Nothing is left on the wall; the start button has the focus once the window is
+    // active again after the message box.
+    EXPECT_EQ(form->focusWidget(), Button("Command1"));
+    EXPECT_EQ(module1.resultSeconds, 0);
 }
 
 }  // namespace

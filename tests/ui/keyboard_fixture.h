@@ -1,0 +1,25 @@
+// The main window with its keyboard focus live, and a player's keys: they go where the
+// keyboard focus is, as on a real desktop.
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+
+#include "tests/ui/form1_fixture.h"
+
+class KeyboardTest : public Form1Test {
+  public:
+    void SetUp() override {
+        Form1Test::SetUp();
+        QApplication::setActiveWindow(form.get());
+    }
+
+    // A key pressed and released on whatever holds the focus (an open menu first).
+    static void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(static_cast<QWidget*>(nullptr), static_cast<Qt::Key>(key), modifiers);
+    }
+    static QWidget* Focus() { return QApplication::focusWidget(); }
+
+    // The focus put on block k as Tab would bring it there.
+    void TabTo(int k) { Block(k)->setFocus(Qt::TabFocusReason); }
+};
