@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "ui/text_fit.h"
+
 BlockButton::BlockButton(Int16 index, const QFont& font, QWidget* parent)
     : QPushButton(parent), index_(index), plainFont_(font) {
     setFont(font);
@@ -10,8 +12,10 @@ BlockButton::BlockButton(Int16 index, const QFont& font, QWidget* parent)
 }
 
 void BlockButton::SetCaption(const QString& text) {
-    if (text != this->text())
-        setText(text);
+    if (text == this->text())
+        return;
+    setText(text);
+    ApplyFont();
 }
 
 void BlockButton::SetBold(bool on) {
@@ -46,7 +50,8 @@ void BlockButton::ApplyFont() {
     f.setBold(bold_);
     f.setItalic(italic_);
     f.setUnderline(underline_);
-    setFont(f);
+    // Only a text too wide for the block at the design size is shown smaller.
+    setFont(FittedFont(f, text(), TextRoom(*this)));
 }
 
 void BlockButton::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,6 @@
 // One block button suu(k) of the main window: it reports a press of any mouse button at
-// once, and keeps its caption and font marks so that a repaint that changes nothing costs
-// nothing.
+// once, keeps its caption and font marks so that a repaint that changes nothing costs
+// nothing, and shows a caption too wide for it at a smaller size.
 #pragma once
 
 #include <QFont>
