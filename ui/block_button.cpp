@@ -51,7 +51,9 @@ void BlockButton::ApplyFont() {
     f.setItalic(italic_);
     f.setUnderline(underline_);
     // Only a text too wide for the block at the design size is shown smaller.
-    setFont(FittedFont(f, text(), TextRoom(*this)));
+    f = FittedFont(f, text(), TextRoom(*this));
+    if (f != font())
+        setFont(f);
 }
 
 void BlockButton::mousePressEvent(QMouseEvent* event) {

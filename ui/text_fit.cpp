@@ -13,6 +13,14 @@ namespace {
 constexpr double kSizeStep = 0.75;  // one pixel at 96 dpi
 constexpr double kSmallestSize = 6;
 
+// A short text fits without being laid out when even its characters at the face's widest,
+// a pixel more each for a synthetic bold, and a few pixels of rounding fit: most block
+// texts are short, and a move lays out a few dozen of them.
+bool SurelyFits(const QFont& font, const QString& text, int room) {
+    constexpr int kRounding = 4;
+    return text.size() * (QFontMetrics(font).maxWidth() + 1) + kRounding <= room;
+}
+
 // The part of a label's text that takes room: blanks after a left-aligned text show
 // nothing, and names come from the ranking file padded with them.
 QString TakingRoom(const QLabel& label, const QString& text) {
@@ -47,6 +55,8 @@ int TextRoom(const QPushButton& button) {
 }
 
 QFont FittedFont(const QFont& font, const QString& text, int room) {
+    if (SurelyFits(font, text, room))
+        return font;
     QFont fitted = font;
     for (double size = font.pointSizeF(); TextWidth(fitted, text) > room;) {
         size -= kSizeStep;
