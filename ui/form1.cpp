@@ -263,7 +263,7 @@ Form3* Form1::RankingList() const {
     return rankingList_.data();
 }
 
-// A clock that has run for a thousand hours or more is shown smaller, not cut.
+// A clock that has run for a hundred hours or more is shown smaller, not cut.
 void Form1::Timer1_Timer() {
     SetFittedCaption(*Command4, Text(ClockTick(board_, clock_)), JapaneseFont(kStripPointSize));
 }

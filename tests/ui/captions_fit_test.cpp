@@ -316,11 +316,12 @@ TEST_F(CaptionsFitTest, TheClockIsShownSmallerOnlyPastWhatFitsAtItsDesignSize) {
     QTest::mouseClick(Button("Command1"), Qt::LeftButton);
     QPushButton* clock = Button("Command4");
     const QRect place = clock->geometry();
-    for (double elapsed : {35999.0, 2147483647.0, 65.0}) {
+    // Up to 99:59:59 at the design size, from 100 hours smaller, and back once it is short.
+    for (double elapsed : {35999.0, 359999.0, 360000.0, 2147483647.0, 65.0}) {
         SCOPED_TRACE(elapsed);
         time.now = 1000 + elapsed;
         form->Timer1_Timer();
-        EXPECT_EQ(clock->font().pointSizeF() == 14.25, elapsed < 36000)
+        EXPECT_EQ(clock->font().pointSizeF() == 14.25, elapsed < 360000)
             << clock->text().toStdString();
         EXPECT_LE(Width(clock->font(), clock->text()), Room(*clock));
         EXPECT_EQ(clock->geometry(), place);
