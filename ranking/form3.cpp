@@ -16,12 +16,14 @@
 
 #include "core/names.h"
 #include "ui/japanese_font.h"
+#include "ui/text_fit.h"
 #include "ui/twips.h"
 
 namespace {
 
 constexpr int kRowStep = 30;  // pixels between the rows of a list
 constexpr double kDefaultPointSize = 9;
+constexpr double kRowPointSize = 13.5;  // names and times of the lists
 const QColor kBackground(128, 255, 128);
 const QColor kNameBoxBackground(128, 128, 255);
 
@@ -167,6 +169,7 @@ void Form3::Form_Load() {
         kyub->setText(QString::fromStdU16String(LevelName(module1_.level)));
     if (module1_.expressionForm >= 0 && module1_.expressionForm <= 4)
         enz0->setText(QString::fromStdU16String(FormName(module1_.expressionForm)));
+    WidenToFit(*enz0);
     ShowRows();
     if (resultPlaced_)
         Text1->setFocus();
@@ -187,7 +190,7 @@ void Form3::ShowRows() {
             jikan[k] = CopyOfMember0(jikan[0], k);
         }
         // Outside the ranked levels the rows stay empty: there is no entry to show.
-        namae[k]->setText(ranked ? table_.rankNames[category * 5 + k] : QString());
+        ShowName(k, ranked ? table_.rankNames[category * 5 + k] : QString());
         if (ranked)
             ShowTime(jikan[k], table_.rankTimes[category * 5 + k]);
         else
@@ -271,12 +274,19 @@ void Form3::SplitSeconds(Int16 t) {
 
 void Form3::ShowTime(QLabel* label, Int16 t) {
     SplitSeconds(t);
-    label->setText(QString::number(hours) + QLatin1Char(':') + TwoDigits(minutes) +
-                   QLatin1Char(':') + TwoDigits(seconds));
+    SetFittedText(*label,
+                  QString::number(hours) + QLatin1Char(':') + TwoDigits(minutes) +
+                      QLatin1Char(':') + TwoDigits(seconds),
+                  JapaneseFont(kRowPointSize));
+}
+
+// A name too wide for its row, ten wide letters, is shown smaller on the row's baseline.
+void Form3::ShowName(int row, const QString& name) {
+    SetFittedText(*namae[row], name, JapaneseFont(kRowPointSize));
 }
 
 void Form3::Text1_Change() {
-    namae[rankPlace % 5]->setText(Text1->text());
+    ShowName(rankPlace % 5, Text1->text());
 }
 
 bool Form3::Text1_KeyPress(const QKeyEvent& key) {

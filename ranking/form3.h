@@ -54,6 +54,7 @@ class Form3 : public QDialog {
     void ShowRows();
     void SplitSeconds(Int16 t);
     void ShowTime(QLabel* label, Int16 t);
+    void ShowName(int row, const QString& name);
     bool CategoryIsRanked() const;
 
     void Text1_Change();

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ui/text_fit.h"
+
 namespace {
 
 // Two rings inside the button's edge, dark outside and bright within, so that the frame
@@ -43,8 +45,10 @@ BlockButton::BlockButton(Int16 index, const QFont& font, QWidget* parent)
 }
 
 void BlockButton::SetCaption(const QString& text) {
-    if (text != this->text())
-        setText(text);
+    if (text == this->text())
+        return;
+    setText(text);
+    ApplyFont();
 }
 
 void BlockButton::SetBold(bool on) {
@@ -95,7 +99,10 @@ void BlockButton::ApplyFont() {
     f.setBold(bold_);
     f.setItalic(italic_);
     f.setUnderline(underline_);
-    setFont(f);
+    // Only a text too wide for the block at the design size is shown smaller.
+    f = FittedFont(f, text(), TextRoom(*this));
+    if (f != font())
+        setFont(f);
     DescribeMarks();
 }
 
@@ -107,7 +114,8 @@ void BlockButton::DescribeMarks() {
         description += QStringLiteral("、選択中");
     if (underline_)
         description += QStringLiteral("、ヒント");
-    setAccessibleDescription(description);
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
 }
 
 void BlockButton::SetKeyboardFocus(bool on) {

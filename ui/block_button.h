@@ -1,6 +1,7 @@
 // One block button suu(k) of the main window: it reports a press of any mouse button, or
 // of Space or Enter, at once, keeps its caption and font marks so that a repaint that
-// changes nothing costs nothing, and tells a screen reader what its look shows.
+// changes nothing costs nothing, shows a caption too wide for it at a smaller size, and
+// tells a screen reader what its look shows.
 #pragma once
 
 #include <QFont>

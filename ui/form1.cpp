@@ -21,6 +21,7 @@
 #include "ui/client_area.h"
 #include "ui/form2.h"
 #include "ui/japanese_font.h"
+#include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "ui/wall_navigation.h"
 #include "ui/window_placement.h"
@@ -283,8 +284,9 @@ Form3* Form1::RankingList() const {
     return rankingList_.data();
 }
 
+// A clock that has run for a hundred hours or more is shown smaller, not cut.
 void Form1::Timer1_Timer() {
-    Command4->setText(Text(ClockTick(board_, clock_)));
+    SetFittedCaption(*Command4, Text(ClockTick(board_, clock_)), JapaneseFont(kStripPointSize));
 }
 
 void Form1::ShowBoard() {

@@ -131,6 +131,19 @@ void BM_MoveAndRepaintAll(benchmark::State& state) {
 }
 BENCHMARK(BM_MoveAndRepaintAll)->Unit(benchmark::kMicrosecond);
 
+// A mixed-form deal on the real window: 60 new captions, the long ones shown smaller.
+void BM_MixedDealOnTheWindow(benchmark::State& state) {
+    Stage& s = TheStage();
+    s.form->findChild<QAction*>(QStringLiteral("en_4"))->trigger();
+    QAction* deal = s.form->findChild<QAction*>(QStringLiteral("m1a"));
+    for (auto _ : state) {
+        deal->trigger();
+        QApplication::processEvents();
+    }
+    s.form->findChild<QAction*>(QStringLiteral("en_0"))->trigger();
+}
+BENCHMARK(BM_MixedDealOnTheWindow)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
