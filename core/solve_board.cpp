@@ -1,0 +1,340 @@
+#include "core/solve_board.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Rows 0..14 and an always empty row 15, into which the top row in play falls.
+constexpr int kHeight = 16;
+constexpr int kCellCount = (kColumns + 1) * kHeight;
+
+// A block's group, numbered from 1, signed as its tag; 0 is a cell without a block.
+using Code = std::int8_t;
+
+struct Position {
+    std::array<Code, kCellCount> cells{};  // column * kHeight + row; column 4 stays empty
+    int blocks = 0;
+};
+
+constexpr int CellOf(int c, int r) {
+    return c * kHeight + r;
+}
+
+struct Move {
+    std::uint8_t first;  // cells
+    std::uint8_t second;
+    int score;
+};
+
+// Same column or same row at any distance, or diagonal neighbours.
+bool Aligned(int a, int b) {
+    const int dc = std::abs(a / kHeight - b / kHeight);
+    const int dr = std::abs(a % kHeight - b % kHeight);
+    return dc == 0 || dr == 0 || (dc == 1 && dr == 1);
+}
+
+// The blocks above (c, r) come down by one, as in play.
+void Fall(Position& p, int c, int r, int rows) {
+    Code* column = &p.cells[static_cast<std::size_t>(CellOf(c, 0))];
+    for (int i = r; i <= rows - 1; ++i)
+        column[i] = column[i + 1];
+}
+
+// Emptied columns close up from the right, at most two shifts a move, as in play.
+void CloseUp(Position& p) {
+    int slots = 2;
+    for (int i = 0; i <= 2; ++i) {
+        while (p.cells[static_cast<std::size_t>(CellOf(i, 0))] == 0 && slots > 0) {
+            --slots;
+            std::memmove(&p.cells[static_cast<std::size_t>(CellOf(i, 0))],
+                         &p.cells[static_cast<std::size_t>(CellOf(i + 1, 0))],
+                         static_cast<std::size_t>((kColumns - i) * kHeight));
+        }
+    }
+}
+
+Position Apply(const Position& p, const Move& m, int rows) {
+    Position next = p;
+    int upper = m.first;
+    int lower = m.second;
+    // Within one column the upper block goes first, so that its fall leaves the lower one.
+    if (upper / kHeight == lower / kHeight && upper < lower)
+        std::swap(upper, lower);
+    next.cells[static_cast<std::size_t>(upper)] = 0;
+    next.cells[static_cast<std::size_t>(lower)] = 0;
+    Fall(next, upper / kHeight, upper % kHeight, rows);
+    Fall(next, lower / kHeight, lower % kHeight, rows);
+    CloseUp(next);
+    next.blocks -= 2;
+    return next;
+}
+
+std::uint64_t Mix(std::uint64_t h) {
+    h ^= h >> 30;
+    h *= 0xbf58476d1ce4e5b9ULL;
+    h ^= h >> 27;
+    h *= 0x94d049bb133111ebULL;
+    h ^= h >> 31;
+    return h;
+}
+
+// The cells of the four columns in play, eight at a time.
+std::uint64_t Hash(const Position& p) {
+    std::uint64_t h = 0;
+    for (int i = 0; i < kColumns * kHeight; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, &p.cells[static_cast<std::size_t>(i)], sizeof word);
+        h = Mix(h ^ word);
+    }
+    return h == 0 ? 1 : h;
+}
+
+// Hashes of the positions examined, open addressing, kept at most half full. A position
+// left half-searched when a run of the search is broken off is taken out again.
+class SeenPositions {
+  public:
+    // False when the hash was already there.
+    bool Insert(std::uint64_t h) {
+        if (2 * (used_ + 1) > slots_.size())
+            Grow();
+        return Place(slots_, h, used_);
+    }
+    void Erase(std::uint64_t h) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = h & mask; slots_[i] != kFree; i = (i + 1) & mask) {
+            if (slots_[i] == h) {
+                slots_[i] = kErased;
+                return;
+            }
+        }
+    }
+
+  private:
+    static constexpr std::uint64_t kFree = 0;
+    static constexpr std::uint64_t kErased = 1;
+
+    static bool Place(std::vector<std::uint64_t>& slots, std::uint64_t h, std::size_t& used) {
+        const std::size_t mask = slots.size() - 1;
+        std::size_t reuse = slots.size();
+        std::size_t i = h & mask;
+        for (; slots[i] != kFree; i = (i + 1) & mask) {
+            if (slots[i] == h)
+                return false;
+            if (slots[i] == kErased && reuse == slots.size())
+                reuse = i;
+        }
+        if (reuse == slots.size()) {
+            reuse = i;
+            ++used;
+        }
+        slots[reuse] = h;
+        return true;
+    }
+    void Grow() {
+        std::vector<std::uint64_t> bigger(slots_.empty() ? 4096 : 2 * slots_.size(), kFree);
+        used_ = 0;
+        for (std::uint64_t h : slots_)
+            if (h != kFree && h != kErased)
+                Place(bigger, h, used_);
+        slots_.swap(bigger);
+    }
+
+    std::vector<std::uint64_t> slots_;
+    std::size_t used_ = 0;  // slots not free, erased ones included
+};
+
+// The first run is long enough for most boards; later runs grow by half each, and shuffle
+// moves whose scores lie within kNoise of each other.
+constexpr long kFirstRunLength = 1000;
+constexpr int kNoise = 16;
+
+// Blocks high in their columns first: taking them moves the fewest others.
+int MoveScore(int a, int b) {
+    return a % kHeight + b % kHeight;
+}
+
+// A small generator for the shuffles of later runs, so that an answer depends on the board
+// alone.
+class Shuffle {
+  public:
+    explicit Shuffle(std::uint64_t seed) : state_(seed) {}
+    int Below(int n) {
+        state_ = Mix(state_ + 0x9e3779b97f4a7c15ULL);
+        return static_cast<int>(state_ % static_cast<std::uint64_t>(n));
+    }
+
+  private:
+    std::uint64_t state_;
+};
+
+// Depth-first runs of growing length. A search that went wrong early can spend its whole
+// budget below one bad move, so a run that passes its length is broken off and the next
+// one starts again from the top with the moves of equal promise in another order. Every
+// position that a run finished stays known as one from which the board cannot be cleared.
+class Solver {
+  public:
+    // Every move takes two blocks, so a search is at most blocks / 2 moves deep.
+    Solver(int rows, int groups, int blocks, long budget, std::uint64_t seed)
+        : rows_(rows), groups_(groups), budget_(budget), movesAt_(blocks / 2 + 1), shuffle_(seed) {}
+
+    bool Clear(const Position& start) {
+        long runLength = kFirstRunLength;
+        for (int run = 0;; ++run) {
+            runLeft_ = runLength;
+            noise_ = run == 0 ? 0 : kNoise;
+            brokenOff_ = false;
+            if (Search(start))
+                return true;
+            if (!brokenOff_ || positions_ >= budget_)
+                return false;
+            runLength += runLength / 2;
+        }
+    }
+
+    bool OutOfBudget() const { return brokenOff_; }
+    long Positions() const { return positions_; }
+    const std::vector<Move>& Path() const { return path_; }
+
+  private:
+    bool Search(const Position& p) {
+        if (p.blocks == 0)
+            return true;
+        const std::uint64_t h = Hash(p);
+        if (!seen_.Insert(h))
+            return false;
+        if (positions_ >= budget_ || runLeft_ <= 0) {
+            brokenOff_ = true;
+            seen_.Erase(h);
+            return false;
+        }
+        ++positions_;
+        --runLeft_;
+        std::vector<Move>& moves = movesAt_[path_.size()];
+        FindMoves(p, moves);
+        std::sort(moves.begin(), moves.end(),
+                  [](const Move& x, const Move& y) { return x.score > y.score; });
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            const Move m = moves[i];
+            path_.push_back(m);
+            if (Search(Apply(p, m, rows_)))
+                return true;
+            path_.pop_back();
+            if (brokenOff_) {
+                seen_.Erase(h);
+                return false;
+            }
+        }
+        return false;
+    }
+
+    // Every pair of partners that the position rule allows.
+    void FindMoves(const Position& p, std::vector<Move>& moves) {
+        // The blocks sorted by group, expression blocks and answer blocks apart.
+        std::array<int, kCellCount + 2> plusStart{}, minusStart{};
+        std::array<std::uint8_t, kCellCount> plusCells{}, minusCells{};
+        for (int i = 0; i < kColumns * kHeight; ++i) {
+            const Code code = p.cells[static_cast<std::size_t>(i)];
+            if (code > 0)
+                ++plusStart[static_cast<std::size_t>(code + 1)];
+            else if (code < 0)
+                ++minusStart[static_cast<std::size_t>(-code + 1)];
+        }
+        for (int g = 1; g <= groups_ + 1; ++g) {
+            plusStart[static_cast<std::size_t>(g)] += plusStart[static_cast<std::size_t>(g - 1)];
+            minusStart[static_cast<std::size_t>(g)] += minusStart[static_cast<std::size_t>(g - 1)];
+        }
+        std::array<int, kCellCount + 2> plusFill = plusStart, minusFill = minusStart;
+        for (int i = 0; i < kColumns * kHeight; ++i) {
+            const Code code = p.cells[static_cast<std::size_t>(i)];
+            if (code > 0)
+                plusCells[static_cast<std::size_t>(plusFill[static_cast<std::size_t>(code)]++)] =
+                    static_cast<std::uint8_t>(i);
+            else if (code < 0)
+                minusCells[static_cast<std::size_t>(minusFill[static_cast<std::size_t>(-code)]++)] =
+                    static_cast<std::uint8_t>(i);
+        }
+        moves.clear();
+        for (int g = 1; g <= groups_; ++g) {
+            const auto gi = static_cast<std::size_t>(g);
+            for (int x = plusStart[gi]; x < plusStart[gi + 1]; ++x) {
+                for (int y = minusStart[gi]; y < minusStart[gi + 1]; ++y) {
+                    const int a = plusCells[static_cast<std::size_t>(x)];
+                    const int b = minusCells[static_cast<std::size_t>(y)];
+                    if (Aligned(a, b))
+                        moves.push_back(Move{static_cast<std::uint8_t>(a),
+                                             static_cast<std::uint8_t>(b), Score(a, b)});
+                }
+            }
+        }
+    }
+
+    int Score(int a, int b) {
+        const int score = MoveScore(a, b) * 64;
+        return noise_ == 0 ? score : score + shuffle_.Below(64 * noise_);
+    }
+
+    int rows_;
+    int groups_;
+    long budget_;
+    long positions_ = 0;
+    long runLeft_ = 0;
+    int noise_ = 0;
+    bool brokenOff_ = false;
+    SeenPositions seen_;
+    std::vector<Move> path_;
+    std::vector<std::vector<Move>> movesAt_;  // by depth
+    Shuffle shuffle_;
+};
+
+// Groups numbered 1.. in the order their tags first appear; the sign follows the tag.
+struct CodedBoard {
+    Position start;
+    int groups = 0;
+};
+
+CodedBoard CodeBoard(const TagGrid& tagGrid, int rows) {
+    CodedBoard coded;
+    std::vector<int> magnitudes;
+    for (int c = 0; c <= kColumns - 1; ++c) {
+        for (int r = 0; r <= rows - 1; ++r) {
+            const Int16 tag = tagGrid[c][r];
+            if (tag == EMPTY)
+                continue;
+            const int magnitude = std::abs(tag);
+            auto at = std::find(magnitudes.begin(), magnitudes.end(), magnitude);
+            if (at == magnitudes.end())
+                at = magnitudes.insert(at, magnitude);
+            const int group = static_cast<int>(at - magnitudes.begin()) + 1;
+            coded.start.cells[static_cast<std::size_t>(CellOf(c, r))] =
+                static_cast<Code>(tag > 0 ? group : -group);
+            ++coded.start.blocks;
+        }
+    }
+    coded.groups = static_cast<int>(magnitudes.size());
+    return coded;
+}
+
+Int16 BlockAt(int cell) {
+    return BlockIndex(cell / kHeight, cell % kHeight);
+}
+
+}  // namespace
+
+SolveResult SolveBoard(const TagGrid& tagGrid, Int16 rows, long positionBudget) {
+    const CodedBoard coded = CodeBoard(tagGrid, rows);
+    Solver solver(rows, coded.groups, coded.start.blocks, positionBudget, Hash(coded.start));
+    SolveResult result;
+    if (solver.Clear(coded.start)) {
+        result.answer = Solvability::kClearable;
+        for (const Move& m : solver.Path())
+            result.moves.emplace_back(BlockAt(m.first), BlockAt(m.second));
+    } else {
+        result.answer = solver.OutOfBudget() ? Solvability::kUnknown : Solvability::kNotClearable;
+    }
+    result.positions = solver.Positions();
+    return result;
+}
