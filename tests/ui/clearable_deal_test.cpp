@@ -31,14 +31,11 @@ Board DealFromSeed(std::uint64_t seed, Int16 level, Int16 form, bool clearableOn
     return g.board;
 }
 
-TEST_F(ClearableDealTest, TheItemEndsTheLevelMenuAfterASeparatorAndStartsOff) {
-    const QList<QAction*> items = Menu("m2")->actions();
-    ASSERT_EQ(items.size(), 6);
-    EXPECT_TRUE(items[4]->isSeparator());
-    EXPECT_EQ(items[5]->objectName(), QStringLiteral("m2a"));
-    EXPECT_EQ(items[5]->text(), QStringLiteral("解ける盤面だけ"));
-    EXPECT_TRUE(items[5]->isCheckable());
-    EXPECT_FALSE(items[5]->isChecked());
+// Its place in the menu is checked with the other items'.
+TEST_F(ClearableDealTest, TheItemIsACheckItemThatStartsOff) {
+    QAction* item = Action(QStringLiteral("m2a"));
+    EXPECT_TRUE(item->isCheckable());
+    EXPECT_FALSE(item->isChecked());
 }
 
 TEST_F(ClearableDealTest, EachWayToANewGameDealsTheBoardOfItsChoice) {
