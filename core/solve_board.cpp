@@ -24,6 +24,13 @@ constexpr int CellOf(int c, int r) {
     return c * kHeight + r;
 }
 
+// Every block of a board in play has its own tag, so there are at most this many groups.
+constexpr int kMaxGroups = kColumns * kMaxRows;
+
+int LowestCell(std::uint64_t cells) {
+    return __builtin_ctzll(cells);
+}
+
 struct Move {
     std::uint8_t first;  // cells
     std::uint8_t second;
@@ -35,6 +42,16 @@ bool Aligned(int a, int b) {
     const int dc = std::abs(a / kHeight - b / kHeight);
     const int dr = std::abs(a % kHeight - b % kHeight);
     return dc == 0 || dr == 0 || (dc == 1 && dr == 1);
+}
+
+// For each cell in play, the cells that the position rule lets it pair with.
+std::array<std::uint64_t, kColumns * kHeight> AlignedCells() {
+    std::array<std::uint64_t, kColumns * kHeight> aligned{};
+    for (int a = 0; a < kColumns * kHeight; ++a)
+        for (int b = 0; b < kColumns * kHeight; ++b)
+            if (a != b && Aligned(a, b))
+                aligned[static_cast<std::size_t>(a)] |= std::uint64_t{1} << b;
+    return aligned;
 }
 
 // The blocks above (c, r) come down by one, as in play.
@@ -82,15 +99,25 @@ std::uint64_t Mix(std::uint64_t h) {
     return h;
 }
 
-// The cells of the four columns in play, eight at a time.
+// Folds two words into one through their 128-bit product.
+std::uint64_t Fold(std::uint64_t a, std::uint64_t b) {
+    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
+// The cells of the four columns in play, eight at a time, folded in pairs that do not wait
+// for each other.
 std::uint64_t Hash(const Position& p) {
+    constexpr std::array<std::uint64_t, 8> kSalt = {
+        0xa0761d6478bd642fULL, 0xe7037ed1a0b428dbULL, 0x8ebc6af09c88c6e3ULL, 0x589965cc75374cc3ULL,
+        0x1d8e4e27c47d124fULL, 0x9e3779b97f4a7c15ULL, 0xbf58476d1ce4e5b9ULL, 0x94d049bb133111ebULL};
+    std::array<std::uint64_t, 8> words{};
+    std::memcpy(words.data(), p.cells.data(), sizeof words);
     std::uint64_t h = 0;
-    for (int i = 0; i < kColumns * kHeight; i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, &p.cells[static_cast<std::size_t>(i)], sizeof word);
-        h = Mix(h ^ word);
-    }
-    return h == 0 ? 1 : h;
+    for (std::size_t i = 0; i < words.size(); i += 2)
+        h ^= Fold(words[i] ^ kSalt[i], words[i + 1] ^ kSalt[i + 1]);
+    h = Mix(h);
+    return h <= 1 ? h + 2 : h;
 }
 
 // Hashes of the positions examined, open addressing, kept at most half full. A position
@@ -179,7 +206,12 @@ class Solver {
   public:
     // Every move takes two blocks, so a search is at most blocks / 2 moves deep.
     Solver(int rows, int groups, int blocks, long budget, std::uint64_t seed)
-        : rows_(rows), groups_(groups), budget_(budget), movesAt_(blocks / 2 + 1), shuffle_(seed) {}
+        : rows_(rows),
+          groups_(groups),
+          budget_(budget),
+          movesAt_(blocks / 2 + 1),
+          shuffle_(seed),
+          alignedWith_(AlignedCells()) {}
 
     bool Clear(const Position& start) {
         long runLength = kFirstRunLength;
@@ -233,40 +265,27 @@ class Solver {
 
     // Every pair of partners that the position rule allows.
     void FindMoves(const Position& p, std::vector<Move>& moves) {
-        // The blocks sorted by group, expression blocks and answer blocks apart.
-        std::array<int, kCellCount + 2> plusStart{}, minusStart{};
-        std::array<std::uint8_t, kCellCount> plusCells{}, minusCells{};
-        for (int i = 0; i < kColumns * kHeight; ++i) {
-            const Code code = p.cells[static_cast<std::size_t>(i)];
+        // The cells of each group's expression blocks and answer blocks, one bit a cell.
+        std::array<std::uint64_t, kMaxGroups + 1> plus, minus;
+        std::fill_n(plus.begin(), groups_ + 1, 0);
+        std::fill_n(minus.begin(), groups_ + 1, 0);
+        for (int cell = 0; cell < kColumns * kHeight; ++cell) {
+            const Code code = p.cells[static_cast<std::size_t>(cell)];
             if (code > 0)
-                ++plusStart[static_cast<std::size_t>(code + 1)];
+                plus[static_cast<std::size_t>(code)] |= std::uint64_t{1} << cell;
             else if (code < 0)
-                ++minusStart[static_cast<std::size_t>(-code + 1)];
-        }
-        for (int g = 1; g <= groups_ + 1; ++g) {
-            plusStart[static_cast<std::size_t>(g)] += plusStart[static_cast<std::size_t>(g - 1)];
-            minusStart[static_cast<std::size_t>(g)] += minusStart[static_cast<std::size_t>(g - 1)];
-        }
-        std::array<int, kCellCount + 2> plusFill = plusStart, minusFill = minusStart;
-        for (int i = 0; i < kColumns * kHeight; ++i) {
-            const Code code = p.cells[static_cast<std::size_t>(i)];
-            if (code > 0)
-                plusCells[static_cast<std::size_t>(plusFill[static_cast<std::size_t>(code)]++)] =
-                    static_cast<std::uint8_t>(i);
-            else if (code < 0)
-                minusCells[static_cast<std::size_t>(minusFill[static_cast<std::size_t>(-code)]++)] =
-                    static_cast<std::uint8_t>(i);
+                minus[static_cast<std::size_t>(-code)] |= std::uint64_t{1} << cell;
         }
         moves.clear();
         for (int g = 1; g <= groups_; ++g) {
-            const auto gi = static_cast<std::size_t>(g);
-            for (int x = plusStart[gi]; x < plusStart[gi + 1]; ++x) {
-                for (int y = minusStart[gi]; y < minusStart[gi + 1]; ++y) {
-                    const int a = plusCells[static_cast<std::size_t>(x)];
-                    const int b = minusCells[static_cast<std::size_t>(y)];
-                    if (Aligned(a, b))
-                        moves.push_back(Move{static_cast<std::uint8_t>(a),
-                                             static_cast<std::uint8_t>(b), Score(a, b)});
+            for (std::uint64_t x = plus[static_cast<std::size_t>(g)]; x != 0; x &= x - 1) {
+                const int a = LowestCell(x);
+                std::uint64_t partners =
+                    minus[static_cast<std::size_t>(g)] & alignedWith_[static_cast<std::size_t>(a)];
+                for (; partners != 0; partners &= partners - 1) {
+                    const int b = LowestCell(partners);
+                    moves.push_back(Move{static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
+                                         Score(a, b)});
                 }
             }
         }
@@ -288,6 +307,7 @@ class Solver {
     std::vector<Move> path_;
     std::vector<std::vector<Move>> movesAt_;  // by depth
     Shuffle shuffle_;
+    std::array<std::uint64_t, kColumns * kHeight> alignedWith_;
 };
 
 // Groups numbered 1.. in the order their tags first appear; the sign follows the tag.
