@@ -24,7 +24,7 @@ constexpr int CellOf(int c, int r) {
     return c * kHeight + r;
 }
 
-// Every block of a board in play has its own tag, so there are at most this many groups.
+// A group has at least one block, so a board in play has at most this many.
 constexpr int kMaxGroups = kColumns * kMaxRows;
 
 int LowestCell(std::uint64_t cells) {
