@@ -31,6 +31,10 @@ int LowestCell(std::uint64_t cells) {
     return __builtin_ctzll(cells);
 }
 
+int Popcount(std::uint64_t cells) {
+    return __builtin_popcountll(cells);
+}
+
 struct Move {
     std::uint8_t first;  // cells
     std::uint8_t second;
@@ -52,6 +56,26 @@ std::array<std::uint64_t, kColumns * kHeight> AlignedCells() {
             if (a != b && Aligned(a, b))
                 aligned[static_cast<std::size_t>(a)] |= std::uint64_t{1} << b;
     return aligned;
+}
+
+// For each cell in play, the cells below it in its column.
+std::array<std::uint64_t, kColumns * kHeight> CellsBelow() {
+    std::array<std::uint64_t, kColumns * kHeight> below{};
+    for (int a = 0; a < kColumns * kHeight; ++a)
+        below[static_cast<std::size_t>(a)] = ((std::uint64_t{1} << (a % kHeight)) - 1)
+                                             << (a / kHeight * kHeight);
+    return below;
+}
+
+// For each two columns, the cells of the columns strictly between them.
+std::array<std::array<std::uint64_t, kColumns>, kColumns> ColumnsBetween() {
+    std::array<std::array<std::uint64_t, kColumns>, kColumns> between{};
+    for (int x = 0; x < kColumns; ++x)
+        for (int y = 0; y < kColumns; ++y)
+            for (int c = std::min(x, y) + 1; c < std::max(x, y); ++c)
+                between[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] |=
+                    std::uint64_t{0xffff} << (c * kHeight);
+    return between;
 }
 
 // The blocks above (c, r) come down by one, as in play.
@@ -202,6 +226,7 @@ class Shuffle {
 // budget below one bad move, so a run that passes its length is broken off and the next
 // one starts again from the top with the moves of equal promise in another order. Every
 // position that a run finished stays known as one from which the board cannot be cleared.
+// A position with blocks that can never be taken is given up at once.
 class Solver {
   public:
     // Every move takes two blocks, so a search is at most blocks / 2 moves deep.
@@ -211,7 +236,9 @@ class Solver {
           budget_(budget),
           movesAt_(blocks / 2 + 1),
           shuffle_(seed),
-          alignedWith_(AlignedCells()) {}
+          alignedWith_(AlignedCells()),
+          below_(CellsBelow()),
+          between_(ColumnsBetween()) {}
 
     bool Clear(const Position& start) {
         long runLength = kFirstRunLength;
@@ -245,8 +272,12 @@ class Solver {
         }
         ++positions_;
         --runLeft_;
+        GroupCells cells;
+        Sort(p, cells);
+        if (HasLockedBlocks(p, cells))
+            return false;
         std::vector<Move>& moves = movesAt_[path_.size()];
-        FindMoves(p, moves);
+        FindMoves(cells, moves);
         std::sort(moves.begin(), moves.end(),
                   [](const Move& x, const Move& y) { return x.score > y.score; });
         for (std::size_t i = 0; i < moves.size(); ++i) {
@@ -263,25 +294,40 @@ class Solver {
         return false;
     }
 
-    // Every pair of partners that the position rule allows.
-    void FindMoves(const Position& p, std::vector<Move>& moves) {
-        // The cells of each group's expression blocks and answer blocks, one bit a cell.
-        std::array<std::uint64_t, kMaxGroups + 1> plus, minus;
-        std::fill_n(plus.begin(), groups_ + 1, 0);
-        std::fill_n(minus.begin(), groups_ + 1, 0);
+    // The cells of each group's expression blocks and answer blocks, one bit a cell.
+    struct GroupCells {
+        std::array<std::uint64_t, kMaxGroups + 1> plus;
+        std::array<std::uint64_t, kMaxGroups + 1> minus;
+        std::uint64_t all = 0;
+        std::uint64_t PartnersOf(Code code) const {
+            return code > 0 ? minus[static_cast<std::size_t>(code)]
+                            : plus[static_cast<std::size_t>(-code)];
+        }
+    };
+
+    void Sort(const Position& p, GroupCells& g) const {
+        std::fill_n(g.plus.begin(), groups_ + 1, 0);
+        std::fill_n(g.minus.begin(), groups_ + 1, 0);
         for (int cell = 0; cell < kColumns * kHeight; ++cell) {
             const Code code = p.cells[static_cast<std::size_t>(cell)];
+            const std::uint64_t bit = std::uint64_t{1} << cell;
             if (code > 0)
-                plus[static_cast<std::size_t>(code)] |= std::uint64_t{1} << cell;
+                g.plus[static_cast<std::size_t>(code)] |= bit;
             else if (code < 0)
-                minus[static_cast<std::size_t>(-code)] |= std::uint64_t{1} << cell;
+                g.minus[static_cast<std::size_t>(-code)] |= bit;
+            if (code != 0)
+                g.all |= bit;
         }
+    }
+
+    // Every pair of partners that the position rule allows.
+    void FindMoves(const GroupCells& cells, std::vector<Move>& moves) {
         moves.clear();
         for (int g = 1; g <= groups_; ++g) {
-            for (std::uint64_t x = plus[static_cast<std::size_t>(g)]; x != 0; x &= x - 1) {
+            for (std::uint64_t x = cells.plus[static_cast<std::size_t>(g)]; x != 0; x &= x - 1) {
                 const int a = LowestCell(x);
-                std::uint64_t partners =
-                    minus[static_cast<std::size_t>(g)] & alignedWith_[static_cast<std::size_t>(a)];
+                std::uint64_t partners = cells.minus[static_cast<std::size_t>(g)] &
+                                         alignedWith_[static_cast<std::size_t>(a)];
                 for (; partners != 0; partners &= partners - 1) {
                     const int b = LowestCell(partners);
                     moves.push_back(Move{static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
@@ -289,6 +335,53 @@ class Solver {
                 }
             }
         }
+    }
+
+    // Blocks that can never be taken, whatever is played: a set of blocks that, as long as
+    // all of them stay, holds each of them too high or too far from every partner. Blocks
+    // only fall onto the blocks below them and columns only close up over emptied columns,
+    // so while the set stays, a block stands at least as high as the blocks of the set
+    // below it, and two columns at least as far apart as the columns of the set between
+    // them. Starting from every block, a block that could still meet a partner is let go.
+    bool HasLockedBlocks(const Position& p, const GroupCells& cells) const {
+        // With every block staying, only a partner in line with it now can be met.
+        std::uint64_t locked = cells.all;
+        for (std::uint64_t x = cells.all; x != 0; x &= x - 1) {
+            const int a = LowestCell(x);
+            if ((cells.PartnersOf(p.cells[static_cast<std::size_t>(a)]) &
+                 alignedWith_[static_cast<std::size_t>(a)]) != 0)
+                locked &= ~(std::uint64_t{1} << a);
+        }
+        for (bool changed = locked != 0; changed;) {
+            changed = false;
+            for (std::uint64_t x = locked; x != 0; x &= x - 1) {
+                const int a = LowestCell(x);
+                if (CanMeetPartner(p, a, cells, locked)) {
+                    locked &= ~(std::uint64_t{1} << a);
+                    changed = true;
+                }
+            }
+        }
+        return locked != 0;
+    }
+
+    bool CanMeetPartner(const Position& p, int a, const GroupCells& cells,
+                        std::uint64_t locked) const {
+        const int lowestA = Popcount(locked & below_[static_cast<std::size_t>(a)]);
+        for (std::uint64_t y = cells.PartnersOf(p.cells[static_cast<std::size_t>(a)]); y != 0;
+             y &= y - 1) {
+            const int b = LowestCell(y);
+            if (a / kHeight == b / kHeight)
+                return true;
+            const int lowestB = Popcount(locked & below_[static_cast<std::size_t>(b)]);
+            const int gap = std::max({lowestA - b % kHeight, lowestB - a % kHeight, 0});
+            if (gap == 0)
+                return true;
+            if (gap == 1 && (locked & between_[static_cast<std::size_t>(a / kHeight)]
+                                              [static_cast<std::size_t>(b / kHeight)]) == 0)
+                return true;
+        }
+        return false;
     }
 
     int Score(int a, int b) {
@@ -308,6 +401,8 @@ class Solver {
     std::vector<std::vector<Move>> movesAt_;  // by depth
     Shuffle shuffle_;
     std::array<std::uint64_t, kColumns * kHeight> alignedWith_;
+    std::array<std::uint64_t, kColumns * kHeight> below_;
+    std::array<std::array<std::uint64_t, kColumns>, kColumns> between_;
 };
 
 // Groups numbered 1.. in the order their tags first appear; the sign follows the tag.

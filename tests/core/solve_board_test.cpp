@@ -93,16 +93,20 @@ TEST(SolveBoard, TheCloseUpMoveComesFirst) {
 }
 
 TEST(SolveBoard, ASpentBudgetLeavesTheAnswerUnknown) {
-    const Board board = HandMade(4, {{4, 1, 3, 2}, {-2, -3, 5, -5}, {-1, -4}});
-    const SolveResult full = SolveBoard(board.tagGrid, board.rows);
-    ASSERT_EQ(full.answer, Solvability::kNotClearable);
-    ASSERT_GT(full.positions, 2);
-    const SolveResult cut = SolveBoard(board.tagGrid, board.rows, full.positions - 1);
+    TestGame g;
+    StdRandomSource random(1);
+    GameContext game{g.board, g.module1, g.window, random, g.time};
+    g.module1.level = 4;
+    g.board.rows = 15;
+    DealBoard(game);
+    const SolveResult full = SolveBoard(g.board.tagGrid, g.board.rows);
+    ASSERT_EQ(full.answer, Solvability::kClearable);
+    const SolveResult cut = SolveBoard(g.board.tagGrid, g.board.rows, full.positions - 1);
     EXPECT_EQ(cut.answer, Solvability::kUnknown);
     EXPECT_LE(cut.positions, full.positions - 1);
     EXPECT_TRUE(cut.moves.empty());
-    EXPECT_EQ(SolveBoard(board.tagGrid, board.rows, full.positions).answer,
-              Solvability::kNotClearable);
+    EXPECT_EQ(SolveBoard(g.board.tagGrid, g.board.rows, full.positions).answer,
+              Solvability::kClearable);
 }
 
 struct DealtCase {
