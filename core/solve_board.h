@@ -18,8 +18,9 @@ struct SolveResult {
     long positions = 0;   // positions examined
 };
 
-// Settles all but about 1.5 % of dealt 15-row boards, each in about 0.1 s at most.
-constexpr long kDefaultPositionBudget = 50000;
+// Settles all but about 0.5 % of dealt 15-row boards, each in about a second at most; a
+// tenth of it leaves about 1.5 % unsettled.
+constexpr long kDefaultPositionBudget = 500000;
 
 // Searches from the tags of the cells in play (columns 0..3, rows 0..rows-1) of `tagGrid`;
 // the blocks of each column stand together from row 0 up, as play leaves them. Positions

@@ -47,7 +47,7 @@ void BM_Solve15Rows(benchmark::State& state) {
         DealBoard(game.context);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        const SolveResult result = SolveBoard(game.board.tagGrid, game.board.rows);
+        const SolveResult result = SolveBoard(game.board.tagGrid, game.board.rows, state.range(0));
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(Seconds(start, end));
         micros.push_back(Seconds(start, end) * 1e6);
@@ -59,7 +59,13 @@ void BM_Solve15Rows(benchmark::State& state) {
     state.counters["not_pct"] = 100.0 * static_cast<double>(answers[1]) / n;
     state.counters["unknown_pct"] = 100.0 * static_cast<double>(answers[2]) / n;
 }
-BENCHMARK(BM_Solve15Rows)->Iterations(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// At the solver's own budget, and at the tenth of it.
+BENCHMARK(BM_Solve15Rows)
+    ->Arg(kDefaultPositionBudget / 10)
+    ->Arg(kDefaultPositionBudget)
+    ->Iterations(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // The plain deal, as a baseline for the clearable-only one.
 void BM_PlainDeal15Rows(benchmark::State& state) {
