@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QTranslator>
 
 #include <csignal>
@@ -31,7 +32,8 @@ int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& a
     StdRandomSource random(SeedFromClock());
     MonotonicTimeOfDay clock;
     Module1 module1;
-    Form1 form1(module1, random, clock, DefaultRankingPath());
+    QSettings settings;  // the player's choices, under the names set above
+    Form1 form1(module1, random, clock, DefaultRankingPath(), nullptr, &settings);
     form1.show();
     if (afterShow)
         afterShow(form1);

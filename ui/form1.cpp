@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 
 #include "core/clock.h"
@@ -16,6 +17,7 @@
 #include "core/show_board.h"
 #include "core/undo_restart.h"
 #include "generator/deal_board.h"
+#include "generator/deal_clearable_board.h"
 #include "ranking/form3.h"
 #include "ui/block_button.h"
 #include "ui/client_area.h"
@@ -43,15 +45,18 @@ QString StartCaption(Int16 level) {
     return QStringLiteral("スタート：") + Text(LevelName(level));
 }
 
+const QString kClearableOnlyKey = QStringLiteral("deal/clearableOnly");
+
 }  // namespace
 
 Form1::Form1(Module1& module1, RandomSource& random, TimeOfDay& clock, const QString& rankingPath,
-             QWidget* parent)
+             QWidget* parent, QSettings* settings)
     : QMainWindow(parent),
       module1_(module1),
       random_(random),
       clock_(clock),
       rankingPath_(rankingPath),
+      settings_(settings),
       game_{board_, module1_, *this, random_, clock_},
       exitHandler_([] { QCoreApplication::exit(0); }) {
     MakeControls();
@@ -112,12 +117,13 @@ void Form1::ConnectCommands() {
 
     connect(menu_.m1, &QMenu::aboutToShow, this, &Form1::m1_Click);
     connect(menu_.m5, &QMenu::aboutToShow, this, &Form1::m5_Click);
-    connect(menu_.m1a, &QAction::triggered, this, [this] { DealBoard(game_); });
+    connect(menu_.m1a, &QAction::triggered, this, &Form1::NewGame);
     connect(menu_.m1b, &QAction::triggered, this, [this] { RestartBoard(game_); });
     connect(menu_.m1c, &QAction::triggered, this, &Form1::ShowRankingList);
     connect(menu_.m1d, &QAction::triggered, this, &Form1::Command5_Click);
     for (int i = 0; i <= 3; ++i)
         connect(menu_.kyu[i], &QAction::triggered, this, [this, i] { kyu_Click(i); });
+    connect(menu_.m2a, &QAction::triggered, this, &Form1::m2a_Click);
     for (int i = 0; i <= 4; ++i)
         connect(menu_.en[i], &QAction::triggered, this, [this, i] { en_Click(i); });
     connect(menu_.m5a, &QAction::triggered, this, [this] { Search(game_); });
@@ -132,6 +138,8 @@ void Form1::Form_Load() {
     board_.rows = 7;
     menu_.kyu[1]->setChecked(true);
     menu_.en[0]->setChecked(true);
+    if (settings_ != nullptr)
+        menu_.m2a->setChecked(settings_->value(kClearableOnlyKey, false).toBool());
     // The random source comes seeded from the program's start.
     suu[0]->SetCaption(Text(NumberText(0)));
     MakeBlockButtons();
@@ -203,7 +211,21 @@ bool Form1::BlockShownAt(Int16 k) const {
 }
 
 void Form1::Command1_Click() {
-    DealBoard(game_);
+    NewGame();
+}
+
+// Every new game, from the start commands and from a changed level or form.
+void Form1::NewGame() {
+    if (menu_.m2a->isChecked())
+        DealClearableBoard(game_);
+    else
+        DealBoard(game_);
+}
+
+// The choice holds from the next deal on; the game in progress goes on.
+void Form1::m2a_Click() {
+    if (settings_ != nullptr)
+        settings_->setValue(kClearableOnlyKey, menu_.m2a->isChecked());
 }
 
 void Form1::Command3_Click() {
@@ -237,7 +259,7 @@ void Form1::kyu_Click(int index) {
     Command1->setText(StartCaption(level));
     menu_.kyu[index]->setChecked(true);
     if (module1_.level != previous)
-        DealBoard(game_);
+        NewGame();
 }
 
 void Form1::en_Click(int index) {
@@ -245,7 +267,7 @@ void Form1::en_Click(int index) {
     module1_.expressionForm = static_cast<Int16>(index);
     CheckFormMenu();
     if (module1_.expressionForm != previous)
-        DealBoard(game_);
+        NewGame();
 }
 
 void Form1::CheckFormMenu() {

@@ -22,6 +22,7 @@ class Form2;
 class Form3;
 class QCloseEvent;
 class QPushButton;
+class QSettings;
 class QTimer;
 
 class Form1 : public QMainWindow, public WindowOps {
@@ -29,9 +30,11 @@ class Form1 : public QMainWindow, public WindowOps {
 
   public:
     // Loads the window: start-up values, check marks, the 60 numbered blocks. Nothing is
-    // dealt and the clock stands still. The random source is seeded by the caller.
+    // dealt and the clock stands still. The random source is seeded by the caller. The
+    // choice of clearable boards only is kept in `settings`; without them it starts off and
+    // is forgotten at the end.
     Form1(Module1& module1, RandomSource& random, TimeOfDay& clock, const QString& rankingPath,
-          QWidget* parent = nullptr);
+          QWidget* parent = nullptr, QSettings* settings = nullptr);
     ~Form1() override;
 
     Board& board() { return board_; }
@@ -84,6 +87,8 @@ class Form1 : public QMainWindow, public WindowOps {
     void kyu_Click(int index);
     void en_Click(int index);
     void CheckFormMenu();
+    void NewGame();
+    void m2a_Click();
     void ShowRankingList();
     void ShowHelp();
 
@@ -91,6 +96,7 @@ class Form1 : public QMainWindow, public WindowOps {
     RandomSource& random_;
     TimeOfDay& clock_;
     QString rankingPath_;
+    QSettings* settings_;
     Board board_;
     GameContext game_;
     std::function<void()> exitHandler_;

@@ -52,6 +52,8 @@ MainMenu BuildMainMenu(QMenuBar& bar, const QFont& font) {
     for (int i = 0; i <= 3; ++i)
         m.kyu[i] = AddCheckItem(*m.m2, QStringLiteral("kyu_%1").arg(i),
                                 LevelName(static_cast<Int16>(i + 1)));
+    m.s4 = AddSeparator(*m.m2, "s4");
+    m.m2a = AddCheckItem(*m.m2, QStringLiteral("m2a"), u"解ける盤面だけ");
 
     m.m4 = AddMenu(bar, "m4", QStringLiteral("式の形"), font);
     for (int i = 0; i <= 4; ++i)

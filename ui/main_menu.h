@@ -19,7 +19,9 @@ struct MainMenu {
     QAction* m1d = nullptr;
     QMenu* m2 = nullptr;  // レベル
     BoundedArray<QAction*, 0, 3> kyu{};
-    QMenu* m4 = nullptr;  // 式の形
+    QAction* s4 = nullptr;
+    QAction* m2a = nullptr;  // 解ける盤面だけ: deal only boards that can be cleared
+    QMenu* m4 = nullptr;     // 式の形
     BoundedArray<QAction*, 0, 4> en{};
     QMenu* m5 = nullptr;  // ヘルプ
     QAction* m5a = nullptr;

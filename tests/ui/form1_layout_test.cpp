@@ -155,7 +155,7 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
         {"m2",
          QStringLiteral("レベル"),
          {QStringLiteral("練習"), QStringLiteral("初級"), QStringLiteral("中級"),
-          QStringLiteral("上級")}},
+          QStringLiteral("上級"), QStringLiteral("-"), QStringLiteral("解ける盤面だけ")}},
         {"m4",
          QStringLiteral("式の形"),
          {QStringLiteral("-3x+2x"), QStringLiteral("5x+7-3x"), QStringLiteral("2x×3"),
