@@ -6,12 +6,41 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <unistd.h>
+
+inline QStringList AsNobody(QStringList command) {
+    return QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                       QStringLiteral("--clear-groups")} +
+           command;
+}
+
+// This test program where the user nobody may start it: itself, or, when it lies under a
+// directory closed to others (a clone in root's home), a copy in a scratch directory.
+inline QString ProgramNobodyCanRun() {
+    static const QString program = [] {
+        const QString self = QCoreApplication::applicationFilePath();
+        if (QProcess::execute(QStringLiteral("setpriv"),
+                              AsNobody({QStringLiteral("test"), QStringLiteral("-x"), self})) == 0)
+            return self;
+        static QTemporaryDir scratch(QStringLiteral("/tmp/moji-unprivileged-XXXXXX"));
+        const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                        QFile::ReadOther | QFile::ExeOther;
+        const QString copy = scratch.filePath(QFileInfo(self).fileName());
+        QFile::setPermissions(scratch.path(), open);
+        QFile::copy(self, copy);
+        QFile::setPermissions(copy, open);
+        return copy;
+    }();
+    return program;
+}
 
 // Call first in the test body and return when it answers true: the case has run in the
 // child, and its failures have been reported here.
@@ -28,9 +57,7 @@ inline bool RanAsUnprivilegedUser() {
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QStringLiteral("setpriv"),
-                {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                 QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(), filter,
-                 QStringLiteral("--gtest_color=no")});
+                AsNobody({ProgramNobodyCanRun(), filter, QStringLiteral("--gtest_color=no")}));
     const bool finished = child.waitForFinished(60000);
     const QString output = QString::fromUtf8(child.readAll());
     EXPECT_TRUE(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
