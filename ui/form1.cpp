@@ -306,9 +306,13 @@ Form3* Form1::RankingList() const {
     return rankingList_.data();
 }
 
-// A clock that has run for a hundred hours or more is shown smaller, not cut.
+// A clock that has run for a hundred hours or more is shown smaller, not cut. The caption
+// changes once a second but the clock ticks five times, so an unchanged one is not fitted
+// again.
 void Form1::Timer1_Timer() {
-    SetFittedCaption(*Command4, Text(ClockTick(board_, clock_)), JapaneseFont(kStripPointSize));
+    const QString caption = Text(ClockTick(board_, clock_));
+    if (caption != Command4->text())
+        SetFittedCaption(*Command4, caption, JapaneseFont(kStripPointSize));
 }
 
 void Form1::ShowBoard() {
