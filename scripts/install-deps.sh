@@ -8,6 +8,8 @@ set -euo pipefail
 play_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+    libqt6sql6-sqlite qt6-charts-dev
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     fonts-ipafont-gothic
 )
 test_packages=(

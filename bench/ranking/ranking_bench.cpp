@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 
 #include "core/module1.h"
-#include "ranking/form3.h"
 #include "ranking/ranking_bytes.h"
 #include "ranking/ranking_file.h"
+#include "ui/form3.h"
 
 namespace {
 

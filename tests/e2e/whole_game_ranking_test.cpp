@@ -27,10 +27,10 @@
 #include "core/pick_block.h"
 #include "core/random_source.h"
 #include "core/undo_restart.h"
-#include "ranking/form3.h"
 #include "tests/support/clearing_moves.h"
 #include "tests/support/fakes.h"
 #include "ui/form1.h"
+#include "ui/form3.h"
 
 namespace {
 

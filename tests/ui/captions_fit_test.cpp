@@ -16,11 +16,11 @@
 #include "core/module1.h"
 #include "core/names.h"
 #include "generator/block_texts.h"
-#include "ranking/form3.h"
 #include "ranking/shift_jis_name.h"
 #include "tests/ranking/ranking_fixtures.h"
 #include "tests/ui/form1_fixture.h"
 #include "ui/form2.h"
+#include "ui/form3.h"
 #include "ui/japanese_font.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Leaving the program, and the results window opened beside the game or after a clear.
-#include "ranking/form3.h"
 #include "tests/ui/form1_fixture.h"
 #include "tests/ui/modal_answerer.h"
 #include "ui/form2.h"
+#include "ui/form3.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ranking/form3.h"
+#include "ui/form3.h"
 
 #include <QCloseEvent>
 #include <QColor>

@@ -19,8 +19,8 @@
 #include <memory>
 
 #include "core/module1.h"
-#include "ranking/form3.h"
 #include "tests/ranking/ranking_fixtures.h"
+#include "ui/form3.h"
 
 namespace {
 
