@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>&#x3000;文字の式の計算が暗算で速くできるようになる「学習ソフト」です。自分の力にあったレベルからはじめ上級を目指しましょう。また、初級から上級で、サーチを使わず速くクリアすると、名前が残せます。</source>
-        <translation>A learning program that trains you to simplify letter expressions quickly in your head. Start at the level that suits you and work up to Hard. At Easy, Normal and Hard, a fast clear without Hint lets you leave your name.</translation>
+        <translation>A learning program for working out letter expressions quickly in your head. Start at a level that suits you and aim for Hard. From Easy up, a fast clear without Hint lets you leave your name.</translation>
     </message>
     <message>
         <source>&#x3000;レベルは，「練習」「初級」「中級」「上級」とあります。式の形は「-3x+2x」「5x+7-3x」「2x×3」「12x÷3」「すべて」を選択できます。便利な機能として，同じ画面を繰り返す「再開」，消せるブロックを表示させる「サーチ」，１つ前に消したブロックを元に戻す「１つ前」があります。</source>
