@@ -102,7 +102,7 @@
     <name>Form2</name>
     <message>
         <source>&#x3000;文字の式とその計算結果（答え）のブロックを探し、それぞれクリックして消すゲームです。ブロックは、同じ列同士、同じ行同士か、斜めに接しているものしか、消すことはできません。</source>
-        <translation>Find an expression and the block with its result (the answer), and click both to erase them. Two blocks can only be erased when they stand in the same column or the same row, or touch diagonally.</translation>
+        <translation>Find an expression and the block with its result (the answer), and click both to erase them. Two blocks can only be erased when they share a column or a row, or touch diagonally.</translation>
     </message>
     <message>
         <source>&#x3000;文字の式の計算が暗算で速くできるようになる「学習ソフト」です。自分の力にあったレベルからはじめ上級を目指しましょう。また、初級から上級で、サーチを使わず速くクリアすると、名前が残せます。</source>

@@ -138,8 +138,8 @@ TEST_P(TranslatedWindowsTest, HelpWindowWithEveryTextInsideItsBox) {
          "　文字の式とその計算結果（答え）のブロックを探し、それぞれクリックして消すゲームです。"
          "ブロックは、同じ列同士、同じ行同士か、斜めに接しているものしか、消すことはできません。",
          "Find an expression and the block with its result (the answer), and click both to "
-         "erase them. Two blocks can only be erased when they stand in the same column or the "
-         "same row, or touch diagonally."},
+         "erase them. Two blocks can only be erased when they share a column or a row, or touch "
+         "diagonally."},
         {"aim", text("Label3"),
          "　文字の式の計算が暗算で速くできるようになる「学習ソフト」です。"
          "自分の力にあったレベルからはじめ上級を目指しましょう。"
@@ -157,9 +157,21 @@ TEST_P(TranslatedWindowsTest, HelpWindowWithEveryTextInsideItsBox) {
          "shows blocks you can erase, and Undo brings back the blocks you erased last."},
         {"back", text("Command1"), "戻る", "Back"},
     });
-    for (HelpLabel* label : help->findChildren<HelpLabel*>()) {
-        EXPECT_LE(label->TextHeight(), label->height() + 1)
-            << label->objectName().toStdString() << " runs out of its box";
+    // The boxes as designed overlap the one below them a little; the text must also stay
+    // clear of whatever stands below it.
+    const QList<HelpLabel*> labels = help->findChildren<HelpLabel*>();
+    const auto* back = help->findChild<QWidget*>(QStringLiteral("Command1"));
+    for (HelpLabel* label : labels) {
+        const std::string name = label->objectName().toStdString();
+        const qreal bottom = label->y() + label->TextHeight();
+        EXPECT_LE(label->TextHeight(), label->height() + 1) << name << " runs out of its box";
+        EXPECT_LE(bottom, back->y()) << name << " runs into the Back button";
+        for (HelpLabel* below : labels) {
+            if (below->y() > label->y()) {
+                EXPECT_LE(bottom, below->y())
+                    << name << " runs into " << below->objectName().toStdString();
+            }
+        }
     }
 }
 
