@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <ostream>
 
 #include "app/language.h"
 
@@ -22,6 +23,11 @@ class ScopedLanguage {
 
 inline const char* LanguageCode(Language language) {
     return language == Language::English ? "en" : "ja";
+}
+
+// Names the language in test names and failures.
+inline void PrintTo(Language language, std::ostream* out) {
+    *out << LanguageCode(language);
 }
 
 // The text expected in the language: the Japanese one, written into the program, or its
