@@ -5,10 +5,9 @@
 #include <QLocale>
 #include <QTranslator>
 
-bool InstallQtTranslation(QCoreApplication& app, QTranslator& translator) {
+bool InstallQtTranslation(QCoreApplication& app, QTranslator& translator, const QLocale& locale) {
     const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!translator.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), dir))
+    if (!translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), dir))
         return false;
     return app.installTranslator(&translator);
 }

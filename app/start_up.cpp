@@ -1,12 +1,12 @@
 #include "app/start_up.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QSettings>
-#include <QTranslator>
 
 #include <csignal>
 
-#include "app/qt_translation.h"
+#include "app/language.h"
 #include "core/module1.h"
 #include "core/random_source.h"
 #include "core/time_of_day.h"
@@ -25,9 +25,11 @@ int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& a
     QApplication app(argc, argv);
     // Lets the desktop match the window to its menu entry, and so to its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.moji"));
-    // Without the translation Qt's few own texts stay English; the game does not depend on it.
-    QTranslator translator;
-    InstallQtTranslation(app, translator);
+    // The desktop's language, or the one asked for on the command line; without Qt's own
+    // translation its few texts stay English, the game does not depend on it.
+    Translators translators;
+    InstallLanguage(app, ChooseLanguage(QLocale::system().name(), LanguageOption(app.arguments())),
+                    translators);
 
     StdRandomSource random(SeedFromClock());
     MonotonicTimeOfDay clock;

@@ -2,8 +2,8 @@
 # Starts the game under a virtual X display, deals a board by clicking the start button, and
 # saves a picture of the main window.
 #   scripts/screenshot.sh [output.png]      (default docs/screenshot.png)
-# MOJI_BIN names the program (default build/app/moji); QT_SCALE_FACTOR=2 and the like are
-# passed on, to look at the window on a denser screen.
+# MOJI_BIN names the program (default build/app/moji), MOJI_LANG=en or ja its language;
+# QT_SCALE_FACTOR=2 and the like are passed on, to look at the window on a denser screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,9 +28,9 @@ export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 unset QT_QPA_PLATFORM
-"$bin" &
+"$bin" ${MOJI_LANG:+--lang "$MOJI_LANG"} &
 game=$!
-window=$(xdotool search --sync --limit 1 --name '文字の式')
+window=$(xdotool search --sync --limit 1 --name 'Orvane')
 sleep 0.5
 
 # The start button's centre: the client area is the bottom 540 (scaled) pixels of the

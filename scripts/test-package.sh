@@ -76,8 +76,9 @@ game=
 trap '[ -n "$game" ] && kill "$game" 2>/dev/null; kill "$xvfb" 2>/dev/null; chmod -R u+w "$root"; rm -rf "$root"' EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+# In Japanese whatever this machine's locale, for the captions looked for below.
 env -u QT_QPA_PLATFORM -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$runtime" \
-    "$root/usr/bin/moji" >"$log" 2>&1 &
+    "$root/usr/bin/moji" --lang ja >"$log" 2>&1 &
 game=$!
 window=$(timeout 10 xdotool search --sync --limit 1 --name '文字の式')
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -93,4 +94,13 @@ for _ in $(seq 50); do [ -s "$ranking" ] && break; sleep 0.1; done
 size=$(stat -c %s "$ranking" 2>/dev/null || echo none)
 [ "$size" = 900 ] || { echo "no 900-byte ranking in the data directory (found: $size)" >&2; exit 1; }
 [ ! -e "$root/usr/bin/moji.rnk" ] || { echo "a ranking was written beside the program" >&2; exit 1; }
+kill "$game"
+wait "$game" 2>/dev/null || true
+
+# The installed program carries its English translation.
+env -u QT_QPA_PLATFORM HOME="$home" XDG_RUNTIME_DIR="$runtime" \
+    "$root/usr/bin/moji" --lang en >"$log" 2>&1 &
+game=$!
+timeout 10 xdotool search --sync --limit 1 --name 'Letter Expressions' >/dev/null ||
+    { echo "the installed program does not speak English with --lang en" >&2; exit 1; }
 echo "package check passed"

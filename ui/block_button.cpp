@@ -108,12 +108,17 @@ void BlockButton::ApplyFont() {
 
 // The caption is the accessible name; the description says what the look adds to it.
 // Qt announces a changed description itself.
+// Whole descriptions, not pieces, so that a translation can put the words in its own order.
 void BlockButton::DescribeMarks() {
-    QString description = bold_ ? QStringLiteral("答え") : QStringLiteral("式");
-    if (italic_)
-        description += QStringLiteral("、選択中");
-    if (underline_)
-        description += QStringLiteral("、ヒント");
+    static const char* const descriptions[2][2][2] = {
+        // expression: plain, hint; picked, picked and hint
+        {{QT_TR_NOOP("式"), QT_TR_NOOP("式、ヒント")},
+         {QT_TR_NOOP("式、選択中"), QT_TR_NOOP("式、選択中、ヒント")}},
+        // answer
+        {{QT_TR_NOOP("答え"), QT_TR_NOOP("答え、ヒント")},
+         {QT_TR_NOOP("答え、選択中"), QT_TR_NOOP("答え、選択中、ヒント")}},
+    };
+    const QString description = tr(descriptions[bold_][italic_][underline_]);
     if (description != accessibleDescription())
         setAccessibleDescription(description);
 }

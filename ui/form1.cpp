@@ -20,6 +20,7 @@
 #include "generator/deal_clearable_board.h"
 #include "ui/block_button.h"
 #include "ui/client_area.h"
+#include "ui/core_texts.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/japanese_font.h"
@@ -42,7 +43,12 @@ QString Text(const std::u16string& s) {
 }
 
 QString StartCaption(Int16 level) {
-    return QStringLiteral("スタート：") + Text(LevelName(level));
+    return QCoreApplication::translate("Form1", "スタート：%1").arg(CoreText(LevelName(level)));
+}
+
+// The clock button's caption around a time display, " 0:00:00" before the first deal.
+QString ClockCaption(const QString& time) {
+    return QCoreApplication::translate("Form1", "Time: %1").arg(time);
 }
 
 const QString kClearableOnlyKey = QStringLiteral("deal/clearableOnly");
@@ -101,10 +107,11 @@ void Form1::MakeButtonStrip(QWidget* client) {
         button->setGeometry(place);
         return button;
     };
-    Command1 = make("Command1", QStringLiteral("スタート：初級"), TwipsRect(120, 120, 1935, 495));
-    Command3 = make("Command3", QStringLiteral("式の形"), TwipsRect(2400, 120, 1815, 495));
-    Command4 = make("Command4", Text(kClockDesignCaption), TwipsRect(5160, 120, 2295, 495));
-    Command5 = make("Command5", QStringLiteral("終了"), TwipsRect(7680, 120, 1095, 495));
+    Command1 = make("Command1", StartCaption(2), TwipsRect(120, 120, 1935, 495));
+    Command3 = make("Command3", tr("式の形"), TwipsRect(2400, 120, 1815, 495));
+    Command4 =
+        make("Command4", ClockCaption(QStringLiteral(" 0:00:00")), TwipsRect(5160, 120, 2295, 495));
+    Command5 = make("Command5", tr("終了"), TwipsRect(7680, 120, 1095, 495));
 }
 
 void Form1::ConnectCommands() {
@@ -132,7 +139,7 @@ void Form1::ConnectCommands() {
 }
 
 void Form1::Form_Load() {
-    setWindowTitle(QStringLiteral("Velmora　文字の式(Orvane)"));
+    setWindowTitle(tr("Velmora　文字の式(Orvane)"));
     module1_.personalBest.FillAll(3600);
     module1_.level = 2;
     board_.rows = 7;
@@ -310,7 +317,8 @@ Form3* Form1::RankingList() const {
 // changes once a second but the clock ticks five times, so an unchanged one is not fitted
 // again.
 void Form1::Timer1_Timer() {
-    const QString caption = Text(ClockTick(board_, clock_));
+    ClockTick(board_, clock_);
+    const QString caption = ClockCaption(Text(TimeDisplay(board_.elapsedSeconds)));
     if (caption != Command4->text())
         SetFittedCaption(*Command4, caption, JapaneseFont(kStripPointSize));
 }
@@ -340,7 +348,7 @@ void Form1::SetBlockVisible(Int16 k, bool visible) {
 }
 
 void Form1::SetFormButtonCaption(const std::u16string& text) {
-    Command3->setText(Text(text));
+    Command3->setText(CoreText(text));
 }
 
 // After a move made from the keyboard the player stays on the wall, on the block now in
@@ -369,7 +377,7 @@ void Form1::SetTimerInterval(Int16 milliseconds) {
 
 // The clock goes on ticking while the box is open: exec() runs the same event loop.
 void Form1::ShowMessage(const std::u16string& text, const std::u16string& title) {
-    QMessageBox box(QMessageBox::Warning, Text(title), Text(text), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, CoreText(title), CoreText(text), QMessageBox::Ok, this);
     box.setFont(JapaneseFont(kSystemPointSize));
     box.exec();
 }

@@ -12,18 +12,21 @@ namespace {
 
 const QColor kYellow(255, 255, 0);
 
-const char16_t kRulesText[] =
-    u"　文字の式とその計算結果（答え）のブロックを探し、それぞれクリックして消すゲームです。"
-    u"ブロックは、同じ列同士、同じ行同士か、斜めに接しているものしか、消すことはできません。";
-const char16_t kAimText[] =
-    u"　文字の式の計算が暗算で速くできるようになる「学習ソフト」です。"
-    u"自分の力にあったレベルからはじめ上級を目指しましょう。"
-    u"また、初級から上級で、サーチを使わず速くクリアすると、名前が残せます。";
-const char16_t kToolsText[] =
-    u"　レベルは，「練習」「初級」「中級」「上級」とあります。"
-    u"式の形は「-3x+2x」「5x+7-3x」「2x×3」「12x÷3」「すべて」を選択できます。"
-    u"便利な機能として，同じ画面を繰り返す「再開」，消せるブロックを表示させる「サーチ」，"
-    u"１つ前に消したブロックを元に戻す「１つ前」があります。";
+const char* const kRulesText = QT_TRANSLATE_NOOP(
+    "Form2",
+    "　文字の式とその計算結果（答え）のブロックを探し、それぞれクリックして消すゲームです。"
+    "ブロックは、同じ列同士、同じ行同士か、斜めに接しているものしか、消すことはできません。");
+const char* const kAimText =
+    QT_TRANSLATE_NOOP("Form2",
+                      "　文字の式の計算が暗算で速くできるようになる「学習ソフト」です。"
+                      "自分の力にあったレベルからはじめ上級を目指しましょう。"
+                      "また、初級から上級で、サーチを使わず速くクリアすると、名前が残せます。");
+const char* const kToolsText = QT_TRANSLATE_NOOP(
+    "Form2",
+    "　レベルは，「練習」「初級」「中級」「上級」とあります。"
+    "式の形は「-3x+2x」「5x+7-3x」「2x×3」「12x÷3」「すべて」を選択できます。"
+    "便利な機能として，同じ画面を繰り返す「再開」，消せるブロックを表示させる「サーチ」，"
+    "１つ前に消したブロックを元に戻す「１つ前」があります。");
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
                   double pointSize, const QColor& colour) {
@@ -55,16 +58,16 @@ void Form2::MakeControls() {
     setPalette(palette);
     setAutoFillBackground(true);
 
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("ゲームの説明"),
-                       TwipsRect(960, 120, 2532, 372), 19.5, QColor(0, 0, 255));
-    Label2 = MakeLabel(this, "Label2", QString::fromUtf16(kRulesText),
-                       TwipsRect(360, 720, 3864, 1332), 10.5, Qt::black);
-    Label3 = MakeLabel(this, "Label3", QString::fromUtf16(kAimText),
-                       TwipsRect(360, 1920, 3855, 1095), 10.5, Qt::black);
-    Label4 = MakeLabel(this, "Label4", QString::fromUtf16(kToolsText),
-                       TwipsRect(360, 3120, 3855, 1455), 10.5, Qt::black);
+    Label1 = MakeLabel(this, "Label1", tr("ゲームの説明"), TwipsRect(960, 120, 2532, 372), 19.5,
+                       QColor(0, 0, 255));
+    Label2 =
+        MakeLabel(this, "Label2", tr(kRulesText), TwipsRect(360, 720, 3864, 1332), 10.5, Qt::black);
+    Label3 =
+        MakeLabel(this, "Label3", tr(kAimText), TwipsRect(360, 1920, 3855, 1095), 10.5, Qt::black);
+    Label4 = MakeLabel(this, "Label4", tr(kToolsText), TwipsRect(360, 3120, 3855, 1455), 10.5,
+                       Qt::black);
 
-    Command1 = new QPushButton(QStringLiteral("戻る"), this);
+    Command1 = new QPushButton(tr("戻る"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(TwipsRect(3000, 4680, 1215, 420));
     Command1->setFont(JapaneseFont(12));
@@ -72,7 +75,7 @@ void Form2::MakeControls() {
 }
 
 void Form2::Form_Load() {
-    setWindowTitle(QStringLiteral("Velmora　Tarnel"));
+    setWindowTitle(tr("Velmora　Tarnel"));
 }
 
 void Form2::Command1_Click() {

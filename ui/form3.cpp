@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "core/names.h"
+#include "ui/core_texts.h"
 #include "ui/japanese_font.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
@@ -113,27 +114,30 @@ void Form3::MakeControls() {
     setAutoFillBackground(true);
     SetTextColour(this, QPalette::Window, kBackground);
 
-    Label1 = MakeLabel(this, {"Label1", "成績一覧", TwipsRect(120, 120, 1332, 372), 16.5, false});
+    Label1 =
+        MakeLabel(this, {"Label1", tr("成績一覧"), TwipsRect(120, 120, 1332, 372), 16.5, false});
     SetTextColour(Label1, QPalette::WindowText, QColor(255, 0, 0));
-    Command2 = MakeButton(this, "Command2", "初期化", TwipsRect(3240, 120, 732, 372));
-    kyub = MakeLabel(this, {"kyub", "級", TwipsRect(600, 600, 612, 372), 13.5, true});
-    enz0 = MakeLabel(this, {"enz0", "法", TwipsRect(1920, 600, 975, 375), 13.5, true});
-    jyun[0] = MakeLabel(this, {"jyun_0", "１", TwipsRect(240, 1200, 372, 372), 13.5, true});
-    namae[0] = MakeLabel(this, {"namae_0", "名前", TwipsRect(960, 1200, 1692, 372), 13.5, false});
+    Command2 = MakeButton(this, "Command2", tr("初期化"), TwipsRect(3240, 120, 732, 372));
+    kyub = MakeLabel(this, {"kyub", tr("級"), TwipsRect(600, 600, 612, 372), 13.5, true});
+    enz0 = MakeLabel(this, {"enz0", tr("法"), TwipsRect(1920, 600, 975, 375), 13.5, true});
+    jyun[0] = MakeLabel(this, {"jyun_0", tr("１"), TwipsRect(240, 1200, 372, 372), 13.5, true});
+    namae[0] =
+        MakeLabel(this, {"namae_0", tr("名前"), TwipsRect(960, 1200, 1692, 372), 13.5, false});
     jikan[0] =
         MakeLabel(this, {"jikan_0", " 0:00:00 ", TwipsRect(2760, 1200, 1092, 372), 13.5, true});
     Line2 = MakeLine(this, "Line2", 120, 3600, 3960);
     Line1 = MakeLine(this, "Line1", 120, 3720, 3960);
-    Label3 =
-        MakeLabel(this, {"Label3", "あなたの記録", TwipsRect(120, 3840, 1812, 372), 13.5, false});
+    Label3 = MakeLabel(
+        this, {"Label3", tr("あなたの記録"), TwipsRect(120, 3840, 1812, 372), 13.5, false});
     SetTextColour(Label3, QPalette::WindowText, QColor(0, 0, 255));
-    jyun1[0] = MakeLabel(this, {"jyun1_0", "１", TwipsRect(2160, 3840, 372, 372), 13.5, false});
+    jyun1[0] = MakeLabel(this, {"jyun1_0", tr("１"), TwipsRect(2160, 3840, 372, 372), 13.5, false});
     jikan1[0] =
         MakeLabel(this, {"jikan1_0", " 0:00:00", TwipsRect(2760, 3840, 1092, 372), 13.5, true});
-    Label2 = MakeLabel(this, {"Label2", "今回の記録", TwipsRect(240, 4440, 972, 252), 0, false});
+    Label2 =
+        MakeLabel(this, {"Label2", tr("今回の記録"), TwipsRect(240, 4440, 972, 252), 0, false});
     jikan9 = MakeLabel(this, {"jikan9", "0:00:00", TwipsRect(480, 4800, 1092, 372), 13.5, true});
     Line3 = MakeLine(this, "Line3", 120, 5280, 3960);
-    Label6 = MakeLabel(this, {"Label6", "　１番です。名前を入力して下さい。",
+    Label6 = MakeLabel(this, {"Label6", tr("　１番です。名前を入力して下さい。"),
                               TwipsRect(120, 5400, 3852, 372), 12, false});
     SetTextColour(Label6, QPalette::WindowText, QColor(0, 64, 64));
 
@@ -144,7 +148,7 @@ void Form3::MakeControls() {
     SetTextColour(Text1, QPalette::Base, kNameBoxBackground);
     Text1->installEventFilter(this);
 
-    Command1 = MakeButton(this, "Command1", "戻る", TwipsRect(3240, 5760, 732, 372));
+    Command1 = MakeButton(this, "Command1", tr("戻る"), TwipsRect(3240, 5760, 732, 372));
     Command1->setFont(JapaneseFont(10.5));
 
     setTabOrder(Text1, Command1);
@@ -160,15 +164,16 @@ bool Form3::CategoryIsRanked() const {
 }
 
 void Form3::Form_Load() {
-    setWindowTitle(QStringLiteral("結果一覧"));
+    setWindowTitle(tr("結果一覧"));
     category = Category(module1_.level, module1_.expressionForm);
     rankingFile_.LoadRanking(table_, module1_.rankRecord);
     RecordResult();
-    Label6->setText(QStringLiteral(" %1番です。名前を入力して下さい。").arg(rankPlace % 5 + 1));
+    Label6->setText(tr(" %1番です。名前を入力して下さい。").arg(rankPlace % 5 + 1));
     if (module1_.level >= 1 && module1_.level <= 4)
-        kyub->setText(QString::fromStdU16String(LevelName(module1_.level)));
+        kyub->setText(CoreText(LevelName(module1_.level)));
     if (module1_.expressionForm >= 0 && module1_.expressionForm <= 4)
-        enz0->setText(QString::fromStdU16String(FormName(module1_.expressionForm)));
+        enz0->setText(CoreText(FormName(module1_.expressionForm)));
+    WidenToFit(*kyub);
     WidenToFit(*enz0);
     ShowRows();
     if (resultPlaced_)
@@ -238,7 +243,7 @@ bool Form3::PlaceInPersonalList() {
 }
 
 bool Form3::PlaceInRanking() {
-    int entry = table_.PlaceResult(category, module1_.resultSeconds, QStringLiteral("ここです！"));
+    int entry = table_.PlaceResult(category, module1_.resultSeconds, tr("ここです！"));
     rankPlace = entry >= 0 ? entry : category * 5 + 5;  // past the fifth, as a search leaves it
     return entry >= 0;
 }
@@ -308,8 +313,8 @@ void Form3::Command1_Click() {
 }
 
 void Form3::Command2_Click() {
-    QMessageBox question(QMessageBox::Question, QStringLiteral("確認"),
-                         QStringLiteral("成績一覧の名前と時間を消去しますか？"),
+    QMessageBox question(QMessageBox::Question, tr("確認"),
+                         tr("成績一覧の名前と時間を消去しますか？"),
                          QMessageBox::Ok | QMessageBox::Cancel, this);
     question.setDefaultButton(QMessageBox::Cancel);
     if (question.exec() == QMessageBox::Ok)

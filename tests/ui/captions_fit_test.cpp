@@ -9,6 +9,7 @@
 #include <QStyleOptionButton>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -19,6 +20,7 @@
 #include "ranking/shift_jis_name.h"
 #include "tests/ranking/ranking_fixtures.h"
 #include "tests/ui/form1_fixture.h"
+#include "tests/ui/language_fixture.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/japanese_font.h"
@@ -199,7 +201,23 @@ class CaptionsFitTest : public Form1Test {
     std::ostringstream cuts;
 };
 
-TEST_F(CaptionsFitTest, EveryTextFitsItsControlInTheJapaneseFace) {
+// In each language the game speaks: the English texts must fit the controls designed for
+// the Japanese ones.
+class CaptionsFitInEachLanguage : public CaptionsFitTest,
+                                  public testing::WithParamInterface<Language> {
+  public:
+    void SetUp() override {
+        language.emplace(GetParam());
+        CaptionsFitTest::SetUp();
+    }
+    std::optional<ScopedLanguage> language;
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionsFitInEachLanguage,
+                         testing::Values(Language::Japanese, Language::English),
+                         [](const auto& info) { return LanguageCode(info.param); });
+
+TEST_P(CaptionsFitInEachLanguage, EveryTextFitsItsControlInTheJapaneseFace) {
     ASSERT_EQ(QFontInfo(JapaneseFont(13.5)).family(), QStringLiteral("IPAPGothic"))
         << "the texts are measured in the face the game is shipped with";
 

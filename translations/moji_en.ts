@@ -1,0 +1,242 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ja_JP">
+<context>
+    <name>BlockButton</name>
+    <message>
+        <source>式</source>
+        <translation>expression</translation>
+    </message>
+    <message>
+        <source>式、ヒント</source>
+        <translation>expression, hint</translation>
+    </message>
+    <message>
+        <source>式、選択中</source>
+        <translation>expression, selected</translation>
+    </message>
+    <message>
+        <source>式、選択中、ヒント</source>
+        <translation>expression, selected, hint</translation>
+    </message>
+    <message>
+        <source>答え</source>
+        <translation>answer</translation>
+    </message>
+    <message>
+        <source>答え、ヒント</source>
+        <translation>answer, hint</translation>
+    </message>
+    <message>
+        <source>答え、選択中</source>
+        <translation>answer, selected</translation>
+    </message>
+    <message>
+        <source>答え、選択中、ヒント</source>
+        <translation>answer, selected, hint</translation>
+    </message>
+</context>
+<context>
+    <name>CoreTexts</name>
+    <message>
+        <source>練習</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>初級</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>中級</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>上級</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>すべて</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>もうできません</source>
+        <translation>No more moves.</translation>
+    </message>
+    <message>
+        <source>ダメ</source>
+        <translation>Stuck</translation>
+    </message>
+    <message>
+        <source>おめでとう</source>
+        <translation>Congratulations!</translation>
+    </message>
+    <message>
+        <source>いい</source>
+        <translation>Well done</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>スタート：%1</source>
+        <translation>Start %1</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Time: %1</translation>
+    </message>
+    <message>
+        <source>式の形</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Velmora&#x3000;文字の式(Orvane)</source>
+        <translation>Velmora Letter Expressions (Orvane)</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>&#x3000;文字の式とその計算結果（答え）のブロックを探し、それぞれクリックして消すゲームです。ブロックは、同じ列同士、同じ行同士か、斜めに接しているものしか、消すことはできません。</source>
+        <translation>Find an expression and the block with its result (the answer), and click both to erase them. Two blocks can only be erased when they share a column or a row, or touch diagonally.</translation>
+    </message>
+    <message>
+        <source>&#x3000;文字の式の計算が暗算で速くできるようになる「学習ソフト」です。自分の力にあったレベルからはじめ上級を目指しましょう。また、初級から上級で、サーチを使わず速くクリアすると、名前が残せます。</source>
+        <translation>A learning program for working out letter expressions quickly in your head. Start at a level that suits you and aim for Hard. From Easy up, a fast clear without Hint lets you leave your name.</translation>
+    </message>
+    <message>
+        <source>&#x3000;レベルは，「練習」「初級」「中級」「上級」とあります。式の形は「-3x+2x」「5x+7-3x」「2x×3」「12x÷3」「すべて」を選択できます。便利な機能として，同じ画面を繰り返す「再開」，消せるブロックを表示させる「サーチ」，１つ前に消したブロックを元に戻す「１つ前」があります。</source>
+        <translation>The levels are Practice, Easy, Normal and Hard; the forms of expression are -3x+2x, 5x+7-3x, 2x×3, 12x÷3 and All. Handy tools: Restart plays the same board again, Hint shows blocks you can erase, and Undo brings back the blocks you erased last.</translation>
+    </message>
+    <message>
+        <source>ゲームの説明</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Velmora&#x3000;Tarnel</source>
+        <translation>Velmora Tarnel</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>成績一覧</source>
+        <translation>Ranking</translation>
+    </message>
+    <message>
+        <source>初期化</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>級</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>法</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>１</source>
+        <translation> 1</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>あなたの記録</source>
+        <translation>Your best</translation>
+    </message>
+    <message>
+        <source>今回の記録</source>
+        <translation>This game</translation>
+    </message>
+    <message>
+        <source>&#x3000;１番です。名前を入力して下さい。</source>
+        <translation> Place 1! Please enter your name.</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>結果一覧</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source> %1番です。名前を入力して下さい。</source>
+        <translation> Place %1! Please enter your name.</translation>
+    </message>
+    <message>
+        <source>ここです！</source>
+        <translation>That&apos;s you!</translation>
+    </message>
+    <message>
+        <source>確認</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>成績一覧の名前と時間を消去しますか？</source>
+        <translation>Erase every name and time in the ranking?</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>スタート</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>再開</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>一覧</source>
+        <translation>Ranking</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>レベル</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>解ける盤面だけ</source>
+        <translation>Clearable boards only</translation>
+    </message>
+    <message>
+        <source>式の形</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>サーチ</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>１つ前</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>説明</source>
+        <translation>How to play</translation>
+    </message>
+</context>
+</TS>

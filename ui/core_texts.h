@@ -1,0 +1,10 @@
+// The texts the rules hand the window to show (level and form names, the stuck and cleared
+// messages), in the player's language. The rules keep no Qt and write them in Japanese.
+#pragma once
+
+#include <QString>
+#include <string>
+
+// The translation of one of the rules' texts; any other text, a block's expression for
+// one, is shown as it is.
+QString CoreText(const std::u16string& text);
