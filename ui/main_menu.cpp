@@ -1,6 +1,7 @@
 #include "ui/main_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFont>
 #include <QMenu>
 #include <QMenuBar>
@@ -42,6 +43,8 @@ MainMenu BuildMainMenu(QMenuBar& bar, const QFont& font) {
 
     m.m1 = AddMenu(bar, "m1", QStringLiteral("スタート"), font);
     m.m1a = AddItem(*m.m1, QStringLiteral("m1a"), QStringLiteral("開始"));
+    m.m1e = AddItem(*m.m1, QStringLiteral("m1e"),
+                    QCoreApplication::translate("MainMenu", "番号で開始…"));
     m.m1b = AddItem(*m.m1, QStringLiteral("m1b"), QStringLiteral("再開"));
     m.s1 = AddSeparator(*m.m1, "s1");
     m.m1c = AddItem(*m.m1, QStringLiteral("m1c"), QStringLiteral("一覧"));
