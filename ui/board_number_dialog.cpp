@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr double kPointSize = 9;  // the size of the system's own dialogs
+constexpr double kPointSize = 9;         // the size of the system's own dialogs
+constexpr double kNumberPointSize = 12;  // digits read out and typed by a whole class
 
 }  // namespace
 
@@ -23,8 +24,12 @@ BoardNumberDialog::BoardNumberDialog(Int32 preset, QWidget* parent) : QDialog(pa
 
     number_ = new QSpinBox(this);
     number_->setObjectName(QStringLiteral("boardNumber"));
+    number_->setFont(JapaneseFont(kNumberPointSize));
     number_->setRange(kFirstBoardNumber, kLastBoardNumber);
     number_->setValue(preset);
+    // A digit's room to spare, so that six digits never touch the arrows.
+    number_->setMinimumWidth(number_->sizeHint().width() +
+                             number_->fontMetrics().horizontalAdvance(QLatin1Char('0')));
     number_->selectAll();  // typing a number told by someone else replaces the old one
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
