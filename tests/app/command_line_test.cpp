@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <optional>
+#include <string>
 
 #include "app/command_line.h"
 
@@ -26,55 +28,69 @@ class CommandLineTest : public ::testing::Test {
     QString ClassFile() const { return scratch.filePath(QStringLiteral("class.rnk")); }
 };
 
+template <typename T>
+std::string Shown(const std::optional<T>& value) {
+    return value ? std::to_string(*value) : "-";
+}
+
+// The options in one line, "-" for a choice left unset.
+std::string Described(const CommandLineOptions& o) {
+    return "level " + Shown(o.choices.level) + ", form " + Shown(o.choices.expressionForm) +
+           ", board " + Shown(o.choices.boardNumber) + ", clearable " +
+           Shown(o.choices.clearableOnly) + ", fullscreen " + (o.fullScreen ? "1" : "0") +
+           ", lang " + (o.language.isEmpty() ? "-" : o.language.toStdString()) + ", ranking " +
+           (o.rankingPath.isEmpty() ? "-" : "set");
+}
+
 TEST_F(CommandLineTest, GoodOptionsSetTheirChoicesAndLeaveTheRestUnset) {
-    struct Want {
-        std::optional<Int16> level;
-        std::optional<Int16> form;
-        std::optional<Int32> board;
-        std::optional<bool> clearableOnly;
-        bool fullScreen = false;
-        QString language;
-    };
     const struct {
         QStringList arguments;
-        Want want;
+        const char* want;
     } cases[] = {
-        {{}, {}},
-        {{Str("--level"), Str("練習")}, {Int16{1}}},
-        {{Str("--level"), Str("上級")}, {Int16{4}}},
-        {{Str("--level=中級")}, {Int16{3}}},
-        {{Str("--level"), Str("0")}, {Int16{1}}},
-        {{Str("-level"), Str("3")}, {Int16{4}}},
-        {{Str("--level"), Str("1"), Str("--level"), Str("2")}, {Int16{3}}},  // the last one
-        {{Str("--form"), Str("0")}, {std::nullopt, Int16{0}}},
-        {{Str("--form"), Str("4")}, {std::nullopt, Int16{4}}},
-        {{Str("--board"), Str("1")}, {std::nullopt, std::nullopt, Int32{1}}},
-        {{Str("--board"), Str("999999")}, {std::nullopt, std::nullopt, Int32{999999}}},
-        {{Str("--clearable")}, {std::nullopt, std::nullopt, std::nullopt, true}},
-        {{Str("--any-board")}, {std::nullopt, std::nullopt, std::nullopt, false}},
-        {{Str("--fullscreen")}, {std::nullopt, std::nullopt, std::nullopt, std::nullopt, true}},
+        {{}, "level -, form -, board -, clearable -, fullscreen 0, lang -, ranking -"},
+        {{Str("--level"), Str("練習")},
+         "level 1, form -, board -, clearable -, fullscreen 0, lang -, ranking -"},
+        {{Str("--level"), Str("上級")},
+         "level 4, form -, board -, clearable -, fullscreen 0, lang -, ranking -"},
+        {{Str("--level=中級")},
+         "level 3, form -, board -, clearable -, fullscreen 0, lang -, ranking -"},
+        {{Str("--level"), Str("0")},
+         "level 1, form -, board -, clearable -, fullscreen 0, lang -, ranking -"},
+        {{Str("-level"), Str("3")},
+         "level 4, form -, board -, clearable -, fullscreen 0, lang -, ranking -"},
+        // The last of a repeated option holds.
+        {{Str("--level"), Str("1"), Str("--level"), Str("2")},
+         "level 3, form -, board -, clearable -, fullscreen 0, lang -, ranking -"},
+        {{Str("--form"), Str("0")},
+         "level -, form 0, board -, clearable -, fullscreen 0, lang -, ranking -"},
+        {{Str("--form"), Str("4")},
+         "level -, form 4, board -, clearable -, fullscreen 0, lang -, ranking -"},
+        {{Str("--board"), Str("1")},
+         "level -, form -, board 1, clearable -, fullscreen 0, lang -, ranking -"},
+        {{Str("--board"), Str("999999")},
+         "level -, form -, board 999999, clearable -, fullscreen 0, lang -, ranking -"},
+        {{Str("--clearable")},
+         "level -, form -, board -, clearable 1, fullscreen 0, lang -, ranking -"},
+        {{Str("--any-board")},
+         "level -, form -, board -, clearable 0, fullscreen 0, lang -, ranking -"},
+        {{Str("--fullscreen")},
+         "level -, form -, board -, clearable -, fullscreen 1, lang -, ranking -"},
         {{Str("--lang"), Str("en")},
-         {std::nullopt, std::nullopt, std::nullopt, std::nullopt, false, Str("en")}},
+         "level -, form -, board -, clearable -, fullscreen 0, lang en, ranking -"},
         {{Str("--lang"), Str("ja")},
-         {std::nullopt, std::nullopt, std::nullopt, std::nullopt, false, Str("ja")}},
+         "level -, form -, board -, clearable -, fullscreen 0, lang ja, ranking -"},
         // Qt's own options are the application's, not ours to refuse.
-        {{Str("-platform"), Str("offscreen"), Str("-style"), Str("fusion"), Str("-reverse")}, {}},
+        {{Str("-platform"), Str("offscreen"), Str("-style"), Str("fusion"), Str("-reverse")},
+         "level -, form -, board -, clearable -, fullscreen 0, lang -, ranking -"},
         {{Str("--level"), Str("初級"), Str("--form"), Str("2"), Str("--board"), Str("123456"),
           Str("--clearable"), Str("--fullscreen")},
-         {Int16{2}, Int16{2}, Int32{123456}, true, true}},
+         "level 2, form 2, board 123456, clearable 1, fullscreen 1, lang -, ranking -"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
         const ParsedCommandLine parsed = Parse(c.arguments);
         ASSERT_EQ(parsed.outcome, Outcome::kRun) << parsed.text.toStdString();
-        const CommandLineOptions& o = parsed.options;
-        EXPECT_EQ(o.choices.level, c.want.level);
-        EXPECT_EQ(o.choices.expressionForm, c.want.form);
-        EXPECT_EQ(o.choices.boardNumber, c.want.board);
-        EXPECT_EQ(o.choices.clearableOnly, c.want.clearableOnly);
-        EXPECT_EQ(o.fullScreen, c.want.fullScreen);
-        EXPECT_EQ(o.language, c.want.language);
-        EXPECT_TRUE(o.rankingPath.isEmpty());
+        EXPECT_EQ(Described(parsed.options), c.want);
     }
 }
 
