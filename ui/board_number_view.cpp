@@ -21,7 +21,8 @@ void ShowBoardNumberInTitle(QWidget& window, Int32 number) {
     const QString old = window.property(kSuffixProperty).toString();
     if (!old.isEmpty() && title.endsWith(old))
         title.chop(old.size());
-    const QString suffix = QStringLiteral("　") + BoardNumberText(number);
+    // The ideographic space sets the number apart from the title as the title's own parts are.
+    const QString suffix = QCoreApplication::translate("BoardNumber", "　No.%1").arg(number);
     window.setProperty(kSuffixProperty, suffix);
     window.setWindowTitle(title + suffix);
 }
