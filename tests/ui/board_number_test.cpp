@@ -14,6 +14,7 @@
 #include "tests/ui/form1_fixture.h"
 #include "tests/ui/modal_answerer.h"
 #include "ui/board_number_dialog.h"
+#include "ui/board_number_view.h"
 #include "ui/form3.h"
 
 namespace {
@@ -100,6 +101,20 @@ TEST(BoardNumberDialog, HoldsOnlyBoardNumbers) {
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
     EXPECT_EQ(buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));
     EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
+}
+
+// The number replaces the one before it, also after the title in front was set anew (as
+// another language sets it).
+TEST(BoardNumberTitle, TheNumberReplacesTheOneBefore) {
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("文字の式"));
+    ShowBoardNumberInTitle(window, 12);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("文字の式　No.12"));
+    ShowBoardNumberInTitle(window, 999999);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("文字の式　No.999999"));
+    window.setWindowTitle(QStringLiteral("Letter Expressions"));
+    ShowBoardNumberInTitle(window, 7);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Letter Expressions　No.7"));
 }
 
 using BoardNumberTest = Form1Test;
