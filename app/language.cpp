@@ -4,8 +4,6 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-#include <cstdio>
-
 #include "app/qt_translation.h"
 
 std::optional<Language> LanguageNamed(const QString& name) {
@@ -23,27 +21,6 @@ Language ChooseLanguage(const QString& localeName, std::optional<Language> asked
     static const QRegularExpression separators(QStringLiteral("[_.@-]"));
     const QString language = localeName.section(separators, 0, 0).toLower();
     return language == QLatin1String("en") ? Language::English : Language::Japanese;
-}
-
-std::optional<Language> LanguageOption(const QStringList& arguments) {
-    const QString option = QStringLiteral("--lang");
-    std::optional<QString> value;
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == option && i + 1 < arguments.size())
-            value = arguments[++i];
-        else if (argument.startsWith(option + QLatin1Char('=')))
-            value = argument.mid(option.size() + 1);
-    }
-    if (!value)
-        return std::nullopt;
-    const std::optional<Language> named = LanguageNamed(*value);
-    if (!named)
-        std::fprintf(stderr,
-                     "moji: --lang takes ja or en, not \"%s\"; the desktop's language "
-                     "is used\n",
-                     qPrintable(*value));
-    return named;
 }
 
 bool InstallLanguage(QCoreApplication& app, Language language, Translators& translators) {

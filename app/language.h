@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QTranslator>
 #include <optional>
 
@@ -17,10 +16,6 @@ std::optional<Language> LanguageNamed(const QString& name);
 // The choice asked for when there is one; otherwise English for an English locale name
 // ("en", "en_GB.UTF-8", "en-US") and Japanese for every other, which has no translation.
 Language ChooseLanguage(const QString& localeName, std::optional<Language> asked = {});
-
-// The value of --lang among the program's arguments ("--lang en" or "--lang=en"). A value
-// that names no language is reported on standard error and ignored.
-std::optional<Language> LanguageOption(const QStringList& arguments);
 
 // The game's translation and Qt's own, for as long as they are installed.
 struct Translators {

@@ -6,7 +6,9 @@
 
 #include <csignal>
 
+#include "app/command_line.h"
 #include "app/language.h"
+#include "app/start_defaults.h"
 #include "core/module1.h"
 #include "core/random_source.h"
 #include "core/time_of_day.h"
@@ -19,6 +21,10 @@ int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& a
     // bytes back, instead of the signal ending the game in the middle of the save.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+    // A wrong option ends the run here, before Qt or any window starts.
+    const ParsedCommandLine commandLine = ParseCommandLine(ArgumentList(argc, argv));
+    if (commandLine.outcome != ParsedCommandLine::Outcome::kRun)
+        return ReportCommandLine(commandLine);
     // The names place an installed game's ranking in ~/.local/share/Velmora/moji.
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("moji"));
@@ -28,15 +34,21 @@ int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& a
     // The desktop's language, or the one asked for on the command line; without Qt's own
     // translation its few texts stay English, the game does not depend on it.
     Translators translators;
-    InstallLanguage(app, ChooseLanguage(QLocale::system().name(), LanguageOption(app.arguments())),
-                    translators);
+    InstallLanguage(
+        app, ChooseLanguage(QLocale::system().name(), LanguageNamed(commandLine.options.language)),
+        translators);
 
     StdRandomSource random(SeedFromClock());
     MonotonicTimeOfDay clock;
     Module1 module1;
     QSettings settings;  // the player's choices, under the names set above
-    Form1 form1(module1, random, clock, DefaultRankingPath(), nullptr, &settings);
-    form1.show();
+    const StartRun run = ChooseStartRun(commandLine.options, settings);
+    Form1 form1(module1, random, clock, run.rankingPath, nullptr, &settings);
+    form1.ApplyStartChoices(run.choices);
+    if (commandLine.options.fullScreen)
+        form1.showFullScreen();
+    else
+        form1.show();
     if (afterShow)
         afterShow(form1);
     return app.exec();

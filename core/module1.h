@@ -23,6 +23,7 @@ struct Module1 {
     Int16 expressionForm = 0;  // 0..3 one form, 4 mixed
     Int16 resultSeconds = 0;   // seconds of the game just cleared; 0 = no result
     Int16 searchUsed = 0;      // 1 = this game may not be ranked
+    Int32 boardNumber = 0;     // number of the board dealt last, 1..999999; 0 before any deal
     PersonalBest personalBest;
     RankRecord rankRecord;
 

@@ -37,6 +37,36 @@
     </message>
 </context>
 <context>
+    <name>BoardNumber</name>
+    <message>
+        <source>No.%1</source>
+        <translation>No.%1</translation>
+    </message>
+    <message>
+        <source>&#x3000;No.%1</source>
+        <translation> No.%1</translation>
+    </message>
+</context>
+<context>
+    <name>BoardNumberDialog</name>
+    <message>
+        <source>番号で開始</source>
+        <translation>Start by Number</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>盤面の番号（1～999999）</source>
+        <translation>Board number (1–999999)</translation>
+    </message>
+</context>
+<context>
     <name>CoreTexts</name>
     <message>
         <source>練習</source>
@@ -237,6 +267,10 @@
     <message>
         <source>説明</source>
         <translation>How to play</translation>
+    </message>
+    <message>
+        <source>番号で開始…</source>
+        <translation>Start by Number…</translation>
     </message>
 </context>
 </TS>

@@ -18,7 +18,10 @@
 #include "core/undo_restart.h"
 #include "generator/deal_board.h"
 #include "generator/deal_clearable_board.h"
+#include "generator/numbered_deal.h"
 #include "ui/block_button.h"
+#include "ui/board_number_dialog.h"
+#include "ui/board_number_view.h"
 #include "ui/client_area.h"
 #include "ui/core_texts.h"
 #include "ui/form2.h"
@@ -125,6 +128,7 @@ void Form1::ConnectCommands() {
     connect(menu_.m1, &QMenu::aboutToShow, this, &Form1::m1_Click);
     connect(menu_.m5, &QMenu::aboutToShow, this, &Form1::m5_Click);
     connect(menu_.m1a, &QAction::triggered, this, &Form1::NewGame);
+    connect(menu_.m1e, &QAction::triggered, this, &Form1::m1e_Click);
     connect(menu_.m1b, &QAction::triggered, this, [this] { RestartBoard(game_); });
     connect(menu_.m1c, &QAction::triggered, this, &Form1::ShowRankingList);
     connect(menu_.m1d, &QAction::triggered, this, &Form1::Command5_Click);
@@ -221,12 +225,35 @@ void Form1::Command1_Click() {
     NewGame();
 }
 
-// Every new game, from the start commands and from a changed level or form.
+// Every new game, from the start commands and from a changed level or form: a number
+// from the game's random source, then the board of that number.
 void Form1::NewGame() {
-    if (menu_.m2a->isChecked())
-        DealClearableBoard(game_);
-    else
-        DealBoard(game_);
+    DealByNumber(DrawBoardNumber(random_));
+}
+
+// Opens on the board in play, or on the first board before any deal.
+void Form1::m1e_Click() {
+    const Int32 preset = module1_.boardNumber > 0 ? module1_.boardNumber : kFirstBoardNumber;
+    if (const std::optional<Int32> number = AskBoardNumber(this, preset))
+        DealByNumber(*number);
+}
+
+void Form1::DealByNumber(Int32 number) {
+    DealNumberedBoard(game_, number, menu_.m2a->isChecked());
+    ShowBoardNumberInTitle(*this, number);
+}
+
+void Form1::ApplyStartChoices(const StartChoices& choices) {
+    if (choices.level)
+        SetLevelChoice(*choices.level - 1);
+    if (choices.expressionForm) {
+        module1_.expressionForm = *choices.expressionForm;
+        CheckFormMenu();
+    }
+    if (choices.clearableOnly)
+        menu_.m2a->setChecked(*choices.clearableOnly);  // for this run: nothing is written
+    if (choices.boardNumber)
+        DealByNumber(*choices.boardNumber);
 }
 
 // The choice holds from the next deal on; the game in progress goes on.
@@ -258,6 +285,12 @@ void Form1::m5_Click() {
 
 void Form1::kyu_Click(int index) {
     const Int16 previous = module1_.level;
+    SetLevelChoice(index);
+    if (module1_.level != previous)
+        NewGame();
+}
+
+void Form1::SetLevelChoice(int index) {
     for (int i = 0; i <= 3; ++i)
         menu_.kyu[i]->setChecked(false);
     const auto level = static_cast<Int16>(index + 1);
@@ -265,8 +298,6 @@ void Form1::kyu_Click(int index) {
     module1_.level = level;
     Command1->setText(StartCaption(level));
     menu_.kyu[index]->setChecked(true);
-    if (module1_.level != previous)
-        NewGame();
 }
 
 void Form1::en_Click(int index) {

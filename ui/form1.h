@@ -16,6 +16,7 @@
 #include "core/time_of_day.h"
 #include "core/window_ops.h"
 #include "ui/main_menu.h"
+#include "ui/start_choices.h"
 
 class BlockButton;
 class Form2;
@@ -47,6 +48,10 @@ class Form1 : public QMainWindow, public WindowOps {
     void Timer1_Timer();
     Form2* HelpWindow() const { return form2_; }
     Form3* RankingList() const;
+
+    // The choices this run starts with (from the command line and the system's defaults),
+    // set as the menus would set them, but without a deal unless a board is named.
+    void ApplyStartChoices(const StartChoices& choices);
 
     // WindowOps
     void ShowBoard() override;
@@ -88,6 +93,9 @@ class Form1 : public QMainWindow, public WindowOps {
     void en_Click(int index);
     void CheckFormMenu();
     void NewGame();
+    void m1e_Click();
+    void DealByNumber(Int32 number);
+    void SetLevelChoice(int index);
     void m2a_Click();
     void ShowRankingList();
     void ShowHelp();

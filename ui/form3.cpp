@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "core/names.h"
+#include "ui/board_number_view.h"
 #include "ui/core_texts.h"
 #include "ui/japanese_font.h"
 #include "ui/text_fit.h"
@@ -120,6 +121,8 @@ void Form3::MakeControls() {
     Command2 = MakeButton(this, "Command2", tr("初期化"), TwipsRect(3240, 120, 732, 372));
     kyub = MakeLabel(this, {"kyub", tr("級"), TwipsRect(600, 600, 612, 372), 13.5, true});
     enz0 = MakeLabel(this, {"enz0", tr("法"), TwipsRect(1920, 600, 975, 375), 13.5, true});
+    bango = MakeLabel(this, {"bango", QString(), TwipsRect(2940, 690, 1020, 285), 0, false});
+    bango->setAlignment(Qt::AlignRight | Qt::AlignTop);
     jyun[0] = MakeLabel(this, {"jyun_0", tr("１"), TwipsRect(240, 1200, 372, 372), 13.5, true});
     namae[0] =
         MakeLabel(this, {"namae_0", tr("名前"), TwipsRect(960, 1200, 1692, 372), 13.5, false});
@@ -175,6 +178,8 @@ void Form3::Form_Load() {
         enz0->setText(CoreText(FormName(module1_.expressionForm)));
     WidenToFit(*kyub);
     WidenToFit(*enz0);
+    if (module1_.boardNumber > 0)
+        bango->setText(BoardNumberText(module1_.boardNumber));
     ShowRows();
     if (resultPlaced_)
         Text1->setFocus();

@@ -76,6 +76,7 @@ class Form3 : public QDialog {
     QPushButton* Command2 = nullptr;
     QLabel* kyub = nullptr;
     QLabel* enz0 = nullptr;
+    QLabel* bango = nullptr;  // number of the board in play
     BoundedArray<QLabel*, 0, 4> jyun{};
     BoundedArray<QLabel*, 0, 4> namae{};
     BoundedArray<QLabel*, 0, 4> jikan{};

@@ -12,6 +12,7 @@ class QMenuBar;
 struct MainMenu {
     QMenu* m1 = nullptr;  // スタート
     QAction* m1a = nullptr;
+    QAction* m1e = nullptr;  // 番号で開始…: a board chosen by its number
     QAction* m1b = nullptr;
     QAction* s1 = nullptr;
     QAction* m1c = nullptr;

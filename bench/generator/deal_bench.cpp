@@ -3,6 +3,7 @@
 
 #include "core/names.h"
 #include "generator/deal_board.h"
+#include "generator/numbered_deal.h"
 #include "tests/support/fakes.h"
 #include "tests/support/quiet_window.h"
 
@@ -26,6 +27,24 @@ void BM_DealBoard(benchmark::State& state) {
     }
     state.counters["draws"] =
         benchmark::Counter(static_cast<double>(random.taken), benchmark::Counter::kAvgIterations);
+}
+
+// A new game as the window deals it: a number drawn from the game's source, then the board
+// of that number from its own source. Beside BM_DealBoard it shows what the number costs.
+void BM_DealNumberedBoard(benchmark::State& state) {
+    Board board;
+    Module1 module1;
+    QuietWindow window;
+    FakeTime time;
+    StdRandomSource random(20240601);
+    module1.level = static_cast<Int16>(state.range(0));
+    module1.expressionForm = static_cast<Int16>(state.range(1));
+    board.rows = RowsForLevel(module1.level);
+    GameContext game{board, module1, window, random, time};
+    for (auto _ : state) {
+        DealNumberedBoard(game, DrawBoardNumber(random), false);
+        benchmark::DoNotOptimize(board.tagGrid);
+    }
 }
 
 // Baseline: the draws alone, as many as a mixed 15-row deal takes (the argument).
@@ -52,6 +71,14 @@ BENCHMARK(BM_DealBoard)
     ->Args({1, 4})
     ->Args({2, 4})
     ->Args({3, 4})
+    ->Args({4, 4})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DealNumberedBoard)
+    ->ArgNames({"level", "form"})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({4, 0})
+    ->Args({4, 2})
     ->Args({4, 4})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawsOnly)->Arg(691)->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 #include "core/solve_board.h"
 #include "generator/deal_board.h"
 #include "generator/deal_clearable_board.h"
+#include "generator/numbered_deal.h"
 #include "tests/ui/form1_fixture.h"
 
 namespace {
@@ -16,7 +17,8 @@ bool Dealt(const Board& board) {
     return board.tagGrid[4][0] == EMPTY;
 }
 
-// The board that the same seed gives through the deal alone.
+// The board that the same seed gives through the deal alone: the number its first draw
+// picks, dealt from that number's own source.
 Board DealFromSeed(std::uint64_t seed, Int16 level, Int16 form, bool clearableOnly) {
     TestGame g;
     StdRandomSource random(seed);
@@ -24,10 +26,7 @@ Board DealFromSeed(std::uint64_t seed, Int16 level, Int16 form, bool clearableOn
     g.module1.level = level;
     g.module1.expressionForm = form;
     g.board.rows = static_cast<Int16>(4 * level - 1);
-    if (clearableOnly)
-        DealClearableBoard(game);
-    else
-        DealBoard(game);
+    DealNumberedBoard(game, DrawBoardNumber(random), clearableOnly);
     return g.board;
 }
 

@@ -150,8 +150,9 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
     const MenuCase menus[] = {
         {"m1",
          QStringLiteral("スタート"),
-         {QStringLiteral("開始"), QStringLiteral("再開"), QStringLiteral("-"),
-          QStringLiteral("一覧"), QStringLiteral("-"), QStringLiteral("終了")}},
+         {QStringLiteral("開始"), QStringLiteral("番号で開始…"), QStringLiteral("再開"),
+          QStringLiteral("-"), QStringLiteral("一覧"), QStringLiteral("-"),
+          QStringLiteral("終了")}},
         {"m2",
          QStringLiteral("レベル"),
          {QStringLiteral("練習"), QStringLiteral("初級"), QStringLiteral("中級"),

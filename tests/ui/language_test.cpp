@@ -38,29 +38,6 @@ TEST(LanguageTest, TheLanguageAskedForWinsOverTheLocale) {
     EXPECT_EQ(ChooseLanguage(QStringLiteral("de_DE"), Language::English), Language::English);
 }
 
-TEST(LanguageTest, LangOptionIsPickedFromTheArguments) {
-    struct Case {
-        QStringList arguments;
-        std::optional<Language> expected;
-    };
-    const QString moji = QStringLiteral("moji");
-    const Case cases[] = {
-        {{moji}, std::nullopt},
-        {{moji, QStringLiteral("--lang"), QStringLiteral("en")}, Language::English},
-        {{moji, QStringLiteral("--lang=ja")}, Language::Japanese},
-        {{moji, QStringLiteral("--lang=en"), QStringLiteral("--lang"), QStringLiteral("ja")},
-         Language::Japanese},                              // the last one given counts
-        {{moji, QStringLiteral("--lang")}, std::nullopt},  // no value
-        {{moji, QStringLiteral("--lang"), QStringLiteral("fr")}, std::nullopt},  // no such
-        {{moji, QStringLiteral("--lang=EN_us")}, std::nullopt},
-        {{QStringLiteral("--lang=en")}, std::nullopt},  // the program's own name, not an option
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
-        EXPECT_EQ(LanguageOption(c.arguments), c.expected);
-    }
-}
-
 // Japanese is the texts' own language: it needs no translation of the game's, and Qt's
 // buttons follow the language too.
 TEST(LanguageTest, InstalledTranslationsFollowTheLanguage) {

@@ -52,7 +52,6 @@ TEST(StartUpLanguageTest, TheLocaleChoosesAndLangOverridesIt) {
         {"en_US.UTF-8", {"--lang", "ja"}, false},
         {"ja_JP.UTF-8", {"--lang", "en"}, true},
         {"C.UTF-8", {"--lang=en"}, true},
-        {"en_US.UTF-8", {"--lang", "xx"}, true},  // reported, and the locale's choice holds
     };
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());

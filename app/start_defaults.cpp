@@ -1,0 +1,81 @@
+#include "app/start_defaults.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <cstdio>
+
+#include "app/choice_values.h"
+#include "ranking/ranking_location.h"
+
+const char kLevelKey[] = "deal/level";
+const char kFormKey[] = "deal/form";
+const char kRankingFileKey[] = "ranking/file";
+
+namespace {
+
+QString Unused(const char* key, const QString& value, const QString& accepts) {
+    return QStringLiteral("moji: settings: %1=%2 is not used; it accepts %3")
+        .arg(QLatin1String(key), value, accepts);
+}
+
+template <typename T, typename Parse>
+void ReadChoice(const QSettings& settings, const char* key, const char* accepts, Parse parse,
+                std::optional<T>& choice, QStringList& warnings) {
+    const QString name = QString::fromLatin1(key);
+    if (!settings.contains(name))
+        return;
+    const QString value = settings.value(name).toString().trimmed();
+    choice = parse(value);
+    if (!choice)
+        warnings.append(Unused(key, value, QString::fromUtf8(accepts)));
+}
+
+}  // namespace
+
+StartDefaults ReadStartDefaults(const QSettings& settings) {
+    StartDefaults defaults;
+    ReadChoice(settings, kLevelKey, kLevelValues, ParseLevelValue, defaults.choices.level,
+               defaults.warnings);
+    ReadChoice(settings, kFormKey, kFormValues, ParseFormValue, defaults.choices.expressionForm,
+               defaults.warnings);
+    const QString path = settings.value(QString::fromLatin1(kRankingFileKey)).toString();
+    if (!path.isEmpty()) {
+        const QFileInfo file(path);
+        if (!file.isDir() && file.absoluteDir().exists())
+            defaults.rankingPath = path;
+        else
+            defaults.warnings.append(
+                Unused(kRankingFileKey, path, QStringLiteral("a file in an existing folder")));
+    }
+    return defaults;
+}
+
+StartChoices Overridden(const StartChoices& base, const StartChoices& over) {
+    StartChoices result = base;
+    if (over.level)
+        result.level = over.level;
+    if (over.expressionForm)
+        result.expressionForm = over.expressionForm;
+    if (over.clearableOnly)
+        result.clearableOnly = over.clearableOnly;
+    if (over.boardNumber)
+        result.boardNumber = over.boardNumber;
+    return result;
+}
+
+StartRun ChooseStartRun(const CommandLineOptions& commandLine, const QSettings& settings) {
+    const StartDefaults defaults = ReadStartDefaults(settings);
+    for (const QString& warning : defaults.warnings)
+        std::fprintf(stderr, "%s\n", warning.toLocal8Bit().constData());
+    StartRun run;
+    run.choices = Overridden(defaults.choices, commandLine.choices);
+    if (!commandLine.rankingPath.isEmpty())
+        run.rankingPath = commandLine.rankingPath;
+    else if (!defaults.rankingPath.isEmpty())
+        run.rankingPath = defaults.rankingPath;
+    else
+        run.rankingPath = DefaultRankingPath();
+    return run;
+}

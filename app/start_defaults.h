@@ -1,0 +1,40 @@
+// The choices a school sets for every player in the system-wide settings file
+// (/etc/xdg/Velmora/moji.conf), which a player's own settings file can override, and the
+// command line over both: level, expression form and the ranking file. The choice of
+// clearable boards only, deal/clearableOnly, is read by the main window itself.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "app/command_line.h"
+#include "ui/start_choices.h"
+
+class QSettings;
+
+extern const char kLevelKey[];        // deal/level: 練習, 初級, 中級, 上級 or 0-3
+extern const char kFormKey[];         // deal/form: 0-4
+extern const char kRankingFileKey[];  // ranking/file: a path whose folder exists
+
+struct StartDefaults {
+    StartChoices choices;
+    QString rankingPath;  // empty: the usual place
+    // One line for each value that was set but could not be used, and so was left out.
+    QStringList warnings;
+};
+
+// Reads the keys through `settings`, which falls back from the player's file to the
+// system-wide one by itself.
+StartDefaults ReadStartDefaults(const QSettings& settings);
+
+// `base` with every choice that `over` gives put in its place.
+StartChoices Overridden(const StartChoices& base, const StartChoices& over);
+
+// What the run starts with: the command line over the settings, the settings over the
+// game's own start, and the ranking in its usual place unless one of them names a file.
+// Settings that cannot be used are reported on standard error and left out.
+struct StartRun {
+    StartChoices choices;
+    QString rankingPath;
+};
+StartRun ChooseStartRun(const CommandLineOptions& commandLine, const QSettings& settings);

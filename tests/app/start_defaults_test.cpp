@@ -1,0 +1,111 @@
+// The school's defaults in the system-wide settings file, the player's own file over them
+// and the command line over both; values that cannot be used are left out.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "app/start_defaults.h"
+
+namespace {
+
+// The system's and the player's settings folders moved into a scratch folder, with the
+// files of both written as an administrator and a player would write them.
+class StartDefaultsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(scratch.isValid());
+        QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+        QCoreApplication::setApplicationName(QStringLiteral("moji"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, Folder("etc-xdg"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder("home-config"));
+    }
+
+    QString Folder(const char* name) const { return scratch.filePath(QLatin1String(name)); }
+
+    void Write(const char* folder, const QByteArray& text) {
+        const QString dir = Folder(folder) + QStringLiteral("/Velmora");
+        ASSERT_TRUE(QDir().mkpath(dir));
+        QFile file(dir + QStringLiteral("/moji.conf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    void WriteSystem(const QByteArray& text) { Write("etc-xdg", text); }
+    void WritePlayer(const QByteArray& text) { Write("home-config", text); }
+
+    QString ClassFile() const { return scratch.filePath(QStringLiteral("class.rnk")); }
+
+    QTemporaryDir scratch;
+};
+
+TEST_F(StartDefaultsTest, TheSystemFileGivesTheDefaults) {
+    WriteSystem("[deal]\nlevel=中級\nform=3\nclearableOnly=true\n[ranking]\nfile=" +
+                ClassFile().toUtf8() + "\n");
+    QSettings settings;
+    const StartDefaults defaults = ReadStartDefaults(settings);
+    EXPECT_EQ(defaults.choices.level, 3);
+    EXPECT_EQ(defaults.choices.expressionForm, 3);
+    EXPECT_EQ(defaults.rankingPath, ClassFile());
+    EXPECT_TRUE(defaults.warnings.isEmpty()) << defaults.warnings.join('\n').toStdString();
+    // The main window reads this one through the same settings.
+    EXPECT_TRUE(settings.value(QStringLiteral("deal/clearableOnly")).toBool());
+}
+
+TEST_F(StartDefaultsTest, NothingSetLeavesTheGameOwnStart) {
+    QSettings settings;
+    const StartRun run = ChooseStartRun(CommandLineOptions(), settings);
+    EXPECT_FALSE(run.choices.level);
+    EXPECT_FALSE(run.choices.expressionForm);
+    EXPECT_FALSE(run.choices.clearableOnly);
+    EXPECT_FALSE(run.choices.boardNumber);
+    EXPECT_TRUE(run.rankingPath.endsWith(QStringLiteral("moji.rnk")));
+}
+
+TEST_F(StartDefaultsTest, ThePlayerFileOverridesTheSystemAndTheCommandLineBoth) {
+    WriteSystem("[deal]\nlevel=上級\nform=1\nclearableOnly=true\n[ranking]\nfile=" +
+                ClassFile().toUtf8() + "\n");
+    WritePlayer("[deal]\nlevel=0\nclearableOnly=false\n");
+    QSettings settings;
+    const StartRun fromFiles = ChooseStartRun(CommandLineOptions(), settings);
+    EXPECT_EQ(fromFiles.choices.level, 1) << "the player's own level";
+    EXPECT_EQ(fromFiles.choices.expressionForm, 1) << "the school's form";
+    EXPECT_EQ(fromFiles.rankingPath, ClassFile());
+    EXPECT_FALSE(settings.value(QStringLiteral("deal/clearableOnly")).toBool());
+
+    CommandLineOptions commandLine;
+    commandLine.choices.level = 2;
+    commandLine.choices.expressionForm = 4;
+    commandLine.choices.clearableOnly = true;
+    commandLine.choices.boardNumber = 42;
+    commandLine.rankingPath = scratch.filePath(QStringLiteral("today.rnk"));
+    const StartRun run = ChooseStartRun(commandLine, settings);
+    EXPECT_EQ(run.choices.level, 2);
+    EXPECT_EQ(run.choices.expressionForm, 4);
+    EXPECT_EQ(run.choices.clearableOnly, true);
+    EXPECT_EQ(run.choices.boardNumber, 42);
+    EXPECT_EQ(run.rankingPath, commandLine.rankingPath);
+}
+
+TEST_F(StartDefaultsTest, ValuesThatCannotBeUsedAreLeftOutWithAWarning) {
+    WriteSystem("[deal]\nlevel=5\nform=すべて\n[ranking]\nfile=" + Folder("gone").toUtf8() +
+                "/moji.rnk\n");
+    QSettings settings;
+    const StartDefaults defaults = ReadStartDefaults(settings);
+    EXPECT_FALSE(defaults.choices.level);
+    EXPECT_FALSE(defaults.choices.expressionForm);
+    EXPECT_TRUE(defaults.rankingPath.isEmpty());
+    ASSERT_EQ(defaults.warnings.size(), 3);
+    EXPECT_EQ(defaults.warnings[0],
+              QStringLiteral("moji: settings: deal/level=5 is not used; it accepts 練習, 初級, "
+                             "中級, 上級 or 0-3"));
+    EXPECT_TRUE(
+        defaults.warnings[1].startsWith(QStringLiteral("moji: settings: deal/form=すべて")));
+    EXPECT_TRUE(defaults.warnings[2].contains(QStringLiteral("ranking/file")));
+    EXPECT_NE(ChooseStartRun(CommandLineOptions(), settings).rankingPath,
+              Folder("gone") + QStringLiteral("/moji.rnk"));
+}
+
+}  // namespace
