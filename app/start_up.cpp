@@ -10,6 +10,7 @@
 #include "core/module1.h"
 #include "core/random_source.h"
 #include "core/time_of_day.h"
+#include "history/history_location.h"
 #include "ranking/ranking_location.h"
 #include "ui/form1.h"
 
@@ -33,7 +34,9 @@ int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& a
     MonotonicTimeOfDay clock;
     Module1 module1;
     QSettings settings;  // the player's choices, under the names set above
-    Form1 form1(module1, random, clock, DefaultRankingPath(), nullptr, &settings);
+    const QString rankingPath = DefaultRankingPath();
+    Form1 form1(module1, random, clock, rankingPath, nullptr, &settings,
+                HistoryPathBeside(rankingPath));
     form1.show();
     if (afterShow)
         afterShow(form1);

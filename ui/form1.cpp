@@ -22,7 +22,10 @@
 #include "ui/client_area.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
+#include "ui/game_recorder.h"
 #include "ui/japanese_font.h"
+#include "ui/mistake_feedback.h"
+#include "ui/statistics_window.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "ui/wall_navigation.h"
@@ -46,11 +49,12 @@ QString StartCaption(Int16 level) {
 }
 
 const QString kClearableOnlyKey = QStringLiteral("deal/clearableOnly");
+const QString kFeedbackKey = QStringLiteral("help/explainMistakes");
 
 }  // namespace
 
 Form1::Form1(Module1& module1, RandomSource& random, TimeOfDay& clock, const QString& rankingPath,
-             QWidget* parent, QSettings* settings)
+             QWidget* parent, QSettings* settings, const QString& historyPath)
     : QMainWindow(parent),
       module1_(module1),
       random_(random),
@@ -58,10 +62,12 @@ Form1::Form1(Module1& module1, RandomSource& random, TimeOfDay& clock, const QSt
       rankingPath_(rankingPath),
       settings_(settings),
       game_{board_, module1_, *this, random_, clock_},
-      exitHandler_([] { QCoreApplication::exit(0); }) {
+      exitHandler_([] { QCoreApplication::exit(0); }),
+      historyPath_(historyPath) {
     MakeControls();
     ConnectCommands();
     Form_Load();
+    WireLearningRecord();
 }
 
 Form1::~Form1() = default;
@@ -216,10 +222,13 @@ void Form1::Command1_Click() {
 
 // Every new game, from the start commands and from a changed level or form.
 void Form1::NewGame() {
+    recorder_->DealReplacesGame();
     if (menu_.m2a->isChecked())
         DealClearableBoard(game_);
     else
         DealBoard(game_);
+    feedback_->GameDealt();
+    recorder_->GameDealt(menu_.m2a->isChecked(), feedback_->IsOn());
 }
 
 // The choice holds from the next deal on; the game in progress goes on.
@@ -302,6 +311,50 @@ void Form1::ShowHelp() {
     form2_->activateWindow();
 }
 
+// The record and the mistake explanations watch the game; both are told every event.
+void Form1::WireLearningRecord() {
+    recorder_ = std::make_unique<GameRecorder>(historyPath_, game_);
+    recorder_->SetDamageHandler([this](const QString&) { ShowRecordDamaged(*this); });
+    feedback_ = new MistakeFeedback(*centralWidget());
+    observers_.Add(*recorder_);
+    observers_.Add(*feedback_);
+    game_.observer = &observers_;
+    if (settings_ != nullptr)
+        menu_.m5d->setChecked(settings_->value(kFeedbackKey, false).toBool());
+    feedback_->SetOn(menu_.m5d->isChecked());
+    connect(menu_.m1e, &QAction::triggered, this, &Form1::ShowStatistics);
+    connect(menu_.m5d, &QAction::triggered, this, &Form1::m5d_Click);
+}
+
+// Turned on during a game, the explanations keep that game out of the ranking.
+void Form1::m5d_Click() {
+    const bool on = menu_.m5d->isChecked();
+    if (settings_ != nullptr)
+        settings_->setValue(kFeedbackKey, on);
+    feedback_->SetOn(on);
+    if (on)
+        recorder_->NoteFeedbackOn();
+}
+
+// Beside the game like the ranking list: modeless, and only brought to the front when open.
+void Form1::ShowStatistics() {
+    if (statistics_ != nullptr && statistics_->isVisible()) {
+        statistics_->raise();
+        statistics_->activateWindow();
+        return;
+    }
+    if (statistics_ != nullptr)
+        statistics_->deleteLater();
+    statistics_ = new StatisticsWindow(historyPath_, module1_.level, module1_.expressionForm, this);
+    statistics_->setAttribute(Qt::WA_DeleteOnClose);
+    CentreOver(*statistics_, *this);
+    statistics_->show();
+}
+
+StatisticsWindow* Form1::Statistics() const {
+    return statistics_.data();
+}
+
 Form3* Form1::RankingList() const {
     return rankingList_.data();
 }
@@ -381,8 +434,15 @@ void Form1::OpenResultsModal() {
         rankingList_ = nullptr;
         open->close();
     }
+    // A game played with the mistakes explained is not ranked, as after Search.
+    const bool explained = feedback_->PlayedWithFeedback() && module1_.searchUsed == 0;
+    if (explained)
+        module1_.searchUsed = 1;
     Form3 dialog(module1_, rankingPath_, this);
+    if (explained)
+        dialog.ShowNote(MistakeFeedback::NotRankedNote());
     dialog.exec();
+    recorder_->NoteRankingPlace(dialog.ResultPlaced());
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

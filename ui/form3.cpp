@@ -266,6 +266,11 @@ void Form3::ShowNameEntry(bool shown) {
     Text1->setVisible(shown);
 }
 
+void Form3::ShowNote(const QString& text) {
+    Label6->setText(text);
+    Label6->setVisible(true);
+}
+
 void Form3::SplitSeconds(Int16 t) {
     seconds = static_cast<Int16>(t % 60);
     minutes = static_cast<Int16>((t / 60) % 60);

@@ -1,7 +1,9 @@
 #include "ui/main_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFont>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -45,6 +47,9 @@ MainMenu BuildMainMenu(QMenuBar& bar, const QFont& font) {
     m.m1b = AddItem(*m.m1, QStringLiteral("m1b"), QStringLiteral("再開"));
     m.s1 = AddSeparator(*m.m1, "s1");
     m.m1c = AddItem(*m.m1, QStringLiteral("m1c"), QStringLiteral("一覧"));
+    m.m1e = AddItem(*m.m1, QStringLiteral("m1e"),
+                    QCoreApplication::translate("MainMenu", "学習の記録…"));
+    m.m1e->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     m.s2 = AddSeparator(*m.m1, "s2");
     m.m1d = AddItem(*m.m1, QStringLiteral("m1d"), QStringLiteral("終了"));
 
@@ -65,5 +70,9 @@ MainMenu BuildMainMenu(QMenuBar& bar, const QFont& font) {
     m.m5b = AddItem(*m.m5, QStringLiteral("m5b"), QStringLiteral("１つ前"));
     m.s3 = AddSeparator(*m.m5, "s3");
     m.m5c = AddItem(*m.m5, QStringLiteral("m5c"), QStringLiteral("説明"));
+    m.s5 = AddSeparator(*m.m5, "s5");
+    m.m5d = AddItem(*m.m5, QStringLiteral("m5d"),
+                    QCoreApplication::translate("MainMenu", "間違いを知らせる"));
+    m.m5d->setCheckable(true);
     return m;
 }
