@@ -66,51 +66,54 @@ bool HistoryDatabase::Open(bool create) {
     return OpenConnection(create);
 }
 
-// A file that is no database, or a damaged one, shows itself in the first statements.
 bool HistoryDatabase::OpenConnection(bool create) {
     if (create)
         QDir().mkpath(QFileInfo(path_).absolutePath());
     for (int attempt = 0; attempt < 2; ++attempt) {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-            db.setDatabaseName(path_);
-            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
-            if (!db.open()) {
-                CloseConnection();
-                return false;
-            }
-            QSqlQuery query(db);
-            // Readers and the writer of another game do not wait for each other in WAL mode;
-            // NORMAL keeps the file whole and saves a flush per transaction.
-            const bool set = query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) &&
-                             query.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
-            QString code = query.lastError().nativeErrorCode();
-            if (set) {
-                const MigrationResult migrated = MigrateSchema(db);
-                if (migrated == MigrationResult::Done) {
-                    open_ = true;
-                    if (Prepare())
-                        return true;
-                    code = upsertGame_->lastError().nativeErrorCode();
-                    open_ = false;
-                } else if (migrated == MigrationResult::NewerFile) {
-                    CloseConnection();
-                    return false;  // left as it is for the program that made it
-                } else {
-                    QSqlQuery probe(db);
-                    probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-                    code = probe.lastError().nativeErrorCode();
-                }
-            }
-            if (!IsDamageCode(code)) {
-                CloseConnection();
-                return false;
-            }
-        }
+        const OpenState state = TryOpen();
+        if (state == OpenState::Open)
+            return true;
         CloseConnection();
+        if (state == OpenState::Refused)
+            return false;
         MoveDamagedFileAside();
     }
     return false;
+}
+
+// A file that is no database, or a damaged one, shows itself in the first statements.
+HistoryDatabase::OpenState HistoryDatabase::TryOpen() {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    db.setDatabaseName(path_);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    if (!db.open())
+        return OpenState::Refused;
+    QSqlQuery query(db);
+    // A newer program's file is not even switched to WAL mode, which changes its header.
+    if (query.exec(QStringLiteral("PRAGMA user_version")) && query.next() &&
+        query.value(0).toInt() > CurrentSchemaVersion())
+        return OpenState::Refused;
+    // Readers and the writer of another game do not wait for each other in WAL mode;
+    // NORMAL keeps the file whole and saves a flush per transaction.
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) ||
+        !query.exec(QStringLiteral("PRAGMA synchronous = NORMAL")))
+        return ClassifyFailure(query.lastError().nativeErrorCode());
+    const MigrationResult migrated = MigrateSchema(db);
+    if (migrated == MigrationResult::NewerFile)
+        return OpenState::Refused;
+    if (migrated == MigrationResult::Failed) {
+        query.exec(QStringLiteral("SELECT count(*) FROM games"));
+        return ClassifyFailure(query.lastError().nativeErrorCode());
+    }
+    open_ = true;
+    if (Prepare())
+        return OpenState::Open;
+    open_ = false;
+    return ClassifyFailure(upsertGame_->lastError().nativeErrorCode());
+}
+
+HistoryDatabase::OpenState HistoryDatabase::ClassifyFailure(const QString& nativeErrorCode) {
+    return IsDamageCode(nativeErrorCode) ? OpenState::Damaged : OpenState::Refused;
 }
 
 bool HistoryDatabase::Prepare() {

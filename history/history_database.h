@@ -54,8 +54,11 @@ class HistoryDatabase {
 
   private:
     enum class Outcome { Written, Failed, Damaged };
+    enum class OpenState { Open, Refused, Damaged };
 
     bool OpenConnection(bool create);
+    OpenState TryOpen();
+    static OpenState ClassifyFailure(const QString& nativeErrorCode);
     void CloseConnection();
     bool Prepare();
     Outcome WriteGameNow(const GameRow& row);
