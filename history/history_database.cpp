@@ -16,7 +16,27 @@ constexpr int kBusyTimeoutMs = 250;  // another game writing: its transactions a
 constexpr std::size_t kMostPendingRows = 10000;
 
 constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteTooBig = 18;
+constexpr int kSqliteConstraint = 19;
+constexpr int kSqliteMismatch = 20;
 constexpr int kSqliteNotADatabase = 26;
+
+int PrimaryCode(const QString& nativeErrorCode) {
+    bool ok = false;
+    const int code = nativeErrorCode.toInt(&ok) & 0xff;  // primary code of an extended one
+    return ok ? code : -1;
+}
+
+// A row the file refuses for what it holds would be refused again: waiting does not help.
+bool IsRefusedRow(const QString& nativeErrorCode) {
+    const int code = PrimaryCode(nativeErrorCode);
+    return code == kSqliteTooBig || code == kSqliteConstraint || code == kSqliteMismatch;
+}
+
+// Text columns hold no NULL: a text never set is written as an empty one.
+QString Text(const QString& s) {
+    return s.isNull() ? QStringLiteral("") : s;
+}
 
 const char kUpsertGame[] =
     "INSERT INTO games (game, started_at, level, form, board_number, clearable_only, seconds,"
@@ -44,9 +64,8 @@ QString FreeName(const QString& base) {
 }  // namespace
 
 bool IsDamageCode(const QString& nativeErrorCode) {
-    bool ok = false;
-    const int code = nativeErrorCode.toInt(&ok) & 0xff;  // primary code of an extended one
-    return ok && (code == kSqliteCorrupt || code == kSqliteNotADatabase);
+    const int code = PrimaryCode(nativeErrorCode);
+    return code == kSqliteCorrupt || code == kSqliteNotADatabase;
 }
 
 HistoryDatabase::HistoryDatabase(const QString& path)
@@ -173,13 +192,15 @@ HistoryDatabase::Outcome HistoryDatabase::RunInTransaction(QSqlQuery& query) {
     const QString code = query.lastError().isValid() ? query.lastError().nativeErrorCode()
                                                      : db.lastError().nativeErrorCode();
     db.rollback();
+    if (IsRefusedRow(code))
+        return Outcome::Refused;
     return IsDamageCode(code) ? Outcome::Damaged : Outcome::Failed;
 }
 
 HistoryDatabase::Outcome HistoryDatabase::WriteGameNow(const GameRow& row) {
     QSqlQuery& q = *upsertGame_;
-    q.bindValue(0, row.game);
-    q.bindValue(1, row.startedAt.toString(Qt::ISODate));
+    q.bindValue(0, Text(row.game));
+    q.bindValue(1, Text(row.startedAt.toString(Qt::ISODate)));
     q.bindValue(2, row.level);
     q.bindValue(3, row.form);
     q.bindValue(4, row.boardNumber);
@@ -197,12 +218,12 @@ HistoryDatabase::Outcome HistoryDatabase::WriteGameNow(const GameRow& row) {
 
 HistoryDatabase::Outcome HistoryDatabase::WriteMistakeNow(const MistakeRow& row) {
     QSqlQuery& q = *insertMistake_;
-    q.bindValue(0, row.game);
+    q.bindValue(0, Text(row.game));
     q.bindValue(1, row.move);
-    q.bindValue(2, row.firstText);
-    q.bindValue(3, row.firstAnswer);
-    q.bindValue(4, row.secondText);
-    q.bindValue(5, row.secondAnswer);
+    q.bindValue(2, Text(row.firstText));
+    q.bindValue(3, Text(row.firstAnswer));
+    q.bindValue(4, Text(row.secondText));
+    q.bindValue(5, Text(row.secondAnswer));
     q.bindValue(6, ReasonCode(row.reason));
     return RunInTransaction(q);
 }
@@ -220,6 +241,8 @@ bool HistoryDatabase::Write(const Row& row, std::vector<Row>& pending,
             outcome = (this->*writeNow)(row);
         if (outcome == Outcome::Written)
             return true;
+        if (outcome == Outcome::Refused)
+            return false;
         if (outcome == Outcome::Failed)
             break;
         CloseConnection();
@@ -243,13 +266,13 @@ bool HistoryDatabase::WriteMistake(const MistakeRow& row) {
 HistoryDatabase::Outcome HistoryDatabase::FlushPending() {
     while (!pendingGames_.empty()) {
         const Outcome outcome = WriteGameNow(pendingGames_.front());
-        if (outcome != Outcome::Written)
+        if (outcome != Outcome::Written && outcome != Outcome::Refused)
             return outcome;
         pendingGames_.erase(pendingGames_.begin());
     }
     while (!pendingMistakes_.empty()) {
         const Outcome outcome = WriteMistakeNow(pendingMistakes_.front());
-        if (outcome != Outcome::Written)
+        if (outcome != Outcome::Written && outcome != Outcome::Refused)
             return outcome;
         pendingMistakes_.erase(pendingMistakes_.begin());
     }

@@ -32,7 +32,8 @@ class HistoryDatabase {
     bool Open(bool create = true);
 
     // A game's row, replacing an earlier row of the same game; a mistake's row. False when
-    // the row could not be written now; it is then kept and written with the next write.
+    // the row could not be written now; it is then kept and written with the next write,
+    // unless the file refused the row itself.
     bool WriteGame(const GameRow& row);
     bool WriteMistake(const MistakeRow& row);
     // Rows kept for a later write.
@@ -53,7 +54,8 @@ class HistoryDatabase {
     void SetClock(std::function<QDateTime()> now) { now_ = std::move(now); }
 
   private:
-    enum class Outcome { Written, Failed, Damaged };
+    // Failed: try again later; Refused: the row itself is refused and is dropped.
+    enum class Outcome { Written, Failed, Refused, Damaged };
     enum class OpenState { Open, Refused, Damaged };
 
     bool OpenConnection(bool create);
