@@ -41,6 +41,9 @@ const char* const kSecondStep[] = {
     "ALTER TABLE mistakes ADD COLUMN first_answer TEXT NOT NULL DEFAULT ''",
     "ALTER TABLE mistakes ADD COLUMN second_answer TEXT NOT NULL DEFAULT ''",
     "CREATE INDEX games_by_category ON games (level, form, id)",
+    // The expressions most often wrong are counted from these without sorting the table.
+    "CREATE INDEX mistakes_by_first ON mistakes (reason, first_text, first_answer)",
+    "CREATE INDEX mistakes_by_second ON mistakes (reason, second_text, second_answer)",
     nullptr,
 };
 

@@ -32,13 +32,15 @@ double Median(std::vector<int> seconds) {
 void TallyGames(const QSqlDatabase& db, std::map<std::pair<int, int>, Tally>& tallies) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.exec(QStringLiteral("SELECT level, form, ending, seconds FROM games ORDER BY id"));
-    const QString cleared = EndingCode(GameEnding::Cleared);
+    q.prepare(
+        QStringLiteral("SELECT level, form, ending = :cleared, seconds FROM games ORDER BY id"));
+    q.bindValue(QStringLiteral(":cleared"), EndingCode(GameEnding::Cleared));
+    q.exec();
     while (q.next()) {
         Tally& t = tallies[{q.value(0).toInt(), q.value(1).toInt()}];
         CategoryFigures& f = t.figures;
         ++f.games;
-        if (q.value(2).toString() != cleared) {
+        if (q.value(2).toInt() == 0) {
             f.runNow = 0;
             continue;
         }
@@ -55,14 +57,14 @@ void TallyGames(const QSqlDatabase& db, std::map<std::pair<int, int>, Tally>& ta
 std::vector<WrongExpression> ReadWrongExpressions(const QSqlDatabase& db) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(
-        QStringLiteral("SELECT text, answer, count(*) AS n FROM ("
-                       " SELECT first_text AS text, first_answer AS answer FROM mistakes"
-                       "  WHERE reason = :tags AND first_answer <> ''"
-                       " UNION ALL"
-                       " SELECT second_text, second_answer FROM mistakes"
-                       "  WHERE reason = :tags AND second_answer <> '')"
-                       " GROUP BY text, answer ORDER BY n DESC, text LIMIT :shown"));
+    q.prepare(QStringLiteral(
+        "SELECT text, answer, sum(n) AS total FROM ("
+        " SELECT first_text AS text, first_answer AS answer, count(*) AS n FROM mistakes"
+        "  WHERE reason = :tags AND first_answer <> '' GROUP BY first_text, first_answer"
+        " UNION ALL"
+        " SELECT second_text, second_answer, count(*) FROM mistakes"
+        "  WHERE reason = :tags AND second_answer <> '' GROUP BY second_text, second_answer)"
+        " GROUP BY text, answer ORDER BY total DESC, text LIMIT :shown"));
     q.bindValue(QStringLiteral(":tags"), ReasonCode(MistakeReason::Tags));
     q.bindValue(QStringLiteral(":shown"), kWrongExpressionsShown);
     q.exec();
