@@ -348,6 +348,7 @@ void Form1::ShowStatistics() {
     statistics_ = new StatisticsWindow(historyPath_, module1_.level, module1_.expressionForm, this);
     statistics_->setAttribute(Qt::WA_DeleteOnClose);
     CentreOver(*statistics_, *this);
+    KeepOnScreen(*statistics_);
     statistics_->show();
 }
 

@@ -72,6 +72,7 @@ QTableWidget* Table(const char* name, const QStringList& headers, QWidget* paren
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->setFont(JapaneseFont(kTextPointSize));
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     return table;
 }
 
@@ -104,7 +105,7 @@ void StatisticsWindow::MakeControls() {
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
-    resize(660, 760);
+    resize(680, 860);
 
     auto* layout = new QVBoxLayout(this);
     title_ = Heading(tr("学習の記録"), kTitlePointSize, this);
@@ -132,7 +133,12 @@ void StatisticsWindow::MakeControls() {
 
     layout->addWidget(Heading(tr("よく間違える式"), kHeadingPointSize, this));
     wrongTable_ = Table("wrongTable", {tr("式"), tr("答え"), tr("間違えた回数")}, this);
-    layout->addWidget(wrongTable_, 3);
+    // All ten at once: it is the list to practise from.
+    wrongTable_->setMinimumHeight(wrongTable_->horizontalHeader()->sizeHint().height() +
+                                  kWrongExpressionsShown *
+                                      wrongTable_->verticalHeader()->defaultSectionSize() +
+                                  2 * wrongTable_->frameWidth());
+    layout->addWidget(wrongTable_, 0);
 
     auto* buttons = new QHBoxLayout;
     exportButton_ = new QPushButton(tr("書き出す…"), this);
@@ -184,8 +190,10 @@ void StatisticsWindow::ShowFigures() {
         SetCell(*wrongTable_, i, 1, w.answer);
         SetCell(*wrongTable_, i, 2, QString::number(w.count));
     }
-    if (figuresTable_->rowCount() > 0)
+    if (figuresTable_->rowCount() > 0) {
         figuresTable_->selectRow(chosen);
+        figuresTable_->scrollToItem(figuresTable_->item(chosen, 0));
+    }
     ShowChart(figuresTable_->rowCount() > 0 ? chosen : -1);
 }
 
