@@ -266,8 +266,9 @@ void Form3::ShowNameEntry(bool shown) {
     Text1->setVisible(shown);
 }
 
+// Smaller where it is too long for the prompt's line, like a long name.
 void Form3::ShowNote(const QString& text) {
-    Label6->setText(text);
+    SetFittedText(*Label6, text, JapaneseFont(12));
     Label6->setVisible(true);
 }
 

@@ -129,12 +129,15 @@ TEST_F(FeedbackTest, AGamePlayedWithItIsNotRankedAndTheResultsWindowSaysSo) {
             Choose("m5", QStringLiteral("m5d"));
         QString note;
         bool nameBox = true;
+        bool noteFits = false;
         ModalAnswerer answerer;
         answerer.whileOpen = [&](QWidget& modal) {
             auto* label = modal.findChild<QLabel*>(QStringLiteral("Label6"));
             if (label == nullptr)
                 return;  // the congratulation
             note = label->isVisible() ? label->text() : QString();
+            noteFits = QFontMetrics(label->font()).horizontalAdvance(label->text()) <=
+                       label->contentsRect().width();
             nameBox = modal.findChild<QLineEdit*>(QStringLiteral("Text1"))->isVisible();
         };
         time.now += 50;
@@ -145,6 +148,7 @@ TEST_F(FeedbackTest, AGamePlayedWithItIsNotRankedAndTheResultsWindowSaysSo) {
             PressPair(a, b);
         ASSERT_THAT(answerer.seen, SizeIs(2));
         EXPECT_EQ(note, MistakeFeedback::NotRankedNote());
+        EXPECT_TRUE(noteFits);
         EXPECT_FALSE(nameBox);
         EXPECT_EQ(module1.personalBest[Category(2, 0)][0], 3600);
         const std::vector<GameRow> games = Games();
