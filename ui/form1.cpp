@@ -336,9 +336,11 @@ void Form1::m5d_Click() {
         recorder_->NoteFeedbackOn();
 }
 
-// Beside the game like the ranking list: modeless, and only brought to the front when open.
+// Beside the game like the ranking list: modeless; when open, brought to the front with the
+// games played since.
 void Form1::ShowStatistics() {
     if (statistics_ != nullptr && statistics_->isVisible()) {
+        statistics_->Reload();
         statistics_->raise();
         statistics_->activateWindow();
         return;

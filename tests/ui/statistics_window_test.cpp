@@ -184,8 +184,11 @@ TEST_F(StatisticsMenuTest, TheMenuItemAndCtrlROpenTheWindowWithTheGamesPlayed) {
     EXPECT_TRUE(w->isVisible());
     ASSERT_THAT(w->Figures().categories, SizeIs(1));
     EXPECT_EQ(w->Figures().categories[0].games, 1);
+    PressPair(BlockIndex(0, 0), BlockIndex(0, 1));
+    QTest::mouseClick(Button("Command1"), Qt::LeftButton);
     Choose("m1", QStringLiteral("m1e"));
     EXPECT_EQ(form->Statistics(), w);  // brought to the front, not made again
+    EXPECT_EQ(w->Figures().categories[0].games, 2);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
