@@ -235,6 +235,22 @@ TEST(HistoryDatabase, TwoWritersAtOnceBothRecord) {
     EXPECT_THAT(reader.Mistakes(), SizeIs(2 * kEach));
 }
 
+// A row the file refuses for what it holds would be refused every time: it is dropped, and
+// the rows after it are written.
+TEST(HistoryDatabase, ARowTheFileRefusesDoesNotHoldUpTheRest) {
+    ScratchRecord scratch;
+    HistoryDatabase db(scratch.Path());
+    ASSERT_TRUE(db.WriteGame(Game(1)));
+    ASSERT_TRUE(QSqlQuery(db.Connection())
+                    .exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON mistakes"
+                                         " WHEN NEW.first_text = 'bad'"
+                                         " BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    EXPECT_FALSE(db.WriteMistake(Mistake("game-1", "bad", "x", "2x", "")));
+    EXPECT_EQ(db.PendingRows(), 0u);
+    EXPECT_TRUE(db.WriteMistake(Mistake("game-1", "good", "x", "2x", "")));
+    EXPECT_THAT(db.Mistakes(), ElementsAre(Mistake("game-1", "good", "x", "2x", "")));
+}
+
 TEST(HistoryDatabase, ClearEmptiesBothTables) {
     ScratchRecord scratch;
     HistoryDatabase db(scratch.Path());
