@@ -12,6 +12,7 @@
 #include "core/module1.h"
 #include "core/random_source.h"
 #include "core/time_of_day.h"
+#include "history/history_location.h"
 #include "ranking/ranking_location.h"
 #include "ui/form1.h"
 
@@ -43,7 +44,8 @@ int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& a
     Module1 module1;
     QSettings settings;  // the player's choices, under the names set above
     const StartRun run = ChooseStartRun(commandLine.options, settings);
-    Form1 form1(module1, random, clock, run.rankingPath, nullptr, &settings);
+    Form1 form1(module1, random, clock, run.rankingPath, nullptr, &settings,
+                HistoryPathBeside(DefaultRankingPath()));
     form1.ApplyStartChoices(run.choices);
     if (commandLine.options.fullScreen)
         form1.showFullScreen();

@@ -66,6 +66,8 @@ void CheckBoard(GameContext& game) {
     game.window.ShowMessage(u"もうできません", u"ダメ");
     // The clock runs on while the player reads the message.
     game.window.SetTimerInterval(0);
+    if (game.observer != nullptr)
+        game.observer->GameEnded(board, GameEnd::Stuck);
 }
 
 void GameCleared(GameContext& game) {
@@ -78,7 +80,9 @@ void GameCleared(GameContext& game) {
                           std::numeric_limits<Int16>::max()));
     if (game.module1.level == 1) {
         game.module1.resultSeconds = 0;  // practice games are not ranked
-        return;
+    } else {
+        game.window.OpenResultsModal();
     }
-    game.window.OpenResultsModal();
+    if (game.observer != nullptr)
+        game.observer->GameEnded(game.board, GameEnd::Cleared);
 }

@@ -1,8 +1,10 @@
 // Everything a board operation works on: the board, the program-wide values, the window,
-// the random source and the time of day. The main window builds one; a test builds its own.
+// the random source, the time of day and whoever watches the game. The main window builds one; a
+// test builds its own.
 #pragma once
 
 #include "core/board.h"
+#include "core/game_observer.h"
 #include "core/module1.h"
 #include "core/random_source.h"
 #include "core/time_of_day.h"
@@ -14,4 +16,6 @@ struct GameContext {
     WindowOps& window;
     RandomSource& random;
     TimeOfDay& clock;
+    // Told what happens in the game; none by default, and then nothing is told.
+    GameObserver* observer = nullptr;
 };

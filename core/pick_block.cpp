@@ -82,9 +82,21 @@ void TakePair(GameContext& game) {
     FallInColumn(board, board.secondCol, board.secondRow);
     CloseUpEmptyColumns(board, e);
     ++board.moveCounter;
+    if (game.observer != nullptr)
+        game.observer->MoveTaken(board);
     game.window.ShowBoard();
     CheckBoard(game);
     game.window.FocusStartButton();
+}
+
+// Partners in the wrong places are told apart from blocks that do not belong together.
+void ReportWithdrawnPick(GameContext& game) {
+    if (game.observer == nullptr)
+        return;
+    const Board& board = game.board;
+    const PickRefusal reason = TagsArePartners(board) ? PickRefusal::Position : PickRefusal::Tags;
+    game.observer->PickWithdrawn(board, BlockIndex(board.firstCol, board.firstRow),
+                                 BlockIndex(board.secondCol, board.secondRow), reason);
 }
 
 void CompletePick(GameContext& game) {
@@ -94,8 +106,10 @@ void CompletePick(GameContext& game) {
     WithdrawPick(game);
     if (board.firstCol == board.secondCol && board.firstRow == board.secondRow)
         return;
-    if (!PositionAllows(board) || !TagsArePartners(board))
+    if (!PositionAllows(board) || !TagsArePartners(board)) {
+        ReportWithdrawnPick(game);
         return;
+    }
     // Only moves before the first deal, which never empty a cell, can use up the stack;
     // a move with no entry left to record into is withdrawn like an invalid pick.
     if (board.moveCounter > kLastUndoEntry)

@@ -66,6 +66,8 @@ void UndoMove(GameContext& game) {
     RaiseColumn(board, board.secondCol, board.secondRow, entry[kSecondTagSlot], secondText);
     RaiseColumn(board, board.firstCol, board.firstRow, entry[kFirstTagSlot], firstText);
     game.window.ShowBoard();
+    if (game.observer != nullptr)
+        game.observer->MoveUndone(board);
 }
 
 void RestartBoard(GameContext& game) {
@@ -90,4 +92,6 @@ void RestartBoard(GameContext& game) {
     }
     // startSeconds stays: the time spent before the restart still counts.
     game.window.SetTimerInterval(kClockInterval);
+    if (game.observer != nullptr)
+        game.observer->BoardRestarted(board);
 }

@@ -8,7 +8,8 @@ set -euo pipefail
 play_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-    libqt6sql6-sqlite qt6-charts-dev
+    # Qt Charts' CMake files need Qt OpenGL's, which qt6-charts-dev does not pull in.
+    libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     fonts-ipafont-gothic
 )

@@ -39,6 +39,8 @@ dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' ||
     { echo "the package does not depend on Qt 6 Widgets" >&2; exit 1; }
 dpkg-deb --field "$deb" Depends | grep -q 'fonts-ipafont-gothic' ||
     { echo "the package does not depend on the Japanese Gothic face" >&2; exit 1; }
+dpkg-deb --field "$deb" Depends | grep -q 'libqt6sql6-sqlite' ||
+    { echo "the package does not depend on Qt's SQLite driver" >&2; exit 1; }
 
 # The unpacked program, started offscreen, runs until it is ended and says nothing.
 # A desktop session provides a private runtime directory; so does this check.

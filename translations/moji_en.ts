@@ -219,6 +219,124 @@
     </message>
 </context>
 <context>
+    <name>GameRecorder</name>
+    <message>
+        <source>学習の記録</source>
+        <translation>Learning record</translation>
+    </message>
+    <message>
+        <source>学習の記録のファイルが壊れていたので、別の名前で残し、新しい記録を始めました。</source>
+        <translation>The learning record&apos;s file was damaged. It was kept under another name and a new record was started.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryExport</name>
+    <message>
+        <source>クリア</source>
+        <translation>cleared</translation>
+    </message>
+    <message>
+        <source>行き詰まり</source>
+        <translation>stuck</translation>
+    </message>
+    <message>
+        <source>新しい盤面で中断</source>
+        <translation>given up for a new board</translation>
+    </message>
+    <message>
+        <source>終了で中断</source>
+        <translation>given up by closing the game</translation>
+    </message>
+    <message>
+        <source>組ではない</source>
+        <translation>not a pair</translation>
+    </message>
+    <message>
+        <source>並んでいない</source>
+        <translation>not in line</translation>
+    </message>
+    <message>
+        <source>ゲーム番号</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>開始日時</source>
+        <translation>Started</translation>
+    </message>
+    <message>
+        <source>レベル</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>式の形</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>盤面番号</source>
+        <translation>Board number</translation>
+    </message>
+    <message>
+        <source>解ける盤面だけ</source>
+        <translation>Clearable boards only</translation>
+    </message>
+    <message>
+        <source>秒数</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>終わり方</source>
+        <translation>Ending</translation>
+    </message>
+    <message>
+        <source>サーチ</source>
+        <translation>Search used</translation>
+    </message>
+    <message>
+        <source>間違いを知らせる</source>
+        <translation>Mistakes explained</translation>
+    </message>
+    <message>
+        <source>１つ前</source>
+        <translation>Undos</translation>
+    </message>
+    <message>
+        <source>再開</source>
+        <translation>Restarts</translation>
+    </message>
+    <message>
+        <source>手数</source>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <source>順位に入った</source>
+        <translation>Ranked</translation>
+    </message>
+    <message>
+        <source>手</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>１つ目</source>
+        <translation>First block</translation>
+    </message>
+    <message>
+        <source>１つ目の答え</source>
+        <translation>First block's answer</translation>
+    </message>
+    <message>
+        <source>２つ目</source>
+        <translation>Second block</translation>
+    </message>
+    <message>
+        <source>２つ目の答え</source>
+        <translation>Second block's answer</translation>
+    </message>
+    <message>
+        <source>理由</source>
+        <translation>Reason</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>スタート</source>
@@ -271,6 +389,144 @@
     <message>
         <source>番号で開始…</source>
         <translation>Start by Number…</translation>
+    </message>
+    <message>
+        <source>学習の記録…</source>
+        <translation>Learning record…</translation>
+    </message>
+    <message>
+        <source>間違いを知らせる</source>
+        <translation>Explain mistakes</translation>
+    </message>
+</context>
+<context>
+    <name>MistakeFeedback</name>
+    <message>
+        <source>並んでいません</source>
+        <translation>They are not in line</translation>
+    </message>
+    <message>
+        <source>%1 は %2、%3 は %4 です</source>
+        <translation>%1 is %2 and %3 is %4</translation>
+    </message>
+    <message>
+        <source>%1 と %2 はどちらも答えです</source>
+        <translation>%1 and %2 are both answers</translation>
+    </message>
+    <message>
+        <source>%1 は %2、%3 ではありません</source>
+        <translation>%1 is %2, not %3</translation>
+    </message>
+    <message>
+        <source>間違いを知らせたので順位には入りません</source>
+        <translation>Not ranked: mistakes were explained</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>学習の記録</source>
+        <translation>Learning record</translation>
+    </message>
+    <message>
+        <source>まだ記録がありません。ゲームをすると、ここに成績が残ります。</source>
+        <translation>Nothing recorded yet. Your results appear here once you play.</translation>
+    </message>
+    <message>
+        <source>レベルと式の形ごとの成績</source>
+        <translation>Results by level and expression form</translation>
+    </message>
+    <message>
+        <source>レベル</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>式の形</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>回数</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>Cleared</translation>
+    </message>
+    <message>
+        <source>最速</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>中央値</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>連続（今）</source>
+        <translation>In a row (now)</translation>
+    </message>
+    <message>
+        <source>連続（最高）</source>
+        <translation>In a row (most)</translation>
+    </message>
+    <message>
+        <source>よく間違える式</source>
+        <translation>Expressions most often wrong</translation>
+    </message>
+    <message>
+        <source>式</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>答え</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>間違えた回数</source>
+        <translation>Times wrong</translation>
+    </message>
+    <message>
+        <source>書き出す…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>消去</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>最近のクリア時間</source>
+        <translation>Latest clear times</translation>
+    </message>
+    <message>
+        <source>%1・%2 の最近のクリア時間（秒）</source>
+        <translation>Latest clear times, %1 · %2 (seconds)</translation>
+    </message>
+    <message>
+        <source>学習の記録を書き出す</source>
+        <translation>Export the learning record</translation>
+    </message>
+    <message>
+        <source>CSV ファイル (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 と %2 に書き出しました。</source>
+        <translation>Saved as %1 and %2.</translation>
+    </message>
+    <message>
+        <source>書き出せませんでした。</source>
+        <translation>The record could not be saved.</translation>
+    </message>
+    <message>
+        <source>確認</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>学習の記録をすべて消去しますか？</source>
+        <translation>Erase the whole learning record?</translation>
     </message>
 </context>
 </TS>

@@ -16,8 +16,6 @@
 #include "core/search.h"
 #include "core/show_board.h"
 #include "core/undo_restart.h"
-#include "generator/deal_board.h"
-#include "generator/deal_clearable_board.h"
 #include "generator/numbered_deal.h"
 #include "ui/block_button.h"
 #include "ui/board_number_dialog.h"
@@ -26,7 +24,10 @@
 #include "ui/core_texts.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
+#include "ui/game_recorder.h"
 #include "ui/japanese_font.h"
+#include "ui/mistake_feedback.h"
+#include "ui/statistics_window.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "ui/wall_navigation.h"
@@ -55,11 +56,12 @@ QString ClockCaption(const QString& time) {
 }
 
 const QString kClearableOnlyKey = QStringLiteral("deal/clearableOnly");
+const QString kFeedbackKey = QStringLiteral("help/explainMistakes");
 
 }  // namespace
 
 Form1::Form1(Module1& module1, RandomSource& random, TimeOfDay& clock, const QString& rankingPath,
-             QWidget* parent, QSettings* settings)
+             QWidget* parent, QSettings* settings, const QString& historyPath)
     : QMainWindow(parent),
       module1_(module1),
       random_(random),
@@ -67,10 +69,12 @@ Form1::Form1(Module1& module1, RandomSource& random, TimeOfDay& clock, const QSt
       rankingPath_(rankingPath),
       settings_(settings),
       game_{board_, module1_, *this, random_, clock_},
-      exitHandler_([] { QCoreApplication::exit(0); }) {
+      exitHandler_([] { QCoreApplication::exit(0); }),
+      historyPath_(historyPath) {
     MakeControls();
     ConnectCommands();
     Form_Load();
+    WireLearningRecord();
 }
 
 Form1::~Form1() = default;
@@ -238,9 +242,15 @@ void Form1::m1e_Click() {
         DealByNumber(*number);
 }
 
+// Every deal goes through here: a new game, the board of a number asked for, the
+// command line's board. The game given up, if any, is recorded first.
 void Form1::DealByNumber(Int32 number) {
+    recorder_->DealReplacesGame();
     DealNumberedBoard(game_, number, menu_.m2a->isChecked());
     ShowBoardNumberInTitle(*this, number);
+    feedback_->GameDealt();
+    recorder_->GameDealt(menu_.m2a->isChecked(), feedback_->IsOn());
+    recorder_->SetBoardNumber(number);
 }
 
 void Form1::ApplyStartChoices(const StartChoices& choices) {
@@ -340,6 +350,53 @@ void Form1::ShowHelp() {
     form2_->activateWindow();
 }
 
+// The record and the mistake explanations watch the game; both are told every event.
+void Form1::WireLearningRecord() {
+    recorder_ = std::make_unique<GameRecorder>(historyPath_, game_);
+    recorder_->SetDamageHandler([this](const QString&) { ShowRecordDamaged(*this); });
+    feedback_ = new MistakeFeedback(*centralWidget());
+    observers_.Add(*recorder_);
+    observers_.Add(*feedback_);
+    game_.observer = &observers_;
+    if (settings_ != nullptr)
+        menu_.m5d->setChecked(settings_->value(kFeedbackKey, false).toBool());
+    feedback_->SetOn(menu_.m5d->isChecked());
+    connect(menu_.m1f, &QAction::triggered, this, &Form1::ShowStatistics);
+    connect(menu_.m5d, &QAction::triggered, this, &Form1::m5d_Click);
+}
+
+// Turned on during a game, the explanations keep that game out of the ranking.
+void Form1::m5d_Click() {
+    const bool on = menu_.m5d->isChecked();
+    if (settings_ != nullptr)
+        settings_->setValue(kFeedbackKey, on);
+    feedback_->SetOn(on);
+    if (on)
+        recorder_->NoteFeedbackOn();
+}
+
+// Beside the game like the ranking list: modeless; when open, brought to the front with the
+// games played since.
+void Form1::ShowStatistics() {
+    if (statistics_ != nullptr && statistics_->isVisible()) {
+        statistics_->Reload();
+        statistics_->raise();
+        statistics_->activateWindow();
+        return;
+    }
+    if (statistics_ != nullptr)
+        statistics_->deleteLater();
+    statistics_ = new StatisticsWindow(historyPath_, module1_.level, module1_.expressionForm, this);
+    statistics_->setAttribute(Qt::WA_DeleteOnClose);
+    CentreOver(*statistics_, *this);
+    KeepOnScreen(*statistics_);
+    statistics_->show();
+}
+
+StatisticsWindow* Form1::Statistics() const {
+    return statistics_.data();
+}
+
 Form3* Form1::RankingList() const {
     return rankingList_.data();
 }
@@ -420,8 +477,15 @@ void Form1::OpenResultsModal() {
         rankingList_ = nullptr;
         open->close();
     }
+    // A game played with the mistakes explained is not ranked, as after Search.
+    const bool explained = feedback_->PlayedWithFeedback() && module1_.searchUsed == 0;
+    if (explained)
+        module1_.searchUsed = 1;
     Form3 dialog(module1_, rankingPath_, this);
+    if (explained)
+        dialog.ShowNote(MistakeFeedback::NotRankedNote());
     dialog.exec();
+    recorder_->NoteRankingPlace(dialog.ResultPlaced());
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -6,11 +6,13 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/board.h"
 #include "core/bounded_array.h"
 #include "core/game_context.h"
+#include "core/game_observer.h"
 #include "core/module1.h"
 #include "core/random_source.h"
 #include "core/time_of_day.h"
@@ -21,6 +23,9 @@
 class BlockButton;
 class Form2;
 class Form3;
+class GameRecorder;
+class MistakeFeedback;
+class StatisticsWindow;
 class QCloseEvent;
 class QPushButton;
 class QSettings;
@@ -33,9 +38,11 @@ class Form1 : public QMainWindow, public WindowOps {
     // Loads the window: start-up values, check marks, the 60 numbered blocks. Nothing is
     // dealt and the clock stands still. The random source is seeded by the caller. The
     // choice of clearable boards only is kept in `settings`; without them it starts off and
-    // is forgotten at the end.
+    // is forgotten at the end, like the choice of mistake explanations. The learning record
+    // is kept at historyPath; with none, nothing is recorded.
     Form1(Module1& module1, RandomSource& random, TimeOfDay& clock, const QString& rankingPath,
-          QWidget* parent = nullptr, QSettings* settings = nullptr);
+          QWidget* parent = nullptr, QSettings* settings = nullptr,
+          const QString& historyPath = QString());
     ~Form1() override;
 
     Board& board() { return board_; }
@@ -48,6 +55,9 @@ class Form1 : public QMainWindow, public WindowOps {
     void Timer1_Timer();
     Form2* HelpWindow() const { return form2_; }
     Form3* RankingList() const;
+    GameRecorder& Recorder() { return *recorder_; }
+    MistakeFeedback& Feedback() { return *feedback_; }
+    StatisticsWindow* Statistics() const;
 
     // The choices this run starts with (from the command line and the system's defaults),
     // set as the menus would set them, but without a deal unless a board is named.
@@ -99,6 +109,9 @@ class Form1 : public QMainWindow, public WindowOps {
     void m2a_Click();
     void ShowRankingList();
     void ShowHelp();
+    void WireLearningRecord();
+    void ShowStatistics();
+    void m5d_Click();
 
     Module1& module1_;
     RandomSource& random_;
@@ -118,6 +131,11 @@ class Form1 : public QMainWindow, public WindowOps {
     MainMenu menu_;
     Form2* form2_ = nullptr;
     QPointer<Form3> rankingList_;
+    QString historyPath_;
+    std::unique_ptr<GameRecorder> recorder_;
+    MistakeFeedback* feedback_ = nullptr;
+    GameObservers observers_;
+    QPointer<StatisticsWindow> statistics_;
     // The block pressed from the keyboard while that press runs, -1 otherwise.
     Int16 keyPressedBlock_ = -1;
 };

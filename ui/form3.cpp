@@ -276,6 +276,12 @@ void Form3::ShowNameEntry(bool shown) {
     Text1->setVisible(shown);
 }
 
+// Smaller where it is too long for the prompt's line, like a long name.
+void Form3::ShowNote(const QString& text) {
+    SetFittedText(*Label6, text, JapaneseFont(12));
+    Label6->setVisible(true);
+}
+
 void Form3::SplitSeconds(Int16 t) {
     seconds = static_cast<Int16>(t % 60);
     minutes = static_cast<Int16>((t / 60) % 60);

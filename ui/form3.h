@@ -28,6 +28,11 @@ class Form3 : public QDialog {
     Form3(Module1& module1, const QString& rankingPath, QWidget* parent = nullptr);
     ~Form3() override;
 
+    // Whether the result took a ranking place in this showing.
+    bool ResultPlaced() const { return resultPlaced_; }
+    // A line in place of the name prompt, saying why the result was not ranked.
+    void ShowNote(const QString& text);
+
     // Whether the ranking file is still held (it is released when the window closes).
     bool HoldsRankingFile() const { return rankingFile_.IsOpen(); }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFont>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -57,6 +58,8 @@ MainMenu BuildMainMenu(QMenuBar& bar, const QFont& font) {
     m.m1b = AddItem(*m.m1, QStringLiteral("m1b"), QT_TRANSLATE_NOOP("MainMenu", "再開"));
     m.s1 = AddSeparator(*m.m1, "s1");
     m.m1c = AddItem(*m.m1, QStringLiteral("m1c"), QT_TRANSLATE_NOOP("MainMenu", "一覧"));
+    m.m1f = AddItem(*m.m1, QStringLiteral("m1f"), QT_TRANSLATE_NOOP("MainMenu", "学習の記録…"));
+    m.m1f->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     m.s2 = AddSeparator(*m.m1, "s2");
     m.m1d = AddItem(*m.m1, QStringLiteral("m1d"), QT_TRANSLATE_NOOP("MainMenu", "終了"));
 
@@ -78,5 +81,9 @@ MainMenu BuildMainMenu(QMenuBar& bar, const QFont& font) {
     m.m5b = AddItem(*m.m5, QStringLiteral("m5b"), QT_TRANSLATE_NOOP("MainMenu", "１つ前"));
     m.s3 = AddSeparator(*m.m5, "s3");
     m.m5c = AddItem(*m.m5, QStringLiteral("m5c"), QT_TRANSLATE_NOOP("MainMenu", "説明"));
+    m.s5 = AddSeparator(*m.m5, "s5");
+    m.m5d =
+        AddItem(*m.m5, QStringLiteral("m5d"), QT_TRANSLATE_NOOP("MainMenu", "間違いを知らせる"));
+    m.m5d->setCheckable(true);
     return m;
 }

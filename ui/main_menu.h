@@ -16,6 +16,7 @@ struct MainMenu {
     QAction* m1b = nullptr;
     QAction* s1 = nullptr;
     QAction* m1c = nullptr;
+    QAction* m1f = nullptr;  // 学習の記録…: the statistics of the learning record
     QAction* s2 = nullptr;
     QAction* m1d = nullptr;
     QMenu* m2 = nullptr;  // レベル
@@ -29,6 +30,8 @@ struct MainMenu {
     QAction* m5b = nullptr;
     QAction* s3 = nullptr;
     QAction* m5c = nullptr;
+    QAction* s5 = nullptr;
+    QAction* m5d = nullptr;  // 間違いを知らせる: explain a withdrawn pick
 };
 
 // Fills the bar as designed: no item checked or disabled, no shortcut keys. The level and

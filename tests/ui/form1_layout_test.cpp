@@ -1,6 +1,7 @@
 // The main window as the player first sees it: sizes, places, captions, fonts, menus.
 #include <QApplication>
 #include <QFontInfo>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -141,6 +142,7 @@ TEST_F(LayoutTest, JapaneseTextIsDrawnInAGothicFace) {
         << family.toStdString();
 }
 
+// Only the learning record has a key of its own.
 TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
     struct MenuCase {
         const char* name;
@@ -151,8 +153,8 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
         {"m1",
          QStringLiteral("スタート"),
          {QStringLiteral("開始"), QStringLiteral("番号で開始…"), QStringLiteral("再開"),
-          QStringLiteral("-"), QStringLiteral("一覧"), QStringLiteral("-"),
-          QStringLiteral("終了")}},
+          QStringLiteral("-"), QStringLiteral("一覧"), QStringLiteral("学習の記録…"),
+          QStringLiteral("-"), QStringLiteral("終了")}},
         {"m2",
          QStringLiteral("レベル"),
          {QStringLiteral("練習"), QStringLiteral("初級"), QStringLiteral("中級"),
@@ -164,7 +166,7 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
         {"m5",
          QStringLiteral("ヘルプ"),
          {QStringLiteral("サーチ"), QStringLiteral("１つ前"), QStringLiteral("-"),
-          QStringLiteral("説明")}},
+          QStringLiteral("説明"), QStringLiteral("-"), QStringLiteral("間違いを知らせる")}},
     };
     const QList<QAction*> bar = form->menuBar()->actions();
     ASSERT_EQ(bar.size(), 4);
@@ -183,7 +185,10 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
                 continue;
             }
             EXPECT_EQ(items[i]->text(), want);
-            EXPECT_TRUE(items[i]->shortcut().isEmpty());
+            EXPECT_EQ(items[i]->shortcut(), want == QStringLiteral("学習の記録…")
+                                                ? QKeySequence(Qt::CTRL | Qt::Key_R)
+                                                : QKeySequence())
+                << want.toStdString();
             EXPECT_TRUE(items[i]->isEnabled());
         }
     }

@@ -1,0 +1,206 @@
+// Recording on the window's thread and opening the statistics window, on a generated record
+// of 10,000 games with three mistakes each. Baselines in the same run: an empty transaction
+// on the same file, and a bare window of the same size. Run offscreen:
+//   QT_QPA_PLATFORM=offscreen build/bench/history/history_bench --benchmark_repetitions=9
+// With --make-record=PATH it only writes such a record to PATH (to look at it in the game).
+#include <benchmark/benchmark.h>
+
+#include "bench/qt_benchmark_main.h"
+
+#include <QApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QVariant>
+#include <QWidget>
+
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
+#include "core/game_context.h"
+#include "history/history_database.h"
+#include "history/history_rows.h"
+#include "history/history_statistics.h"
+#include "ui/game_recorder.h"
+#include "ui/statistics_window.h"
+
+namespace {
+
+constexpr int kGames = 10000;
+constexpr int kMistakesPerGame = 3;
+
+// Games of every level and form, about two thirds cleared, mistakes on a few dozen
+// expressions, as a pupil's year of practice might leave them.
+void MakeRecord(const QString& path) {
+    HistoryDatabase db(path);
+    if (!db.Open())
+        std::abort();
+    QSqlDatabase c = db.Connection();
+    c.transaction();
+    QSqlQuery game(c);
+    game.prepare(QStringLiteral(
+        "INSERT INTO games (game, started_at, level, form, board_number, clearable_only,"
+        " seconds, ending, search_used, feedback, undos, restarts, moves, ranked)"
+        " VALUES (?, ?, ?, ?, 0, 0, ?, ?, 0, 0, 1, 0, 20, 0)"));
+    QSqlQuery mistake(c);
+    mistake.prepare(
+        QStringLiteral("INSERT INTO mistakes (game, move, first_text, first_answer, second_text,"
+                       " second_answer, reason) VALUES (?, ?, ?, ?, ?, '', ?)"));
+    std::mt19937 random(20261225);
+    const QDateTime start(QDate(2026, 4, 1), QTime(9, 0));
+    for (int i = 0; i < kGames; ++i) {
+        const QString key = QStringLiteral("game-%1").arg(i);
+        const int level = 1 + static_cast<int>(random() % 4);
+        const bool cleared = random() % 3 != 0;
+        game.addBindValue(key);
+        game.addBindValue(start.addSecs(600 * i).toString(Qt::ISODate));
+        game.addBindValue(level);
+        game.addBindValue(static_cast<int>(random() % 5));
+        game.addBindValue(30 * level + static_cast<int>(random() % 200));
+        game.addBindValue(EndingCode(cleared ? GameEnding::Cleared : GameEnding::NewDeal));
+        game.exec();
+        for (int m = 0; m < kMistakesPerGame; ++m) {
+            const int a = 2 + static_cast<int>(random() % 40);
+            mistake.addBindValue(key);
+            mistake.addBindValue(1 + m);
+            mistake.addBindValue(QStringLiteral("%1x+x").arg(a));
+            mistake.addBindValue(QStringLiteral("%1x").arg(a + 1));
+            mistake.addBindValue(QStringLiteral("%1x").arg(a + 2));
+            mistake.addBindValue(
+                ReasonCode(m == 2 ? MistakeReason::Position : MistakeReason::Tags));
+            mistake.exec();
+        }
+    }
+    c.commit();
+}
+
+struct Record {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("history.sqlite"));
+    Record() { MakeRecord(path); }
+};
+
+// Made once for the run. The writing benchmarks get a record of their own, so that the
+// reading ones see exactly the generated games.
+Record& ReadRecord() {
+    static Record* record = new Record;
+    return *record;
+}
+Record& WriteRecord() {
+    static Record* record = new Record;
+    return *record;
+}
+
+class NoWindow : public WindowOps {
+  public:
+    void ShowBoard() override {}
+    void SetBlockCaption(Int16, const std::u16string&) override {}
+    void SetBlockBold(Int16, bool) override {}
+    void SetBlockItalic(Int16, bool) override {}
+    void SetBlockUnderline(Int16, bool) override {}
+    void SetBlockVisible(Int16, bool) override {}
+    void SetFormButtonCaption(const std::u16string&) override {}
+    void FocusStartButton() override {}
+    void SetTimerInterval(Int16) override {}
+    void ShowMessage(const std::u16string&, const std::u16string&) override {}
+    void OpenResultsModal() override {}
+};
+
+class FixedTime : public TimeOfDay {
+  public:
+    double SecondsSinceMidnight() override { return 1000; }
+};
+
+void BM_EmptyTransaction(benchmark::State& state) {
+    HistoryDatabase db(WriteRecord().path);
+    db.Open();
+    QSqlDatabase c = db.Connection();
+    for (auto _ : state) {
+        c.transaction();
+        c.commit();
+    }
+}
+BENCHMARK(BM_EmptyTransaction)->Unit(benchmark::kMicrosecond);
+
+// What the window's thread does at the end of a game: the row of a game with a move, given
+// up by a new deal, written in its transaction.
+void BM_RecordGame(benchmark::State& state) {
+    Board board;
+    Module1 module1;
+    NoWindow window;
+    StdRandomSource random(1);
+    FixedTime time;
+    GameContext game{board, module1, window, random, time};
+    GameRecorder recorder(WriteRecord().path, game);
+    recorder.GameDealt(false, false);
+    recorder.MoveTaken(board);
+    recorder.DealReplacesGame();  // opens the file outside the measured loop
+    for (auto _ : state) {
+        recorder.GameDealt(false, false);
+        recorder.MoveTaken(board);
+        recorder.DealReplacesGame();
+    }
+}
+BENCHMARK(BM_RecordGame)->Unit(benchmark::kMicrosecond);
+
+void BM_RecordMistake(benchmark::State& state) {
+    HistoryDatabase db(WriteRecord().path);
+    MistakeRow m{QStringLiteral("bench"), 3,         QStringLiteral("3x+2x"), QStringLiteral("5x"),
+                 QStringLiteral("6x"),    QString(), MistakeReason::Tags};
+    db.WriteMistake(m);
+    for (auto _ : state)
+        db.WriteMistake(m);
+}
+BENCHMARK(BM_RecordMistake)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadFigures(benchmark::State& state) {
+    HistoryDatabase db(ReadRecord().path);
+    db.Open(false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadFigures(db.Connection()));
+}
+BENCHMARK(BM_ReadFigures)->Unit(benchmark::kMillisecond);
+
+void BM_BareWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(new QWidget(&window));
+        window.resize(660, 760);
+        window.show();
+        window.repaint();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_BareWindow)->Unit(benchmark::kMillisecond);
+
+// From the menu's command to the painted window: the file opened, the figures read, the
+// tables and the chart made and painted.
+void BM_OpenStatisticsWindow(benchmark::State& state) {
+    const QString path = ReadRecord().path;
+    for (auto _ : state) {
+        StatisticsWindow window(path, 2, 0);
+        window.show();
+        window.repaint();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OpenStatisticsWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--make-record=", 14) == 0) {
+            QCoreApplication app(argc, argv);
+            MakeRecord(QString::fromLocal8Bit(argv[i] + 14));
+            return 0;
+        }
+    }
+    return RunQtBenchmarks(argc, argv, [] {
+        delete &ReadRecord();
+        delete &WriteRecord();
+    });
+}

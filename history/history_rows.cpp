@@ -1,0 +1,68 @@
+#include "history/history_rows.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+const std::array<std::pair<GameEnding, const char*>, 4> kEndings = {{
+    {GameEnding::Cleared, "cleared"},
+    {GameEnding::Stuck, "stuck"},
+    {GameEnding::NewDeal, "new_deal"},
+    {GameEnding::Closed, "closed"},
+}};
+const std::array<std::pair<MistakeReason, const char*>, 2> kReasons = {{
+    {MistakeReason::Tags, "tags"},
+    {MistakeReason::Position, "position"},
+}};
+
+template <typename E, std::size_t N>
+QString CodeOf(const std::array<std::pair<E, const char*>, N>& codes, E value) {
+    for (const auto& [v, code] : codes)
+        if (v == value)
+            return QString::fromLatin1(code);
+    return QString();
+}
+
+template <typename E, std::size_t N>
+bool ValueOf(const std::array<std::pair<E, const char*>, N>& codes, const QString& code, E& value) {
+    for (const auto& [v, c] : codes) {
+        if (code == QLatin1String(c)) {
+            value = v;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+QString EndingCode(GameEnding ending) {
+    return CodeOf(kEndings, ending);
+}
+
+QString ReasonCode(MistakeReason reason) {
+    return CodeOf(kReasons, reason);
+}
+
+bool EndingFromCode(const QString& code, GameEnding& ending) {
+    return ValueOf(kEndings, code, ending);
+}
+
+bool ReasonFromCode(const QString& code, MistakeReason& reason) {
+    return ValueOf(kReasons, code, reason);
+}
+
+bool GameRow::operator==(const GameRow& o) const {
+    return game == o.game && startedAt == o.startedAt && level == o.level && form == o.form &&
+           boardNumber == o.boardNumber && clearableOnly == o.clearableOnly &&
+           seconds == o.seconds && ending == o.ending && searchUsed == o.searchUsed &&
+           feedbackOn == o.feedbackOn && undos == o.undos && restarts == o.restarts &&
+           moves == o.moves && ranked == o.ranked;
+}
+
+bool MistakeRow::operator==(const MistakeRow& o) const {
+    return game == o.game && move == o.move && firstText == o.firstText &&
+           firstAnswer == o.firstAnswer && secondText == o.secondText &&
+           secondAnswer == o.secondAnswer && reason == o.reason;
+}

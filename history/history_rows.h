@@ -1,0 +1,47 @@
+// The rows of the learning record: one per game played and one per mistaken pick, with the
+// codes the file stores for how a game ended and why a pick was withdrawn.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// Stored as text codes, never as the words the player reads.
+enum class GameEnding { Cleared, Stuck, NewDeal, Closed };
+enum class MistakeReason { Tags, Position };
+
+QString EndingCode(GameEnding ending);
+QString ReasonCode(MistakeReason reason);
+// The code back; false for a code this program does not know.
+bool EndingFromCode(const QString& code, GameEnding& ending);
+bool ReasonFromCode(const QString& code, MistakeReason& reason);
+
+struct GameRow {
+    QString game;  // unique key of the game, shared with its mistakes
+    QDateTime startedAt;
+    int level = 0;
+    int form = 0;
+    int boardNumber = 0;  // 0: not a numbered board
+    bool clearableOnly = false;
+    int seconds = 0;  // as the game's clock counted them
+    GameEnding ending = GameEnding::Closed;
+    bool searchUsed = false;
+    bool feedbackOn = false;  // mistakes were explained during the game
+    int undos = 0;
+    int restarts = 0;
+    int moves = 0;        // every pair taken, also those taken back later
+    bool ranked = false;  // won a place in the ranking
+
+    bool operator==(const GameRow& o) const;
+};
+
+struct MistakeRow {
+    QString game;
+    int move = 0;  // the move the player was making: 1 for the first of the board
+    QString firstText;
+    QString firstAnswer;  // the right answer of an expression; empty for an answer block
+    QString secondText;
+    QString secondAnswer;
+    MistakeReason reason = MistakeReason::Tags;
+
+    bool operator==(const MistakeRow& o) const;
+};

@@ -1,0 +1,19 @@
+// The layout of the learning record's tables, kept as numbered steps: a file carries the
+// number of the last step it has taken (PRAGMA user_version) and is brought forward step by
+// step when it is opened.
+#pragma once
+
+#include <QSqlDatabase>
+
+// The version a file has once every step this program knows has been taken.
+int CurrentSchemaVersion();
+
+// The first layout, as the earliest files were made; kept so that files of every age can be
+// brought forward the same way.
+extern const char* const kFirstSchema[];
+
+enum class MigrationResult { Done, NewerFile, Failed };
+
+// Brings the file forward to CurrentSchemaVersion in one transaction per step. A file from
+// a newer program is left alone (NewerFile).
+MigrationResult MigrateSchema(QSqlDatabase& db);

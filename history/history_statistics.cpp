@@ -1,0 +1,97 @@
+#include "history/history_statistics.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "history/history_rows.h"
+
+namespace {
+
+struct Tally {
+    CategoryFigures figures;
+    std::vector<int> clearedSeconds;
+};
+
+double Median(std::vector<int> seconds) {
+    if (seconds.empty())
+        return -1;
+    const std::size_t middle = seconds.size() / 2;
+    std::nth_element(seconds.begin(), seconds.begin() + middle, seconds.end());
+    const int upper = seconds[middle];
+    if (seconds.size() % 2 == 1)
+        return upper;
+    const int lower = *std::max_element(seconds.begin(), seconds.begin() + middle);
+    return (lower + upper) / 2.0;
+}
+
+// One pass over the games in the order they were played, counting runs of clears as it goes.
+void TallyGames(const QSqlDatabase& db, std::map<std::pair<int, int>, Tally>& tallies) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(
+        QStringLiteral("SELECT level, form, ending = :cleared, seconds FROM games ORDER BY id"));
+    q.bindValue(QStringLiteral(":cleared"), EndingCode(GameEnding::Cleared));
+    q.exec();
+    while (q.next()) {
+        Tally& t = tallies[{q.value(0).toInt(), q.value(1).toInt()}];
+        CategoryFigures& f = t.figures;
+        ++f.games;
+        if (q.value(2).toInt() == 0) {
+            f.runNow = 0;
+            continue;
+        }
+        const int seconds = q.value(3).toInt();
+        ++f.cleared;
+        ++f.runNow;
+        f.runMost = std::max(f.runMost, f.runNow);
+        f.bestSeconds = f.bestSeconds < 0 ? seconds : std::min(f.bestSeconds, seconds);
+        t.clearedSeconds.push_back(seconds);
+    }
+}
+
+// Expressions of picks that did not belong together, from either press.
+std::vector<WrongExpression> ReadWrongExpressions(const QSqlDatabase& db) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT text, answer, sum(n) AS total FROM ("
+        " SELECT first_text AS text, first_answer AS answer, count(*) AS n FROM mistakes"
+        "  WHERE reason = :tags AND first_answer <> '' GROUP BY first_text, first_answer"
+        " UNION ALL"
+        " SELECT second_text, second_answer, count(*) FROM mistakes"
+        "  WHERE reason = :tags AND second_answer <> '' GROUP BY second_text, second_answer)"
+        " GROUP BY text, answer ORDER BY total DESC, text LIMIT :shown"));
+    q.bindValue(QStringLiteral(":tags"), ReasonCode(MistakeReason::Tags));
+    q.bindValue(QStringLiteral(":shown"), kWrongExpressionsShown);
+    q.exec();
+    std::vector<WrongExpression> wrong;
+    while (q.next())
+        wrong.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toInt()});
+    return wrong;
+}
+
+}  // namespace
+
+RecordFigures ReadFigures(const QSqlDatabase& db) {
+    RecordFigures figures;
+    if (!db.isValid() || !db.isOpen())
+        return figures;
+    std::map<std::pair<int, int>, Tally> tallies;
+    TallyGames(db, tallies);
+    for (auto& [category, tally] : tallies) {
+        CategoryFigures f = tally.figures;
+        f.level = category.first;
+        f.form = category.second;
+        f.medianSeconds = Median(tally.clearedSeconds);
+        const std::vector<int>& all = tally.clearedSeconds;
+        const std::size_t from = all.size() > kChartedClears ? all.size() - kChartedClears : 0;
+        f.latestClears.assign(all.begin() + static_cast<std::ptrdiff_t>(from), all.end());
+        figures.categories.push_back(std::move(f));
+    }
+    figures.wrong = ReadWrongExpressions(db);
+    return figures;
+}

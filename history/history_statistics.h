@@ -1,0 +1,38 @@
+// The figures of the learning record that the statistics window shows: per level and
+// expression form the games, clears, times and runs of clears, the times of the latest
+// clears, and the expressions most often paired wrongly.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <vector>
+
+constexpr int kChartedClears = 30;
+constexpr int kWrongExpressionsShown = 10;
+
+struct CategoryFigures {
+    int level = 0;
+    int form = 0;
+    int games = 0;
+    int cleared = 0;
+    int bestSeconds = -1;       // -1: nothing cleared yet
+    double medianSeconds = -1;  // of the cleared games; a half between two middle times
+    int runNow = 0;             // clears in a row up to the latest game
+    int runMost = 0;
+    std::vector<int> latestClears;  // seconds of the last kChartedClears clears, oldest first
+};
+
+struct WrongExpression {
+    QString expression;
+    QString answer;  // its right answer
+    int count = 0;
+};
+
+struct RecordFigures {
+    std::vector<CategoryFigures> categories;  // only those with a game, by level then form
+    std::vector<WrongExpression> wrong;       // most often first, at most kWrongExpressionsShown
+};
+
+// Reads the figures from an open record; an invalid connection gives no figures.
+RecordFigures ReadFigures(const QSqlDatabase& db);

@@ -1,0 +1,172 @@
+// The learning record of games played on the real window with real presses: the rows a game
+// leaves, how it ended, its mistakes with both reasons, and a damaged record file on the way.
+#include <gmock/gmock.h>
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <optional>
+
+#include "history/history_schema.h"
+#include "tests/support/clearing_moves.h"
+#include "tests/ui/modal_answerer.h"
+#include "tests/ui/record_fixture.h"
+#include "ui/game_recorder.h"
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+namespace {
+
+// Group 1 in column 0, group 2 on the bottom row, groups 3 and 4 across columns 1 to 3.
+const std::vector<std::vector<Int16>> kBoard = {{1, -1, 2}, {3, 4}, {-2, -3}, {-4}};
+
+MistakeRow Mistaken(const GameRow& game, const char* first, const char* firstAnswer,
+                    const char* second, const char* secondAnswer, MistakeReason reason) {
+    return {game.game, 1, first, firstAnswer, second, secondAnswer, reason};
+}
+
+void PlayToTheEnd(RecordTest& t) {
+    const std::optional<Moves> moves = ClearingMoves(t.form->board(), t.module1);
+    ASSERT_TRUE(moves.has_value());
+    for (const auto& [a, b] : *moves)
+        t.PressPair(a, b);
+}
+
+TEST_F(RecordTest, AGamePlayedByPressesLeavesItsRowAndItsMistakes) {
+    DealAndLay(7, kBoard);
+    Press(BlockIndex(0, 0));
+    Press(BlockIndex(0, 0));                        // the same block twice: no mistake
+    PressPair(BlockIndex(0, 0), BlockIndex(0, 2));  // no partners
+    PressPair(BlockIndex(0, 2), BlockIndex(2, 0));  // partners out of line
+    PressPair(BlockIndex(0, 0), BlockIndex(0, 1));  // a move
+    Choose("m5", QStringLiteral("m5b"));            // taken back
+    PressPair(BlockIndex(0, 1), BlockIndex(0, 0));
+    Choose("m1", QStringLiteral("m1b"));  // the board again
+    time.now += 42;
+    form->Timer1_Timer();
+    ModalAnswerer answerer;
+    PlayToTheEnd(*this);
+    ASSERT_THAT(answerer.seen, SizeIs(2));  // the congratulation and the results window
+
+    const std::vector<GameRow> games = Games();
+    ASSERT_THAT(games, SizeIs(1));
+    const GameRow& g = games[0];
+    EXPECT_EQ(std::tie(g.level, g.form, g.seconds), std::make_tuple(2, 0, 42));
+    EXPECT_GT(module1.boardNumber, 0);
+    EXPECT_EQ(g.boardNumber, module1.boardNumber);  // the board as dealt, before it was laid
+    EXPECT_EQ(g.ending, GameEnding::Cleared);
+    EXPECT_EQ(std::tie(g.moves, g.undos, g.restarts), std::make_tuple(6, 1, 1));
+    EXPECT_FALSE(g.searchUsed);
+    EXPECT_FALSE(g.feedbackOn);
+    EXPECT_FALSE(g.clearableOnly);
+    EXPECT_TRUE(g.ranked);  // an empty ranking takes any time
+    EXPECT_LE(std::abs(g.startedAt.secsTo(QDateTime::currentDateTime())), 60);
+    EXPECT_THAT(Mistakes(),
+                ElementsAre(Mistaken(g, "e00", "a01", "e02", "a20", MistakeReason::Tags),
+                            Mistaken(g, "e02", "a20", "a20", "", MistakeReason::Position)));
+}
+
+TEST_F(RecordTest, HowAGameEndedIsRecordedOnceItEnds) {
+    struct Case {
+        const char* what;
+        std::function<void(RecordTest&)> play;
+        std::optional<GameEnding> ending;  // none: no row at all
+        int undos;
+    } cases[] = {
+        {"a new deal after a move",
+         [](RecordTest& t) {
+             t.PressPair(BlockIndex(0, 0), BlockIndex(0, 1));
+             QTest::mouseClick(t.Button("Command1"), Qt::LeftButton);
+         },
+         GameEnding::NewDeal, 0},
+        {"another level chosen after a mistake",
+         [](RecordTest& t) {
+             t.PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
+             t.Choose("m2", QStringLiteral("kyu_2"));
+         },
+         GameEnding::NewDeal, 0},
+        {"a stuck board, then a new deal",
+         [](RecordTest& t) {
+             t.LayBoard(7, kStuckAfterOneMove);
+             ModalAnswerer answerer;
+             t.PressPair(kStuckMoveFirst, kStuckMoveSecond);
+             QTest::mouseClick(t.Button("Command1"), Qt::LeftButton);
+         },
+         GameEnding::Stuck, 0},
+        {"a stuck board taken back, then a new deal",
+         [](RecordTest& t) {
+             t.LayBoard(7, kStuckAfterOneMove);
+             ModalAnswerer answerer;
+             t.PressPair(kStuckMoveFirst, kStuckMoveSecond);
+             t.Choose("m5", QStringLiteral("m5b"));
+             QTest::mouseClick(t.Button("Command1"), Qt::LeftButton);
+         },
+         GameEnding::NewDeal, 1},
+        {"the program closed",
+         [](RecordTest& t) {
+             t.PressPair(BlockIndex(0, 0), BlockIndex(0, 1));
+             t.form.reset();
+         },
+         GameEnding::Closed, 0},
+        {"a board given up untouched",
+         [](RecordTest& t) {
+             QTest::mouseClick(t.Button("Command1"), Qt::LeftButton);
+             t.form.reset();
+         },
+         std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Renew();
+        QFile::remove(HistoryPath());
+        DealAndLay(7, kBoard);
+        c.play(*this);
+        const std::vector<GameRow> games = Games();
+        if (!c.ending) {
+            EXPECT_THAT(games, IsEmpty());
+            continue;
+        }
+        ASSERT_THAT(games, SizeIs(1));
+        EXPECT_EQ(games[0].ending, *c.ending);
+        EXPECT_EQ(games[0].undos, c.undos);
+    }
+}
+
+TEST_F(RecordTest, SearchAndTheClearableChoiceAreRecordedWithTheGame) {
+    Choose("m2", QStringLiteral("m2a"));
+    DealAndLay(7, kBoard);
+    PressPair(BlockIndex(0, 0), BlockIndex(0, 1));
+    Choose("m5", QStringLiteral("m5a"));
+    QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+    const std::vector<GameRow> games = Games();
+    ASSERT_THAT(games, SizeIs(1));
+    EXPECT_TRUE(games[0].searchUsed);
+    EXPECT_TRUE(games[0].clearableOnly);
+}
+
+// A record file that is no database: the game goes on, records into a new file, and tells
+// the player once, without a modal box.
+TEST_F(RecordTest, ADamagedRecordIsMovedAsideAndThePlayerToldOnce) {
+    form.reset();
+    QFile file(HistoryPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(3000, '\x7f'));
+    file.close();
+    SetUp();
+    DealAndLay(7, kBoard);
+    PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
+    PressPair(BlockIndex(0, 2), BlockIndex(2, 0));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const auto notices = form->findChildren<QMessageBox*>(QStringLiteral("recordDamagedNotice"));
+    ASSERT_THAT(notices, SizeIs(1));
+    EXPECT_TRUE(notices[0]->isVisible());
+    EXPECT_THAT(Mistakes(), SizeIs(2));
+    const QStringList aside = QDir(scratch.path()).entryList({"history.sqlite.damaged-*"});
+    EXPECT_THAT(aside, SizeIs(1));
+    PressPair(BlockIndex(0, 0), BlockIndex(0, 1));
+    EXPECT_FALSE(Block(BlockIndex(0, 0))->isHidden());  // play went on
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+// Explaining a withdrawn pick: off at first and then invisible, on from the help menu and
+// remembered, the texts for each kind of pick, where the text stands, and that a game played
+// with it is not ranked.
+#include <gmock/gmock.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <optional>
+
+#include "tests/support/clearing_moves.h"
+#include "tests/ui/modal_answerer.h"
+#include "tests/ui/record_fixture.h"
+#include "ui/mistake_feedback.h"
+
+using ::testing::SizeIs;
+
+namespace {
+
+// 3x+2x | 4x-x | 6x up column 0; 5x | 2x×3 up column 1; 3x at the bottom of column 2.
+const std::vector<std::vector<Int16>> kBoard = {{1, 2, -3}, {-1, 3}, {-2}};
+
+class FeedbackTest : public RecordTest {
+  public:
+    QLabel* Text() const { return form->findChild<QLabel*>(QStringLiteral("mistakeFeedback")); }
+    // The hand-made board over a real deal, its blocks saying what they are worth.
+    void Lay(Int16 rows = 7) {
+        DealAndLay(rows, kBoard);
+        SetUpBoard(form->board(), rows, kBoard, NameByValue);
+        form->ShowBoard();
+    }
+};
+
+TEST_F(FeedbackTest, OffAtFirstAMistakeShowsNothing) {
+    QAction* item = Action(QStringLiteral("m5d"));
+    EXPECT_TRUE(item->isCheckable());
+    EXPECT_FALSE(item->isChecked());
+    Lay();
+    PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
+    EXPECT_TRUE(Text()->isHidden());
+}
+
+TEST_F(FeedbackTest, EachKindOfPickIsExplainedInItsOwnWords) {
+    Choose("m5", QStringLiteral("m5d"));
+    Lay();
+    const struct {
+        const char* what;
+        int first, second;
+        QString text;
+    } cases[] = {
+        {"expression and wrong answer", BlockIndex(0, 0), BlockIndex(0, 2),
+         QStringLiteral("3x+2x は 5x、6x ではありません")},
+        {"the answer pressed first", BlockIndex(0, 2), BlockIndex(0, 0),
+         QStringLiteral("3x+2x は 5x、6x ではありません")},
+        {"two expressions", BlockIndex(0, 0), BlockIndex(0, 1),
+         QStringLiteral("3x+2x は 5x、4x-x は 3x です")},
+        {"two answers", BlockIndex(1, 0), BlockIndex(0, 2),
+         QStringLiteral("5x と 6x はどちらも答えです")},
+        {"a right pair out of line", BlockIndex(0, 1), BlockIndex(2, 0),
+         QStringLiteral("並んでいません")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PressPair(c.first, c.second);
+        EXPECT_TRUE(Text()->isVisible());
+        EXPECT_EQ(Text()->text(), c.text);
+    }
+    PressPair(BlockIndex(0, 0), BlockIndex(0, 0));  // the same block twice says nothing new
+    EXPECT_EQ(Text()->text(), QStringLiteral("並んでいません"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// On the green between the button strip and the top row in play, whole and readable, also
+// on the tallest wall where that green is narrowest.
+TEST_F(FeedbackTest, TheTextStandsAboveTheWallAndBelowTheStrip) {
+    Choose("m5", QStringLiteral("m5d"));
+    for (Int16 rows : {Int16{3}, Int16{7}, Int16{15}}) {
+        SCOPED_TRACE(rows);
+        Lay(rows);
+        PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
+        const QRect text = Text()->geometry();
+        EXPECT_GE(text.top(), Button("Command1")->geometry().bottom());
+        EXPECT_LE(text.bottom(), Block(BlockIndex(0, rows - 1))->geometry().top());
+        EXPECT_GE(text.left(), 0);
+        EXPECT_LE(text.right(), form->centralWidget()->width());
+        EXPECT_LE(QFontMetrics(Text()->font()).horizontalAdvance(Text()->text()), text.width());
+        EXPECT_GE(Text()->font().pointSizeF(), 6.0);
+    }
+}
+
+TEST_F(FeedbackTest, TheTextGoesAfterTwoSeconds) {
+    Choose("m5", QStringLiteral("m5d"));
+    Lay();
+    PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
+    EXPECT_TRUE(Text()->isVisible());
+    QTest::qWait(kFeedbackMilliseconds / 2);
+    EXPECT_TRUE(Text()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Text()->isHidden(); }, kFeedbackMilliseconds));
+}
+
+TEST_F(FeedbackTest, TheChoiceIsRememberedAndTurningItOffStopsTheText) {
+    Choose("m5", QStringLiteral("m5d"));
+    EXPECT_TRUE(settings->value("help/explainMistakes").toBool());
+    Renew();
+    EXPECT_TRUE(Action(QStringLiteral("m5d"))->isChecked());
+    Lay();
+    PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
+    EXPECT_TRUE(Text()->isVisible());
+    Choose("m5", QStringLiteral("m5d"));
+    EXPECT_TRUE(Text()->isHidden());
+    PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
+    EXPECT_TRUE(Text()->isHidden());
+    Renew();
+    EXPECT_FALSE(Action(QStringLiteral("m5d"))->isChecked());
+}
+
+// Like Search: a game played with the explanations on, or turned on during it, takes no
+// place in either list, and the results window says why.
+TEST_F(FeedbackTest, AGamePlayedWithItIsNotRankedAndTheResultsWindowSaysSo) {
+    for (bool beforeTheDeal : {true, false}) {
+        SCOPED_TRACE(beforeTheDeal ? "on before the deal" : "turned on during the game");
+        Renew();
+        QFile::remove(HistoryPath());
+        if (beforeTheDeal)
+            Choose("m5", QStringLiteral("m5d"));
+        Lay();
+        if (!beforeTheDeal)
+            Choose("m5", QStringLiteral("m5d"));
+        QString note;
+        bool nameBox = true;
+        bool noteFits = false;
+        ModalAnswerer answerer;
+        answerer.whileOpen = [&](QWidget& modal) {
+            auto* label = modal.findChild<QLabel*>(QStringLiteral("Label6"));
+            if (label == nullptr)
+                return;  // the congratulation
+            note = label->isVisible() ? label->text() : QString();
+            noteFits = QFontMetrics(label->font()).horizontalAdvance(label->text()) <=
+                       label->contentsRect().width();
+            nameBox = modal.findChild<QLineEdit*>(QStringLiteral("Text1"))->isVisible();
+        };
+        time.now += 50;
+        form->Timer1_Timer();
+        const std::optional<Moves> moves = ClearingMoves(form->board(), module1);
+        ASSERT_TRUE(moves.has_value());
+        for (const auto& [a, b] : *moves)
+            PressPair(a, b);
+        ASSERT_THAT(answerer.seen, SizeIs(2));
+        EXPECT_EQ(note, MistakeFeedback::NotRankedNote());
+        EXPECT_TRUE(noteFits);
+        EXPECT_FALSE(nameBox);
+        EXPECT_EQ(module1.personalBest[Category(2, 0)][0], 3600);
+        const std::vector<GameRow> games = Games();
+        ASSERT_THAT(games, SizeIs(1));
+        EXPECT_TRUE(games[0].feedbackOn);
+        EXPECT_FALSE(games[0].ranked);
+        EXPECT_FALSE(games[0].searchUsed);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+// The statistics window on a small hand-made record: the figures of each level and form,
+// the chart of the chosen row, the expressions most often wrong, the export and the erasing.
+#include <gmock/gmock.h>
+
+#include <QAbstractButton>
+#include <QChart>
+#include <QChartView>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "history/history_database.h"
+#include "tests/history/history_fixtures.h"
+#include "tests/ui/modal_answerer.h"
+#include "tests/ui/record_fixture.h"
+#include "ui/statistics_window.h"
+
+using ::testing::ElementsAre;
+using ::testing::SizeIs;
+
+namespace {
+
+// Presses `answer` on the next modal message box, remembering its text.
+class BoxAnswerer : public QObject {
+  public:
+    explicit BoxAnswerer(QMessageBox::StandardButton answer) {
+        connect(&poll_, &QTimer::timeout, this, [this, answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr)
+                return;
+            texts.push_back(box->text());
+            defaults.push_back(box->standardButton(box->defaultButton()));
+            box->button(answer)->click();
+        });
+        poll_.start(5);
+    }
+    std::vector<QString> texts;
+    std::vector<QMessageBox::StandardButton> defaults;
+
+  private:
+    QTimer poll_;
+};
+
+GameRow At(int n, int level, int form, GameEnding ending, int seconds) {
+    GameRow g = Game(n, ending, seconds);
+    g.level = level;
+    g.form = form;
+    return g;
+}
+
+class StatisticsWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        HistoryDatabase db(Path());
+        for (const GameRow& g :
+             {At(1, 2, 0, GameEnding::Cleared, 100), At(2, 2, 0, GameEnding::Cleared, 80),
+              At(3, 2, 0, GameEnding::Stuck, 30), At(4, 2, 0, GameEnding::Cleared, 3725),
+              At(5, 4, 3, GameEnding::Cleared, 200), At(6, 4, 3, GameEnding::Cleared, 150)})
+            ASSERT_TRUE(db.WriteGame(g));
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(db.WriteMistake(Mistake("game-1", "3x+2x", "5x", "6x", "")));
+        ASSERT_TRUE(db.WriteMistake(Mistake("game-1", "2x×3", "6x", "5x", "")));
+    }
+    QString Path() const { return dir_.filePath("history.sqlite"); }
+    std::unique_ptr<StatisticsWindow> Open(int level = 2, int form = 0) {
+        auto window = std::make_unique<StatisticsWindow>(Path(), level, form);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return window;
+    }
+    static QStringList Row(StatisticsWindow& w, const char* table, int row) {
+        auto* t = w.findChild<QTableWidget*>(QLatin1String(table));
+        QStringList cells;
+        for (int c = 0; c < t->columnCount(); ++c)
+            cells << t->item(row, c)->text();
+        return cells;
+    }
+    static std::vector<QPointF> ChartPoints(StatisticsWindow& w) {
+        QChart* chart = w.findChild<QChartView*>(QStringLiteral("clearChart"))->chart();
+        for (QAbstractSeries* s : chart->series()) {
+            if (s->type() == QAbstractSeries::SeriesTypeLine) {
+                const QList<QPointF> points = static_cast<QLineSeries*>(s)->points();
+                return {points.begin(), points.end()};
+            }
+        }
+        return {};
+    }
+    static QString Heading(StatisticsWindow& w) {
+        return w.findChild<QLabel*>(QStringLiteral("chartHeading"))->text();
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(StatisticsWindowTest, ShowsTheFiguresOfEachLevelAndForm) {
+    auto w = Open();
+    auto* table = w->findChild<QTableWidget*>(QStringLiteral("figuresTable"));
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(Row(*w, "figuresTable", 0),
+              (QStringList{"初級", "-3x+2x", "4", "3", "0:01:20", "0:01:40", "1", "2"}));
+    EXPECT_EQ(Row(*w, "figuresTable", 1),
+              (QStringList{"上級", "12x÷3", "2", "2", "0:02:30", "0:02:55", "2", "2"}));
+    EXPECT_EQ(Row(*w, "wrongTable", 0), (QStringList{"3x+2x", "5x", "3"}));
+    EXPECT_EQ(Row(*w, "wrongTable", 1), (QStringList{"2x×3", "6x", "1"}));
+    EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("emptyNote"))->isHidden());
+}
+
+TEST_F(StatisticsWindowTest, TheChartFollowsTheChosenRow) {
+    auto w = Open(4, 3);
+    EXPECT_EQ(Heading(*w), QStringLiteral("上級・12x÷3 の最近のクリア時間（秒）"));
+    EXPECT_THAT(ChartPoints(*w), ElementsAre(QPointF(1, 200), QPointF(2, 150)));
+    w->findChild<QTableWidget*>(QStringLiteral("figuresTable"))->selectRow(0);
+    EXPECT_EQ(Heading(*w), QStringLiteral("初級・-3x+2x の最近のクリア時間（秒）"));
+    EXPECT_THAT(ChartPoints(*w), ElementsAre(QPointF(1, 100), QPointF(2, 80), QPointF(3, 3725)));
+}
+
+TEST_F(StatisticsWindowTest, ExportWritesBothFilesWhereThePlayerChose) {
+    auto w = Open();
+    QString suggested;
+    const QString chosen = dir_.filePath("class 3/record.csv");
+    QDir().mkpath(QFileInfo(chosen).path());
+    w->SetSaveFileChooser([&](const QString& s) {
+        suggested = s;
+        return chosen;
+    });
+    {
+        BoxAnswerer ok(QMessageBox::Ok);
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("exportButton")),
+                          Qt::LeftButton);
+        ASSERT_THAT(ok.texts, SizeIs(1));
+    }
+    EXPECT_EQ(QFileInfo(suggested).fileName(),
+              QStringLiteral("moji-record-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
+    EXPECT_THAT(ReadCsv(chosen), SizeIs(7));
+    EXPECT_THAT(ReadCsv(dir_.filePath("class 3/record-mistakes.csv")), SizeIs(5));
+
+    w->SetSaveFileChooser([](const QString&) { return QString(); });  // the player cancelled
+    BoxAnswerer none(QMessageBox::Ok);
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("exportButton")), Qt::LeftButton);
+    EXPECT_THAT(none.texts, SizeIs(0));
+}
+
+TEST_F(StatisticsWindowTest, ClearAsksFirstAndCancelKeepsTheRecord) {
+    auto w = Open();
+    auto* clear = w->findChild<QPushButton*>(QStringLiteral("clearButton"));
+    {
+        BoxAnswerer cancel(QMessageBox::Cancel);
+        QTest::mouseClick(clear, Qt::LeftButton);
+        ASSERT_THAT(cancel.texts, ElementsAre(QStringLiteral("学習の記録をすべて消去しますか？")));
+        EXPECT_THAT(cancel.defaults, ElementsAre(QMessageBox::Cancel));
+    }
+    EXPECT_THAT(HistoryDatabase(Path()).Games(), SizeIs(6));
+    {
+        BoxAnswerer ok(QMessageBox::Ok);
+        QTest::mouseClick(clear, Qt::LeftButton);
+    }
+    EXPECT_THAT(HistoryDatabase(Path()).Games(), SizeIs(0));
+    EXPECT_THAT(HistoryDatabase(Path()).Mistakes(), SizeIs(0));
+    EXPECT_EQ(w->findChild<QTableWidget*>(QStringLiteral("figuresTable"))->rowCount(), 0);
+    EXPECT_EQ(w->findChild<QTableWidget*>(QStringLiteral("wrongTable"))->rowCount(), 0);
+    EXPECT_FALSE(w->findChild<QLabel*>(QStringLiteral("emptyNote"))->isHidden());
+}
+
+TEST(StatisticsWindowWithoutRecord, ShowsThatThereIsNothingYet) {
+    StatisticsWindow w{QString(), 2, 0};
+    w.show();
+    EXPECT_FALSE(w.findChild<QLabel*>(QStringLiteral("emptyNote"))->isHidden());
+    EXPECT_EQ(w.findChild<QTableWidget*>(QStringLiteral("figuresTable"))->rowCount(), 0);
+}
+
+using StatisticsMenuTest = RecordTest;
+
+// The menu item and Ctrl+R open one window beside the game, showing the games played.
+TEST_F(StatisticsMenuTest, TheMenuItemAndCtrlROpenTheWindowWithTheGamesPlayed) {
+    DealAndLay(7, {{1, -1, 2}, {-2}});
+    PressPair(BlockIndex(0, 0), BlockIndex(0, 1));
+    QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+    QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);
+    StatisticsWindow* w = form->Statistics();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_THAT(w->Figures().categories, SizeIs(1));
+    EXPECT_EQ(w->Figures().categories[0].games, 1);
+    PressPair(BlockIndex(0, 0), BlockIndex(0, 1));
+    QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+    Choose("m1", QStringLiteral("m1f"));
+    EXPECT_EQ(form->Statistics(), w);  // brought to the front, not made again
+    EXPECT_EQ(w->Figures().categories[0].games, 2);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace

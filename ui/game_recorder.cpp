@@ -1,0 +1,143 @@
+#include "ui/game_recorder.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QUuid>
+
+#include "core/number_text.h"
+#include "ui/picked_block.h"
+
+void ShowRecordDamaged(QWidget& owner) {
+    auto* box = new QMessageBox(
+        QMessageBox::Information, QCoreApplication::translate("GameRecorder", "学習の記録"),
+        QCoreApplication::translate("GameRecorder",
+                                    "学習の記録のファイルが壊れていたので、別の名前で残し、"
+                                    "新しい記録を始めました。"),
+        QMessageBox::Ok, &owner);
+    box->setObjectName(QStringLiteral("recordDamagedNotice"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
+GameRecorder::GameRecorder(const QString& historyPath, GameContext& game)
+    : db_(historyPath), game_(game), now_([] { return QDateTime::currentDateTime(); }) {}
+
+GameRecorder::~GameRecorder() {
+    if (playing_)
+        EndGame(stuck_ ? GameEnding::Stuck : GameEnding::Closed);
+}
+
+void GameRecorder::GameDealt(bool clearableOnly, bool feedbackOn) {
+    row_ = GameRow();
+    row_.game = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    row_.startedAt = now_();
+    row_.level = game_.module1.level;
+    row_.form = game_.module1.expressionForm;
+    row_.clearableOnly = clearableOnly;
+    row_.feedbackOn = feedbackOn;
+    playing_ = true;
+    stuck_ = false;
+    written_ = false;
+    mistakes_ = 0;
+}
+
+void GameRecorder::DealReplacesGame() {
+    if (playing_)
+        EndGame(stuck_ ? GameEnding::Stuck : GameEnding::NewDeal);
+}
+
+void GameRecorder::PickWithdrawn(const Board& board, Int16 firstIndex, Int16 secondIndex,
+                                 PickRefusal reason) {
+    if (!playing_)
+        return;
+    const PickedBlock first = DescribeBlock(board, firstIndex);
+    const PickedBlock second = DescribeBlock(board, secondIndex);
+    MistakeRow m;
+    m.game = row_.game;
+    m.move = board.moveCounter;
+    m.firstText = first.text;
+    m.firstAnswer = first.answer;
+    m.secondText = second.text;
+    m.secondAnswer = second.answer;
+    m.reason = reason == PickRefusal::Tags ? MistakeReason::Tags : MistakeReason::Position;
+    ++mistakes_;
+    db_.WriteMistake(m);
+    TellDamage();
+}
+
+// Search can only come before a move, so the flag as it stands at each move is the game's;
+// at the end of a cleared game the results window may have set it for its own reasons.
+void GameRecorder::MoveTaken(const Board&) {
+    if (!playing_)
+        return;
+    Resume();
+    ++row_.moves;
+    row_.searchUsed = row_.searchUsed || game_.module1.searchUsed == 1;
+}
+
+void GameRecorder::MoveUndone(const Board&) {
+    if (!playing_)
+        return;
+    Resume();
+    ++row_.undos;
+}
+
+void GameRecorder::BoardRestarted(const Board&) {
+    if (!playing_)
+        return;
+    Resume();
+    ++row_.restarts;
+}
+
+// A stuck board is written at once, in case the program is ended before anything else
+// happens; play that goes on after an undo or a restart writes the row again at its end.
+void GameRecorder::GameEnded(const Board& board, GameEnd end) {
+    if (!playing_)
+        return;
+    row_.seconds = board.elapsedSeconds;
+    if (end == GameEnd::Stuck) {
+        row_.searchUsed = row_.searchUsed || game_.module1.searchUsed == 1;
+        row_.ending = GameEnding::Stuck;
+        stuck_ = true;
+        WriteRow();
+        return;
+    }
+    row_.ending = GameEnding::Cleared;
+    WriteRow();
+    playing_ = false;
+}
+
+void GameRecorder::Resume() {
+    stuck_ = false;
+    written_ = false;
+}
+
+void GameRecorder::EndGame(GameEnding ending) {
+    playing_ = false;
+    if (ending == GameEnding::Stuck && written_)
+        return;
+    // A board given up untouched was no game: nothing was tried on it.
+    if (row_.moves == 0 && mistakes_ == 0 && ending != GameEnding::Stuck)
+        return;
+    row_.searchUsed = row_.searchUsed || game_.module1.searchUsed == 1;
+    row_.ending = ending;
+    row_.seconds = ending == GameEnding::Stuck ? game_.board.elapsedSeconds : ClockSeconds();
+    WriteRow();
+}
+
+// The clock of a game in play counts from the deal; its button may not have ticked yet.
+int GameRecorder::ClockSeconds() const {
+    return RoundHalfEven(game_.clock.SecondsSinceMidnight() - game_.board.startSeconds);
+}
+
+void GameRecorder::WriteRow() {
+    written_ = db_.WriteGame(row_);
+    TellDamage();
+}
+
+void GameRecorder::TellDamage() {
+    const QString movedTo = db_.TakeMovedAsidePath();
+    if (!movedTo.isEmpty() && onDamage_)
+        onDamage_(movedTo);
+}

@@ -1,0 +1,74 @@
+// Keeps the learning record of the games played in the main window: told by the rules what
+// happens, and by the window when a board is dealt, given up or the results are decided, it
+// writes each game's row when the game ends and each mistaken pick as it happens.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+#include "core/game_context.h"
+#include "core/game_observer.h"
+#include "history/history_database.h"
+#include "history/history_rows.h"
+
+class QWidget;
+
+// Tells the player, without stopping the game, that the record's file was damaged and a new
+// one has been started.
+void ShowRecordDamaged(QWidget& owner);
+
+class GameRecorder : public GameObserver {
+  public:
+    // An empty path records nothing.
+    GameRecorder(const QString& historyPath, GameContext& game);
+    // A game still in play is recorded as ended by closing the program.
+    ~GameRecorder() override;
+
+    // A board has just been dealt: a new game starts.
+    void GameDealt(bool clearableOnly, bool feedbackOn);
+    // Before a new deal: the game in play, if any, ends.
+    void DealReplacesGame();
+    // The number of the board dealt, when it has one (0: none).
+    void SetBoardNumber(int number) { row_.boardNumber = number; }
+    // The mistake explanations were turned on during the game.
+    void NoteFeedbackOn() { row_.feedbackOn = row_.feedbackOn || playing_; }
+    // The results window decided whether the cleared game won a ranking place.
+    void NoteRankingPlace(bool placed) { row_.ranked = placed; }
+
+    // Told once for each damaged file, with where it was moved.
+    void SetDamageHandler(std::function<void(const QString& movedTo)> handler) {
+        onDamage_ = std::move(handler);
+    }
+    // The start time of each game; the current time by default.
+    void SetClock(std::function<QDateTime()> now) { now_ = std::move(now); }
+
+    bool Playing() const { return playing_; }
+    HistoryDatabase& Database() { return db_; }
+
+    // GameObserver
+    void PickWithdrawn(const Board& board, Int16 firstIndex, Int16 secondIndex,
+                       PickRefusal reason) override;
+    void MoveTaken(const Board& board) override;
+    void MoveUndone(const Board& board) override;
+    void BoardRestarted(const Board& board) override;
+    void GameEnded(const Board& board, GameEnd end) override;
+
+  private:
+    void Resume();
+    void EndGame(GameEnding ending);
+    void WriteRow();
+    int ClockSeconds() const;
+    void TellDamage();
+
+    HistoryDatabase db_;
+    GameContext& game_;
+    GameRow row_;
+    bool playing_ = false;
+    bool stuck_ = false;    // the row says stuck; play may still go on after an undo
+    bool written_ = false;  // the row as it stands is in the file
+    int mistakes_ = 0;
+    std::function<void(const QString&)> onDamage_;
+    std::function<QDateTime()> now_;
+};

@@ -1,0 +1,130 @@
+#include "ui/mistake_feedback.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "ui/japanese_font.h"
+#include "ui/picked_block.h"
+#include "ui/text_fit.h"
+
+namespace {
+
+// The client area as designed, in pixels, and the green between the button strip and the
+// top of the wall: the strip ends 41 pixels down, block row 0 starts 504 pixels down and
+// each row is 32 pixels high.
+constexpr double kDesignWidth = 597;
+constexpr double kDesignHeight = 540;
+constexpr double kStripBottom = 41;
+constexpr double kWallBottomRowTop = 504;
+constexpr double kRowHeight = 32;
+constexpr double kSideMargin = 8;
+constexpr double kLineHeight = 36;  // just above the wall, however much green there is
+constexpr double kPointSize = 13.5;
+// A line of text needs about 1.4 times its point size in pixels at 96 dpi.
+constexpr double kPixelsPerPoint = 96.0 / 72.0 * 1.4;
+const QColor kTextColour(255, 255, 0);
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("MistakeFeedback", text);
+}
+
+}  // namespace
+
+MistakeFeedback::MistakeFeedback(QWidget& clientArea) : QObject(&clientArea), client_(clientArea) {
+    label_ = new QLabel(&client_);
+    label_->setObjectName(QStringLiteral("mistakeFeedback"));
+    label_->setTextFormat(Qt::PlainText);
+    label_->setAlignment(Qt::AlignCenter);
+    label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette palette = label_->palette();
+    palette.setColor(QPalette::WindowText, kTextColour);
+    label_->setPalette(palette);
+    label_->hide();
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("mistakeFeedbackTimer"));
+    timer_->setSingleShot(true);
+    timer_->setInterval(kFeedbackMilliseconds);
+    connect(timer_, &QTimer::timeout, label_, &QLabel::hide);
+    client_.installEventFilter(this);
+}
+
+void MistakeFeedback::SetOn(bool on) {
+    on_ = on;
+    playedWith_ = playedWith_ || on;
+    if (!on) {
+        timer_->stop();
+        label_->hide();
+    }
+}
+
+void MistakeFeedback::GameDealt() {
+    playedWith_ = on_;
+    timer_->stop();
+    label_->hide();
+}
+
+QString MistakeFeedback::Explanation(const Board& board, Int16 firstIndex, Int16 secondIndex,
+                                     PickRefusal reason) {
+    if (reason == PickRefusal::Position)
+        return Tr(QT_TRANSLATE_NOOP("MistakeFeedback", "並んでいません"));
+    PickedBlock a = DescribeBlock(board, firstIndex);
+    PickedBlock b = DescribeBlock(board, secondIndex);
+    if (a.expression && b.expression)
+        return Tr(QT_TRANSLATE_NOOP("MistakeFeedback", "%1 は %2、%3 は %4 です"))
+            .arg(a.text, a.answer, b.text, b.answer);
+    if (!a.expression && !b.expression)
+        return Tr(QT_TRANSLATE_NOOP("MistakeFeedback", "%1 と %2 はどちらも答えです"))
+            .arg(a.text, b.text);
+    if (!a.expression)
+        std::swap(a, b);
+    return Tr(QT_TRANSLATE_NOOP("MistakeFeedback", "%1 は %2、%3 ではありません"))
+        .arg(a.text, a.answer, b.text);
+}
+
+QString MistakeFeedback::NotRankedNote() {
+    return Tr(QT_TRANSLATE_NOOP("MistakeFeedback", "間違いを知らせたので順位には入りません"));
+}
+
+// Only picks on a dealt board are explained: the numbered blocks before it stand for nothing.
+void MistakeFeedback::PickWithdrawn(const Board& board, Int16 firstIndex, Int16 secondIndex,
+                                    PickRefusal reason) {
+    if (!on_ || !HasDealtBoard(board))
+        return;
+    rows_ = board.rows;
+    label_->setText(Explanation(board, firstIndex, secondIndex, reason));
+    Place();
+    label_->show();
+    label_->raise();
+    timer_->start();
+}
+
+bool MistakeFeedback::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &client_ && event->type() == QEvent::Resize && label_->isVisible())
+        Place();
+    return QObject::eventFilter(watched, event);
+}
+
+// Right above the top row in play, below the strip, scaled with the client area's present size;
+// on the tallest wall the room is small and the text smaller with it.
+void MistakeFeedback::Place() {
+    const double sx = client_.width() / kDesignWidth;
+    const double sy = client_.height() / kDesignHeight;
+    const double wallTop = kWallBottomRowTop - (rows_ - 1) * kRowHeight;
+    const int bottom = static_cast<int>(wallTop * sy);
+    const int room = bottom - static_cast<int>(kStripBottom * sy);
+    const int height = std::max(1, std::min(room, static_cast<int>(kLineHeight * sy)));
+    const int top = bottom - height;
+    const int left = static_cast<int>(kSideMargin * sx);
+    const int width = client_.width() - 2 * left;
+    const double points = std::min(kPointSize * sy, height / kPixelsPerPoint);
+    QFont font = JapaneseFont(std::max(6.0, points));
+    font.setBold(true);
+    label_->setFont(FittedFont(font, label_->text(), width));
+    label_->setGeometry(left, top, width, height);
+}

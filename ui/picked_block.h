@@ -1,0 +1,17 @@
+// What a pressed block stands for: its text as shown, and for an expression the answer it
+// simplifies to, read from a partner still on the board.
+#pragma once
+
+#include <QString>
+
+#include "core/board.h"
+
+struct PickedBlock {
+    QString text;
+    QString answer;  // empty for an answer block
+    bool expression = false;
+};
+
+// Block k of the board; the blank that leads a number is layout and is left out. An
+// expression on the board always has a partner in play, since blocks go in pairs.
+PickedBlock DescribeBlock(const Board& board, Int16 k);

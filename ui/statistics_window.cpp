@@ -1,0 +1,271 @@
+#include "ui/statistics_window.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+
+#include "core/names.h"
+#include "core/number_text.h"
+#include "history/history_database.h"
+#include "history/history_export.h"
+#include "ui/japanese_font.h"
+
+namespace {
+
+const QColor kDarkGreen(0, 128, 0);
+const QColor kHeading(255, 255, 0);
+constexpr double kTextPointSize = 10.5;
+constexpr double kHeadingPointSize = 12;
+constexpr double kTitlePointSize = 16.5;
+
+QString Time(double seconds) {
+    if (seconds < 0)
+        return QStringLiteral("-");
+    return QString::fromStdU16String(TimeDisplay(RoundHalfEven(seconds)));
+}
+
+QString Level(int level) {
+    if (level < 1 || level > 4)
+        return QString::number(level);
+    return QString::fromStdU16String(LevelName(static_cast<Int16>(level)));
+}
+
+QString Form(int form) {
+    if (form < 0 || form > 4)
+        return QString::number(form);
+    return QString::fromStdU16String(FormName(static_cast<Int16>(form)));
+}
+
+QLabel* Heading(const QString& text, double pointSize, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(JapaneseFont(pointSize));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kHeading);
+    label->setPalette(palette);
+    return label;
+}
+
+QTableWidget* Table(const char* name, const QStringList& headers, QWidget* parent) {
+    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    table->setObjectName(QLatin1String(name));
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->setFont(JapaneseFont(kTextPointSize));
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    return table;
+}
+
+void SetCell(QTableWidget& table, int row, int column, const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(column < 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    table.setItem(row, column, item);
+}
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(const QString& historyPath, int level, int form, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      db_(std::make_unique<HistoryDatabase>(historyPath)),
+      level_(level),
+      form_(form),
+      chooseFile_([this](const QString& suggested) { return DefaultChooser(suggested); }) {
+    MakeControls();
+    Reload();
+}
+
+StatisticsWindow::~StatisticsWindow() = default;
+
+void StatisticsWindow::MakeControls() {
+    setObjectName(QStringLiteral("StatisticsWindow"));
+    setWindowTitle(tr("学習の記録"));
+    setFont(JapaneseFont(kTextPointSize));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kDarkGreen);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    resize(680, 860);
+
+    auto* layout = new QVBoxLayout(this);
+    title_ = Heading(tr("学習の記録"), kTitlePointSize, this);
+    layout->addWidget(title_);
+    emptyNote_ =
+        new QLabel(tr("まだ記録がありません。ゲームをすると、ここに成績が残ります。"), this);
+    emptyNote_->setObjectName(QStringLiteral("emptyNote"));
+    layout->addWidget(emptyNote_);
+
+    layout->addWidget(Heading(tr("レベルと式の形ごとの成績"), kHeadingPointSize, this));
+    figuresTable_ = Table("figuresTable",
+                          {tr("レベル"), tr("式の形"), tr("回数"), tr("クリア"), tr("最速"),
+                           tr("中央値"), tr("連続（今）"), tr("連続（最高）")},
+                          this);
+    layout->addWidget(figuresTable_, 3);
+
+    chartHeading_ = Heading(QString(), kHeadingPointSize, this);
+    chartHeading_->setObjectName(QStringLiteral("chartHeading"));
+    layout->addWidget(chartHeading_);
+    chartView_ = new QChartView(this);
+    chartView_->setObjectName(QStringLiteral("clearChart"));
+    chartView_->setRenderHint(QPainter::Antialiasing);
+    chartView_->setMinimumHeight(200);
+    layout->addWidget(chartView_, 4);
+
+    layout->addWidget(Heading(tr("よく間違える式"), kHeadingPointSize, this));
+    wrongTable_ = Table("wrongTable", {tr("式"), tr("答え"), tr("間違えた回数")}, this);
+    // All ten at once: it is the list to practise from.
+    wrongTable_->setMinimumHeight(wrongTable_->horizontalHeader()->sizeHint().height() +
+                                  kWrongExpressionsShown *
+                                      wrongTable_->verticalHeader()->defaultSectionSize() +
+                                  2 * wrongTable_->frameWidth());
+    layout->addWidget(wrongTable_, 0);
+
+    auto* buttons = new QHBoxLayout;
+    exportButton_ = new QPushButton(tr("書き出す…"), this);
+    exportButton_->setObjectName(QStringLiteral("exportButton"));
+    clearButton_ = new QPushButton(tr("消去"), this);
+    clearButton_->setObjectName(QStringLiteral("clearButton"));
+    closeButton_ = new QPushButton(tr("閉じる"), this);
+    closeButton_->setObjectName(QStringLiteral("closeButton"));
+    buttons->addWidget(exportButton_);
+    buttons->addWidget(clearButton_);
+    buttons->addStretch();
+    buttons->addWidget(closeButton_);
+    layout->addLayout(buttons);
+
+    connect(figuresTable_, &QTableWidget::currentCellChanged, this,
+            [this](int row) { ShowChart(row); });
+    connect(exportButton_, &QPushButton::clicked, this, &StatisticsWindow::ExportClicked);
+    connect(clearButton_, &QPushButton::clicked, this, &StatisticsWindow::ClearClicked);
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void StatisticsWindow::Reload() {
+    figures_ = db_->Open(false) ? ReadFigures(db_->Connection()) : RecordFigures();
+    ShowFigures();
+}
+
+void StatisticsWindow::ShowFigures() {
+    emptyNote_->setVisible(figures_.categories.empty());
+    QSignalBlocker quiet(figuresTable_);
+    figuresTable_->setRowCount(static_cast<int>(figures_.categories.size()));
+    int chosen = 0;
+    for (int i = 0; i < figuresTable_->rowCount(); ++i) {
+        const CategoryFigures& f = figures_.categories[static_cast<std::size_t>(i)];
+        SetCell(*figuresTable_, i, 0, Level(f.level));
+        SetCell(*figuresTable_, i, 1, Form(f.form));
+        SetCell(*figuresTable_, i, 2, QString::number(f.games));
+        SetCell(*figuresTable_, i, 3, QString::number(f.cleared));
+        SetCell(*figuresTable_, i, 4, Time(f.bestSeconds));
+        SetCell(*figuresTable_, i, 5, Time(f.medianSeconds));
+        SetCell(*figuresTable_, i, 6, QString::number(f.runNow));
+        SetCell(*figuresTable_, i, 7, QString::number(f.runMost));
+        if (f.level == level_ && f.form == form_)
+            chosen = i;
+    }
+    wrongTable_->setRowCount(static_cast<int>(figures_.wrong.size()));
+    for (int i = 0; i < wrongTable_->rowCount(); ++i) {
+        const WrongExpression& w = figures_.wrong[static_cast<std::size_t>(i)];
+        SetCell(*wrongTable_, i, 0, w.expression);
+        SetCell(*wrongTable_, i, 1, w.answer);
+        SetCell(*wrongTable_, i, 2, QString::number(w.count));
+    }
+    if (figuresTable_->rowCount() > 0) {
+        figuresTable_->selectRow(chosen);
+        figuresTable_->scrollToItem(figuresTable_->item(chosen, 0));
+    }
+    ShowChart(figuresTable_->rowCount() > 0 ? chosen : -1);
+}
+
+// Seconds of each of the latest clears, oldest on the left, so that a falling line means
+// the player is getting quicker.
+void StatisticsWindow::ShowChart(int row) {
+    auto* chart = new QChart;
+    chart->legend()->hide();
+    chart->setBackgroundBrush(QColor(224, 255, 224));
+    if (row < 0 || row >= static_cast<int>(figures_.categories.size())) {
+        chartHeading_->setText(tr("最近のクリア時間"));
+        chartView_->setChart(chart);
+        return;
+    }
+    const CategoryFigures& f = figures_.categories[static_cast<std::size_t>(row)];
+    chartHeading_->setText(tr("%1・%2 の最近のクリア時間（秒）").arg(Level(f.level), Form(f.form)));
+    auto* line = new QLineSeries(chart);
+    auto* points = new QScatterSeries(chart);
+    points->setMarkerSize(7);
+    int most = 10;
+    for (std::size_t i = 0; i < f.latestClears.size(); ++i) {
+        line->append(static_cast<double>(i + 1), f.latestClears[i]);
+        points->append(static_cast<double>(i + 1), f.latestClears[i]);
+        most = std::max(most, f.latestClears[i]);
+    }
+    chart->addSeries(line);
+    chart->addSeries(points);
+    auto* x = new QValueAxis(chart);
+    x->setRange(1, std::max<int>(2, static_cast<int>(f.latestClears.size())));
+    x->setLabelFormat(QStringLiteral("%d"));
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickInterval(f.latestClears.size() > 10 ? 5 : 1);
+    auto* y = new QValueAxis(chart);
+    y->setRange(0, most * 1.1);
+    y->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* s :
+         {static_cast<QAbstractSeries*>(line), static_cast<QAbstractSeries*>(points)}) {
+        s->attachAxis(x);
+        s->attachAxis(y);
+    }
+    chartView_->setChart(chart);
+}
+
+QString StatisticsWindow::DefaultChooser(const QString& suggested) {
+    return QFileDialog::getSaveFileName(this, tr("学習の記録を書き出す"), suggested,
+                                        tr("CSV ファイル (*.csv)"));
+}
+
+void StatisticsWindow::ExportClicked() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path =
+        chooseFile_(QDir(folder).filePath(SuggestedExportName(QDate::currentDate())));
+    if (path.isEmpty())
+        return;
+    const QString mistakes = MistakesPathFor(path);
+    if (ExportRecord(*db_, path, mistakes))
+        QMessageBox::information(
+            this, tr("学習の記録"),
+            tr("%1 と %2 に書き出しました。")
+                .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(mistakes)));
+    else
+        QMessageBox::warning(this, tr("学習の記録"), tr("書き出せませんでした。"));
+}
+
+void StatisticsWindow::ClearClicked() {
+    QMessageBox question(QMessageBox::Question, tr("確認"), tr("学習の記録をすべて消去しますか？"),
+                         QMessageBox::Ok | QMessageBox::Cancel, this);
+    question.setDefaultButton(QMessageBox::Cancel);
+    if (question.exec() != QMessageBox::Ok)
+        return;
+    db_->Clear();
+    Reload();
+}

@@ -1,0 +1,63 @@
+// The learning record at a glance: per level and expression form the games, clears, best
+// and median times and runs of clears; a chart of the latest clears of the chosen row; the
+// expressions most often paired wrongly; and the export and the erasing of the record.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "history/history_statistics.h"
+
+class HistoryDatabase;
+class QChart;
+class QChartView;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+class StatisticsWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Reads the record at historyPath (none when empty); the row of `level` and `form` is
+    // chosen for the chart when it has games. A window of its own over `parent`.
+    StatisticsWindow(const QString& historyPath, int level, int form, QWidget* parent = nullptr);
+    ~StatisticsWindow() override;
+
+    // Where "書き出す…" saves the games' file; a file dialog by default. An empty answer
+    // saves nothing.
+    void SetSaveFileChooser(std::function<QString(const QString& suggested)> chooser) {
+        chooseFile_ = std::move(chooser);
+    }
+
+    const RecordFigures& Figures() const { return figures_; }
+    // Reads the record again and shows it.
+    void Reload();
+
+  private:
+    void MakeControls();
+    void ShowFigures();
+    void ShowChart(int row);
+    void ExportClicked();
+    void ClearClicked();
+    QString DefaultChooser(const QString& suggested);
+
+    std::unique_ptr<HistoryDatabase> db_;
+    RecordFigures figures_;
+    int level_;
+    int form_;
+    std::function<QString(const QString&)> chooseFile_;
+
+    QLabel* title_ = nullptr;
+    QLabel* emptyNote_ = nullptr;
+    QTableWidget* figuresTable_ = nullptr;
+    QLabel* chartHeading_ = nullptr;
+    QChartView* chartView_ = nullptr;
+    QTableWidget* wrongTable_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+};
