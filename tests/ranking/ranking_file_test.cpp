@@ -177,27 +177,6 @@ INSTANTIATE_TEST_SUITE_P(Modes, ReadOnlyRankingTest,
                                          ReadOnlyCase{"read-only file in a read-only directory",
                                                       kReadOnly, kDirReadOnly}));
 
-// A file-size limit makes every write past it fail, as a full disk would; the signal it
-// sends would otherwise end the process.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-  private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
 // Room for the lock file, not for a whole ranking.
 constexpr rlim_t kTooSmallForARanking = 400;
 constexpr rlim_t kNoLimit = RLIM_INFINITY;
