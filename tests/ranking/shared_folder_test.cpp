@@ -305,4 +305,25 @@ TEST(KilledGameTest, AGameOfAnotherPlayerKilledInASaveBlocksNoOne) {
               QStringList{"moji.rnk"});
 }
 
+// The first game to save in a folder of the class's group makes the ranking the group's,
+// writable by it, so that the next player's result is kept too.
+TEST(NewSharedRankingTest, IsMadeTheFoldersGroupsToSave) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can act as two players";
+    SharedFolder folder;
+    folder.Folder(0775, 0, kPlayers);
+    for (const Player& player : {kPlayerA, kPlayerB}) {
+        const GameRun run = PlayAndSave(player, folder);
+        ASSERT_TRUE(run.ended);
+        EXPECT_EQ(run.outcome, static_cast<int>(SaveOutcome::Saved))
+            << player.name << ": " << run.output.toStdString();
+    }
+    struct stat status {};
+    ASSERT_EQ(stat(SharedFolder::Name(folder.Path()).constData(), &status), 0);
+    EXPECT_EQ(status.st_uid, kPlayerA.id);
+    EXPECT_EQ(status.st_gid, kPlayers);
+    EXPECT_NE(status.st_mode & S_IWGRP, 0u);
+    EXPECT_EQ(Hex(ReadBytes(folder.Path())), Hex(WithBothResults(EmptyPlaces())));
+}
+
 }  // namespace
