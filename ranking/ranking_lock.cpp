@@ -24,6 +24,10 @@ qint64 Now() {
     return QDateTime::currentMSecsSinceEpoch();
 }
 
+bool LocksUnsupported(int error) {
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL;
+}
+
 bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -65,18 +69,26 @@ bool RankingLock::WaitFor(int fd) {
 // The lock file is held by the flock on it, not by its being there: one left by a game
 // that died (of any user, and however old) is free at once, as the system dropped its lock
 // with it. Where it cannot be made or opened, or is no regular file, the game goes on
-// without it.
+// without it; where the filesystem has no flock, it is held only when this game made it.
 void RankingLock::TakeLockFile() {
     for (;;) {
-        FileHandle hint = OpenRegularFile(calls_, lockPath_, O_RDWR | O_CREAT, 0666, hintStatus_);
+        FileHandle hint =
+            OpenRegularFile(calls_, lockPath_, O_RDWR | O_CREAT | O_EXCL, 0666, hintStatus_);
+        const bool made = hint.IsOpen();
+        if (!made && errno == EEXIST)
+            hint = OpenRegularFile(calls_, lockPath_, O_RDWR, 0, hintStatus_);
         if (!hint.IsOpen() && errno == EACCES)  // another player's lock file
             hint = OpenRegularFile(calls_, lockPath_, O_RDONLY, 0, hintStatus_);
         if (!hint.IsOpen())
             return;
         if (!WaitFor(hint.Fd())) {
-            // A live game holds it: one of a kind that only looks at the lock file may be
-            // in the middle of a save.
-            refusal_ = errno == EWOULDBLOCK ? SaveOutcome::Busy : SaveOutcome::Saved;
+            if (errno == EWOULDBLOCK) {
+                // A live game holds it: one of a kind that only looks at the lock file may
+                // be in the middle of a save.
+                refusal_ = SaveOutcome::Busy;
+            } else if (made && LocksUnsupported(errno)) {
+                hint_ = std::move(hint);
+            }
             return;
         }
         // A game that released it may have removed it while this one waited.
@@ -100,8 +112,16 @@ void RankingLock::LockRanking() {
             return;
         }
         if (!WaitFor(ranking.Fd())) {
-            refusal_ = errno == EWOULDBLOCK ? SaveOutcome::Busy : OutcomeOfWriteError(errno);
-            return;
+            if (errno == EWOULDBLOCK) {
+                refusal_ = SaveOutcome::Busy;
+                return;
+            }
+            // A filesystem without flock (some network shares): the save goes on unlocked
+            // rather than never, as a game alone on it would.
+            if (!LocksUnsupported(errno)) {
+                refusal_ = OutcomeOfWriteError(errno);
+                return;
+            }
         }
         struct stat now {};
         if (calls_.Lstat(rankingPath_.constData(), &now) == 0 && SameFile(now, status_)) {

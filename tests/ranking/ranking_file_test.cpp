@@ -15,6 +15,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
@@ -358,6 +359,22 @@ TEST_F(RankingFileTest, LockLeftByAKilledGameDoesNotBlockTheNextSave) {
     Save(file, [](RankingTable& now) { now.rankTimes[0] = 7; });
     EXPECT_EQ(Hex(ReadBytes(Path()).left(12)), Hex(Record("", 7)));
     EXPECT_FALSE(QFileInfo::exists(Path() + ".lock"));
+}
+
+// Some network shares have no flock at all: the save goes on unlocked rather than never.
+TEST_F(RankingFileTest, AFilesystemWithoutFlockStillSaves) {
+    struct NoFlock : SystemFileCalls {
+        int Flock(int, int) override {
+            errno = ENOLCK;
+            return -1;
+        }
+    } calls;
+    WriteBytes(Path(), EmptyPlaces());
+    RankingFile file(Path(), &calls);
+    Load(file);
+    EXPECT_EQ(Save(file, [](RankingTable& now) { now.rankTimes[0] = 7; }), SaveOutcome::Saved);
+    EXPECT_EQ(Hex(ReadBytes(Path()).left(12)), Hex(Record("", 7)));
+    EXPECT_EQ(QDir(scratch_.Dir()).entryList(QDir::Files), QStringList{"moji.rnk"});
 }
 
 }  // namespace
