@@ -1,104 +1,122 @@
 #include "ranking/ranking_file.h"
 
-#include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <cerrno>
 #include <utility>
 
 #include "ranking/ranking_bytes.h"
 #include "ranking/ranking_lock.h"
-#include "ranking/write_permission.h"
+#include "ranking/ranking_open.h"
+#include "ranking/ranking_replacement.h"
 
 namespace {
 
-// Where no replacement can be made beside the file, the records are written over the old
-// bytes. Nothing is cut, so the file never shrinks and what follows record 75 stays; a write
-// that fails puts the old bytes back, so the file is as it was.
-void WriteOver(QFile& file, const QByteArray& records, const QByteArray& before) {
-    if (file.seek(0) && file.write(records) == records.size())
-        return;
-    file.seek(0);
-    file.write(before.left(records.size()));
-    file.resize(before.size());
+// A ranking of any sensible length is read whole; a file grown beyond this is only written
+// over, so that a huge file is never read into memory.
+constexpr off_t kLongestReplaced = 1 << 20;
+
+// The first `limit` bytes of the file, or fewer where it ends.
+bool ReadUpTo(FileCalls& calls, int fd, off_t limit, QByteArray& bytes) {
+    bytes.resize(static_cast<qsizetype>(limit));
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = calls.Pread(fd, bytes.data() + done,
+                                      static_cast<std::size_t>(bytes.size() - done), done);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        done += n;
+    }
+    bytes.truncate(done);
+    return true;
 }
 
 }  // namespace
 
-RankingFile::RankingFile(QString path) : path_(std::move(path)), file_(path_) {}
+RankingFile::RankingFile(QString path, FileCalls* calls)
+    : path_(std::move(path)),
+      systemCalls_(calls == nullptr ? std::make_unique<SystemFileCalls>() : nullptr),
+      calls_(calls == nullptr ? *systemCalls_ : *calls) {}
 
 RankingFile::~RankingFile() {
     Close();
 }
 
-void RankingFile::OpenOrCreate() {
-    QFileInfo info(path_);
-    if (info.exists()) {
-        writable_ = MayWrite(path_) && file_.open(QIODevice::ReadWrite);
-        if (!writable_)
-            file_.open(QIODevice::ReadOnly);
-        return;
-    }
-    QDir().mkpath(info.absolutePath());
-    writable_ = MayWrite(info.absolutePath()) && file_.open(QIODevice::ReadWrite);
-}
-
 void RankingFile::LoadRanking(RankingTable& table, RankRecord& rankRecord) {
     Close();
-    OpenOrCreate();
-    QByteArray bytes = file_.isOpen() ? file_.read(kRankingBytes) : QByteArray();
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    OpenedRanking opened = OpenRanking(calls_, path_);
+    loaded_ = std::move(opened.file);
+    refusal_ = opened.refusal;
+    isLoaded_ = true;
+    QByteArray bytes;
+    if (loaded_.IsOpen() && !ReadUpTo(calls_, loaded_.Fd(), kRankingBytes, bytes))
+        bytes.clear();
     table = ParseRanking(bytes, rankRecord);
 }
 
-bool RankingFile::ReplaceBesideIt(const QByteArray& records, const QByteArray& tail) {
-    QSaveFile replacement(path_);
-    if (!replacement.open(QIODevice::WriteOnly))
-        return false;
-    // commit() alone lets a write that failed inside the buffer (a full disk) through and
-    // puts the cut file in place of the old one; every step is checked before it.
-    bool complete = replacement.write(records) == records.size() &&
-                    replacement.write(tail) == tail.size() && replacement.flush();
-    if (complete)
-        replacement.commit();  // a failed commit leaves the old file as it was
-    else
-        replacement.cancelWriting();
-    return true;
+// The records are written over the old bytes in one write within the file's first page,
+// which a killed game either made or did not. Nothing is cut, so the file never shrinks and
+// what follows record 75 stays; a write that fails puts the old bytes back.
+SaveOutcome RankingFile::WriteOver(int fd, const QByteArray& records, const QByteArray& before) {
+    const ssize_t written =
+        calls_.Pwrite(fd, records.constData(), static_cast<std::size_t>(records.size()), 0);
+    if (written == records.size())
+        return calls_.Fdatasync(fd) == 0 ? SaveOutcome::Saved : OutcomeOfWriteError(errno);
+    const int error = written < 0 ? errno : ENOSPC;
+    const QByteArray old = before.left(records.size());
+    calls_.Pwrite(fd, old.constData(), static_cast<std::size_t>(old.size()), 0);
+    if (before.size() < records.size())
+        calls_.Ftruncate(fd, before.size());
+    return OutcomeOfWriteError(error);
 }
 
-void RankingFile::Rewrite(const Records& records) {
-    RankingLock lock(path_);
+// A new file in the old one's place where it can carry everything the old one had, else,
+// and where the new file cannot be made or moved in place (a full disk, a folder that takes
+// no new file or lets only the file's owner replace it), the records written over it.
+SaveOutcome RankingFile::Rewrite(const Records& records) {
+    RankingLock lock(calls_, path_);
     if (!lock.IsHeld())
-        return;
-    // Opened afresh under the lock: another game may have replaced the file since it was
-    // loaded. Unbuffered, so that every write is checked as it is made.
-    QFile current(path_);
-    if (!current.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return;
-    const QByteArray before = current.readAll();
+        return lock.Refusal();
+    const struct stat& status = lock.Status();
+    const bool wholeFits = status.st_size <= kLongestReplaced;
+    QByteArray before;
+    if (!ReadUpTo(calls_, lock.Fd(), wholeFits ? status.st_size : kRankingBytes, before))
+        return OutcomeOfWriteError(errno);
     const QByteArray made = records(before);
-    if (!ReplaceBesideIt(made, before.mid(kRankingBytes)))
-        WriteOver(current, made, before);
+    RemoveLeftOverReplacements(calls_, path_, lock.HoldsLockFile());
+    if (wholeFits && ReplacementKeepsAll(calls_, lock.Fd(), status) &&
+        ReplaceWhole(calls_, path_, status, made + before.mid(kRankingBytes)) == 0)
+        return SaveOutcome::Saved;
+    return WriteOver(lock.Fd(), made, before);
 }
 
-void RankingFile::SaveRanking(const Change& change, RankRecord& rankRecord) {
-    if (writable_ && file_.isOpen()) {
-        Rewrite([&](QByteArrayView now) {
+SaveOutcome RankingFile::SaveRanking(const Change& change, RankRecord& rankRecord) {
+    SaveOutcome outcome = refusal_;
+    if (outcome == SaveOutcome::Saved) {
+        outcome = Rewrite([&](QByteArrayView now) {
             RankingTable table = ParseRanking(now, rankRecord);
             change(table);
             return FormatRanking(table, rankRecord);
         });
     }
     Close();
+    return outcome;
 }
 
-void RankingFile::ClearRanking(RankRecord& rankRecord) {
-    if (writable_ && file_.isOpen())
-        Rewrite([&](QByteArrayView) { return ClearedRanking(rankRecord); });
+SaveOutcome RankingFile::ClearRanking(RankRecord& rankRecord) {
+    SaveOutcome outcome = refusal_;
+    if (outcome == SaveOutcome::Saved)
+        outcome = Rewrite([&](QByteArrayView) { return ClearedRanking(rankRecord); });
     Close();
+    return outcome;
 }
 
 void RankingFile::Close() {
-    file_.close();
-    writable_ = false;
+    loaded_.Reset();
+    isLoaded_ = false;
+    refusal_ = SaveOutcome::Failed;
 }

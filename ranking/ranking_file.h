@@ -1,59 +1,68 @@
 // The ranking file "moji.rnk" as the results window uses it: read whole when the window
-// loads and held until the window closes, written at most once per showing. Another game
-// may share the file, so a write reads it again under a lock and builds on what it holds.
+// loads and held until the window closes, written at most once per showing. Another game,
+// also another user's on a shared folder, may share the file, so a write reads it again
+// under the lock and builds on what it holds.
 #pragma once
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QFile>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 #include "core/module1.h"
+#include "ranking/file_calls.h"
 #include "ranking/ranking_table.h"
+#include "ranking/save_outcome.h"
 
 class RankingFile {
   public:
     // Changes the table as the file holds it at the moment of saving.
     using Change = std::function<void(RankingTable& now)>;
 
-    explicit RankingFile(QString path);
+    // `calls` (the system's own when null) must outlive the object.
+    explicit RankingFile(QString path, FileCalls* calls = nullptr);
     ~RankingFile();
     RankingFile(const RankingFile&) = delete;
     RankingFile& operator=(const RankingFile&) = delete;
 
     // Opens the file, creating an empty one when it is missing, and reads all 75 records
-    // into the table; the file stays open. Never fails: a file that cannot be opened shows
-    // every place empty.
+    // into the table; the file stays open. Never fails: a file that cannot be opened, and
+    // anything but a regular file in its place, shows every place empty.
     void LoadRanking(RankingTable& table, RankRecord& rankRecord);
 
     // Under the lock, reads the table from the file as it is now, applies `change` and
-    // writes all 75 records, then closes the file. Bytes after record 75 are kept, and the
-    // file is never left shorter or less readable than it was. Skipped for a file that
-    // cannot be written, and when the lock cannot be had.
-    void SaveRanking(const Change& change, RankRecord& rankRecord);
+    // writes all 75 records, then closes the file. Bytes after record 75 are kept, the
+    // file keeps its owner, group and mode, and it is never left shorter, less readable or
+    // mixed. Says whether the records were kept, and why not.
+    SaveOutcome SaveRanking(const Change& change, RankRecord& rankRecord);
 
-    // Writes all 75 records as empty records, then closes the file; skipped as saving is.
-    void ClearRanking(RankRecord& rankRecord);
+    // Writes all 75 records as empty records, then closes the file; as saving does.
+    SaveOutcome ClearRanking(RankRecord& rankRecord);
 
     // Releases the file without writing.
     void Close();
 
-    bool IsOpen() const { return file_.isOpen(); }
-    // Whether saving and clearing will write.
-    bool IsWritable() const { return writable_; }
+    bool IsOpen() const { return loaded_.IsOpen(); }
+    // From LoadRanking to the save, clear or close that ends the showing, also when the
+    // file could not be opened.
+    bool IsLoaded() const { return isLoaded_; }
+    // Whether saving and clearing will try to write.
+    bool IsWritable() const { return refusal_ == SaveOutcome::Saved; }
     const QString& Path() const { return path_; }
 
   private:
     using Records = std::function<QByteArray(QByteArrayView now)>;
 
-    void OpenOrCreate();
     // Under the lock: puts the records made from the file's present bytes in place.
-    void Rewrite(const Records& records);
-    bool ReplaceBesideIt(const QByteArray& records, const QByteArray& tail);
+    SaveOutcome Rewrite(const Records& records);
+    SaveOutcome WriteOver(int fd, const QByteArray& records, const QByteArray& before);
 
     QString path_;
-    QFile file_;
-    bool writable_ = false;
+    std::unique_ptr<SystemFileCalls> systemCalls_;
+    FileCalls& calls_;
+    FileHandle loaded_;
+    bool isLoaded_ = false;
+    SaveOutcome refusal_ = SaveOutcome::Failed;  // why a save cannot write, found at load
 };

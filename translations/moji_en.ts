@@ -217,6 +217,42 @@
         <source>成績一覧の名前と時間を消去しますか？</source>
         <translation>Erase every name and time in the ranking?</translation>
     </message>
+    <message>
+        <source>記録を保存できませんでした。
+%1</source>
+        <translation>The result could not be saved.
+%1</translation>
+    </message>
+    <message>
+        <source>ファイルに書き込めません。</source>
+        <translation>The file cannot be written.</translation>
+    </message>
+    <message>
+        <source>フォルダーに書き込めません。</source>
+        <translation>The folder cannot be written.</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいです。</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>ほかのゲームが保存中です。</source>
+        <translation>Another game is saving.</translation>
+    </message>
+    <message>
+        <source>成績のファイルが普通のファイルではありません。</source>
+        <translation>The results file is not an ordinary file.</translation>
+    </message>
+    <message>
+        <source>ファイルの書き込みに失敗しました。</source>
+        <translation>Writing the file failed.</translation>
+    </message>
+    <message>
+        <source>成績一覧を消去できませんでした。
+%1</source>
+        <translation>The results could not be cleared.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>GameRecorder</name>
@@ -321,7 +357,7 @@
     </message>
     <message>
         <source>１つ目の答え</source>
-        <translation>First block's answer</translation>
+        <translation>First block&apos;s answer</translation>
     </message>
     <message>
         <source>２つ目</source>
@@ -329,7 +365,7 @@
     </message>
     <message>
         <source>２つ目の答え</source>
-        <translation>Second block's answer</translation>
+        <translation>Second block&apos;s answer</translation>
     </message>
     <message>
         <source>理由</source>

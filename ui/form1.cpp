@@ -431,7 +431,12 @@ void Form1::SetBlockUnderline(Int16 k, bool on) {
     suu[k]->SetUnderline(on);
 }
 
+// A block that vanishes with the focus (a move, or a deal of fewer rows) hands it to the
+// start button, never along the tab order to 終了; after a move from the keys
+// FocusStartButton brings it back to the wall.
 void Form1::SetBlockVisible(Int16 k, bool visible) {
+    if (!visible && suu[k]->hasFocus())
+        Command1->setFocus(Qt::OtherFocusReason);
     suu[k]->SetShown(visible);
 }
 

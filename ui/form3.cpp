@@ -26,6 +26,8 @@ namespace {
 constexpr int kRowStep = 30;  // pixels between the rows of a list
 constexpr double kDefaultPointSize = 9;
 constexpr double kRowPointSize = 13.5;  // names and times of the lists
+// The message boxes are the system's own; they get its usual size, as the game's others.
+constexpr double kMessagePointSize = 9;
 const QColor kBackground(128, 255, 128);
 const QColor kNameBoxBackground(128, 128, 255);
 
@@ -256,12 +258,41 @@ bool Form3::PlaceInRanking() {
 // Another game may have saved since this window loaded the file: the result is placed
 // anew into what the file holds now, by the same rules, with the name typed so far.
 void Form3::SaveResult() {
-    if (!resultPlaced_ || !rankingFile_.IsOpen())
+    if (!resultPlaced_ || !rankingFile_.IsLoaded())
         return;
     const QString name = Text1->text();
-    rankingFile_.SaveRanking(
+    const SaveOutcome outcome = rankingFile_.SaveRanking(
         [&](RankingTable& now) { now.PlaceResult(category, module1_.resultSeconds, name); },
         module1_.rankRecord);
+    if (outcome != SaveOutcome::Saved)
+        TellNotKept(tr("記録を保存できませんでした。\n%1").arg(Reason(outcome)));
+}
+
+// The player typed a name and believes the result kept: say that it was not, and why. The
+// rows stay as typed behind the box.
+void Form3::TellNotKept(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, tr("成績一覧"), text, QMessageBox::Ok, this);
+    box.setFont(JapaneseFont(kMessagePointSize));
+    box.exec();
+}
+
+QString Form3::Reason(SaveOutcome outcome) {
+    switch (outcome) {
+        case SaveOutcome::FileNotWritable:
+            return tr("ファイルに書き込めません。");
+        case SaveOutcome::FolderNotWritable:
+            return tr("フォルダーに書き込めません。");
+        case SaveOutcome::DiskFull:
+            return tr("ディスクがいっぱいです。");
+        case SaveOutcome::Busy:
+            return tr("ほかのゲームが保存中です。");
+        case SaveOutcome::NotAFile:
+            return tr("成績のファイルが普通のファイルではありません。");
+        case SaveOutcome::Saved:
+        case SaveOutcome::Failed:
+            break;
+    }
+    return tr("ファイルの書き込みに失敗しました。");
 }
 
 // Every way out: a result placed in this showing is saved (once, as the file is released
@@ -308,7 +339,9 @@ void Form3::Text1_Change() {
 bool Form3::Text1_KeyPress(const QKeyEvent& key) {
     if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
         return false;
-    Command1_Click();
+    // A Return held since the last move repeats into this box: only a fresh press leaves.
+    if (!key.isAutoRepeat())
+        Command1_Click();
     return true;
 }
 
@@ -328,10 +361,13 @@ void Form3::Command2_Click() {
                          tr("成績一覧の名前と時間を消去しますか？"),
                          QMessageBox::Ok | QMessageBox::Cancel, this);
     question.setDefaultButton(QMessageBox::Cancel);
-    if (question.exec() == QMessageBox::Ok)
-        rankingFile_.ClearRanking(module1_.rankRecord);
-    else
+    if (question.exec() == QMessageBox::Ok) {
+        const SaveOutcome outcome = rankingFile_.ClearRanking(module1_.rankRecord);
+        if (outcome != SaveOutcome::Saved)
+            TellNotKept(tr("成績一覧を消去できませんでした。\n%1").arg(Reason(outcome)));
+    } else {
         SaveResult();  // Cancel means "do not erase", not "drop the result"
+    }
     close();
 }
 

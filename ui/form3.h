@@ -10,6 +10,7 @@
 #include "core/types.h"
 #include "ranking/ranking_file.h"
 #include "ranking/ranking_table.h"
+#include "ranking/save_outcome.h"
 
 class QCloseEvent;
 class QFrame;
@@ -54,6 +55,8 @@ class Form3 : public QDialog {
     bool PlaceInPersonalList();
     bool PlaceInRanking();
     void SaveResult();
+    void TellNotKept(const QString& text);
+    static QString Reason(SaveOutcome outcome);
     void Leave();
     void ShowNameEntry(bool shown);
     void ShowRows();

@@ -10,6 +10,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "core/module1.h"
 #include "ranking/ranking_bytes.h"
 #include "ranking/ranking_file.h"
@@ -58,7 +62,7 @@ void BM_OpenResultsWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenResultsWindow)->Unit(benchmark::kMillisecond);
 
-// Back after a placed result: the lock taken, the file read again, the result placed, all
+// Back after a placed result: the locks taken, the file read again, the result placed, all
 // 75 records written and the file replaced.
 void BM_SaveRanking(benchmark::State& state) {
     QTemporaryDir dir;
@@ -75,6 +79,27 @@ void BM_SaveRanking(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveRanking)->Unit(benchmark::kMillisecond);
+
+// The same save where the file cannot be replaced without losing something (here a second
+// name for it; on a shared folder another player's file): the records written over it.
+void BM_SaveRankingInPlace(benchmark::State& state) {
+    QTemporaryDir dir;
+    QString path = FullRankingFile(dir);
+    if (link(QFile::encodeName(path).constData(),
+             QFile::encodeName(dir.filePath(QStringLiteral("second-name"))).constData()) != 0)
+        std::abort();
+    RankRecord buffer;
+    RankingFile file(path);
+    RankingTable table;
+    const QString name = QStringLiteral("山田");
+    for (auto _ : state) {
+        state.PauseTiming();
+        file.LoadRanking(table, buffer);
+        state.ResumeTiming();
+        file.SaveRanking([&](RankingTable& now) { now.PlaceResult(7, 61, name); }, buffer);
+    }
+}
+BENCHMARK(BM_SaveRankingInPlace)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
@@ -39,9 +40,9 @@ class RankingFileTest : public testing::Test {
         return table;
     }
 
-    void Save(
+    SaveOutcome Save(
         RankingFile& file, const RankingFile::Change& change = [](RankingTable&) {}) {
-        file.SaveRanking(change, buffer_);
+        return file.SaveRanking(change, buffer_);
     }
 
     ScratchDir scratch_;
@@ -166,10 +167,11 @@ TEST_P(ReadOnlyRankingTest, IsShownAsItIsAndNeverWritten) {
     RankingTable table = Load(file);
     EXPECT_FALSE(file.IsWritable()) << GetParam().what;
     EXPECT_EQ(table.rankTimes[0], 33);
-    Save(file, [](RankingTable& now) { now.rankTimes[0] = 1; });
+    EXPECT_EQ(Save(file, [](RankingTable& now) { now.rankTimes[0] = 1; }),
+              SaveOutcome::FileNotWritable);
     EXPECT_EQ(Hex(ReadBytes(Path())), Hex(original));
     Load(file);
-    file.ClearRanking(buffer_);
+    EXPECT_EQ(file.ClearRanking(buffer_), SaveOutcome::FileNotWritable);
     EXPECT_EQ(Hex(ReadBytes(Path())), Hex(original));
 }
 
@@ -191,6 +193,7 @@ struct InPlaceCase {
     QByteArray before;
     rlim_t fileSizeLimit;
     QByteArray after;
+    SaveOutcome outcome;
 };
 
 void PrintTo(const InPlaceCase& c, std::ostream* os) {
@@ -213,7 +216,7 @@ TEST_P(InPlaceSaveTest, NeverLeavesTheFileShorterOrMixed) {
     ASSERT_TRUE(file.IsWritable()) << c.what;
     {
         FileSizeLimit limit(c.fileSizeLimit);
-        Save(file, [](RankingTable& now) { now.rankTimes[0] = 1; });
+        EXPECT_EQ(Save(file, [](RankingTable& now) { now.rankTimes[0] = 1; }), c.outcome) << c.what;
     }
     EXPECT_FALSE(file.IsOpen());
     EXPECT_EQ(Hex(ReadBytes(Path())), Hex(c.after)) << c.what;
@@ -224,15 +227,15 @@ INSTANTIATE_TEST_SUITE_P(
     Directories, InPlaceSaveTest,
     testing::Values(InPlaceCase{"the records are written over and the tail is kept",
                                 Record("ro", 33) + EmptyPlaces(74) + kTail, kNoLimit,
-                                Record("ro", 1) + EmptyPlaces(74) + kTail},
+                                Record("ro", 1) + EmptyPlaces(74) + kTail, SaveOutcome::Saved},
                     InPlaceCase{"a short file grows to a whole ranking", Record("one", 10),
-                                kNoLimit, Record("one", 1) + EmptyPlaces(74)},
+                                kNoLimit, Record("one", 1) + EmptyPlaces(74), SaveOutcome::Saved},
                     InPlaceCase{"a write that fails puts the old bytes back",
                                 Record("ro", 33) + EmptyPlaces(74) + kTail, kTooSmallForARanking,
-                                Record("ro", 33) + EmptyPlaces(74) + kTail},
+                                Record("ro", 33) + EmptyPlaces(74) + kTail, SaveOutcome::DiskFull},
                     InPlaceCase{"a short file that cannot grow keeps its size",
                                 Record("one", 10) + Record("two", 20), kTooSmallForARanking,
-                                Record("one", 10) + Record("two", 20)}));
+                                Record("one", 10) + Record("two", 20), SaveOutcome::DiskFull}));
 
 TEST_F(RankingFileTest, FileThatCannotBeOpenedShowsEmptyPlacesAndIsNotWritten) {
     // A directory in the file's place cannot be opened as a file, not even by root.
@@ -242,7 +245,7 @@ TEST_F(RankingFileTest, FileThatCannotBeOpenedShowsEmptyPlacesAndIsNotWritten) {
     EXPECT_FALSE(file.IsOpen());
     EXPECT_EQ(table.rankTimes[0], 3600);
     EXPECT_EQ(table.rankNames[0], QString());
-    Save(file);
+    EXPECT_EQ(Save(file), SaveOutcome::NotAFile);
     EXPECT_TRUE(QFileInfo(Path()).isDir());
 }
 
@@ -253,12 +256,20 @@ TEST_F(RankingFileTest, FailedReplacementLeavesTheOldFileWhole) {
     Load(file);
     {
         FileSizeLimit limit(kTooSmallForARanking);
-        Save(file, [](RankingTable& now) { now.rankNames[0] = QStringLiteral("lost"); });
+        EXPECT_EQ(Save(file, [](RankingTable& now) { now.rankNames[0] = QStringLiteral("lost"); }),
+                  SaveOutcome::DiskFull);
     }
     EXPECT_FALSE(file.IsOpen());
     EXPECT_EQ(Hex(ReadBytes(Path())), Hex(original));
     EXPECT_EQ(QDir(scratch_.Dir()).entryList(QDir::Files), QStringList{"moji.rnk"})
         << "no temporary or lock file is left behind";
+}
+
+std::function<void()> HoldTheFileItself(const QString& path) {
+    auto file = std::make_shared<QFile>(path);
+    EXPECT_TRUE(file->open(QIODevice::ReadOnly));
+    EXPECT_EQ(flock(file->handle(), LOCK_EX | LOCK_NB), 0);
+    return [file] { file->close(); };
 }
 
 // Another game, in this process or another, holds the lock while this one saves.
@@ -286,7 +297,8 @@ TEST_P(HeldLockTest, SaveIsSkippedRatherThanOverwriting) {
     std::function<void()> release = GetParam().hold(Path());
     RankingFile file(Path());
     Load(file);
-    Save(file, [](RankingTable& now) { now.rankTimes[0] = 1; });
+    EXPECT_EQ(Save(file, [](RankingTable& now) { now.rankTimes[0] = 1; }), SaveOutcome::Busy)
+        << GetParam().what;
     EXPECT_FALSE(file.IsOpen());
     EXPECT_EQ(Hex(ReadBytes(Path())), Hex(original)) << GetParam().what;
     release();
@@ -306,12 +318,10 @@ INSTANTIATE_TEST_SUITE_P(
                                      return [lock] { lock->unlock(); };
                                  }},
                     HeldLockCase{"the file itself where its directory takes no lock file",
-                                 kDirReadOnly, [](const QString& path) -> std::function<void()> {
-                                     auto file = std::make_shared<QFile>(path);
-                                     EXPECT_TRUE(file->open(QIODevice::ReadOnly));
-                                     EXPECT_EQ(flock(file->handle(), LOCK_EX | LOCK_NB), 0);
-                                     return [file] { file->close(); };
-                                 }}));
+                                 kDirReadOnly, HoldTheFileItself},
+                    // A game that could not have the lock file holds only the file itself.
+                    HeldLockCase{"the file itself and no lock file", kDirReadWrite,
+                                 HoldTheFileItself}));
 
 // The other game replaces the file while this one waits for the lock: the save must read
 // the new file, not the one it would have opened before waiting.
@@ -350,6 +360,22 @@ TEST_F(RankingFileTest, LockLeftByAKilledGameDoesNotBlockTheNextSave) {
     Save(file, [](RankingTable& now) { now.rankTimes[0] = 7; });
     EXPECT_EQ(Hex(ReadBytes(Path()).left(12)), Hex(Record("", 7)));
     EXPECT_FALSE(QFileInfo::exists(Path() + ".lock"));
+}
+
+// Some network shares have no flock at all: the save goes on unlocked rather than never.
+TEST_F(RankingFileTest, AFilesystemWithoutFlockStillSaves) {
+    struct NoFlock : SystemFileCalls {
+        int Flock(int, int) override {
+            errno = ENOLCK;
+            return -1;
+        }
+    } calls;
+    WriteBytes(Path(), EmptyPlaces());
+    RankingFile file(Path(), &calls);
+    Load(file);
+    EXPECT_EQ(Save(file, [](RankingTable& now) { now.rankTimes[0] = 7; }), SaveOutcome::Saved);
+    EXPECT_EQ(Hex(ReadBytes(Path()).left(12)), Hex(Record("", 7)));
+    EXPECT_EQ(QDir(scratch_.Dir()).entryList(QDir::Files), QStringList{"moji.rnk"});
 }
 
 }  // namespace

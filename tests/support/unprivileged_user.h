@@ -22,23 +22,26 @@ inline QStringList AsNobody(QStringList command) {
            command;
 }
 
-// This test program where the user nobody may start it: itself, or, when it lies under a
-// directory closed to others (a clone in root's home), a copy in a scratch directory.
+// `program` where any user may start it: itself, or, when it lies under a directory closed
+// to others (a clone in root's home), a copy in a scratch directory that lasts as long as
+// the test program.
+inline QString ProgramOthersCanRun(const QString& program) {
+    if (QProcess::execute(QStringLiteral("setpriv"),
+                          AsNobody({QStringLiteral("test"), QStringLiteral("-x"), program})) == 0)
+        return program;
+    static QTemporaryDir scratch(QStringLiteral("/tmp/moji-unprivileged-XXXXXX"));
+    const QFile::Permissions open =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    const QString copy = scratch.filePath(QFileInfo(program).fileName());
+    QFile::setPermissions(scratch.path(), open);
+    QFile::copy(program, copy);
+    QFile::setPermissions(copy, open);
+    return copy;
+}
+
+// This test program where the user nobody may start it.
 inline QString ProgramNobodyCanRun() {
-    static const QString program = [] {
-        const QString self = QCoreApplication::applicationFilePath();
-        if (QProcess::execute(QStringLiteral("setpriv"),
-                              AsNobody({QStringLiteral("test"), QStringLiteral("-x"), self})) == 0)
-            return self;
-        static QTemporaryDir scratch(QStringLiteral("/tmp/moji-unprivileged-XXXXXX"));
-        const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                        QFile::ReadOther | QFile::ExeOther;
-        const QString copy = scratch.filePath(QFileInfo(self).fileName());
-        QFile::setPermissions(scratch.path(), open);
-        QFile::copy(self, copy);
-        QFile::setPermissions(copy, open);
-        return copy;
-    }();
+    static const QString program = ProgramOthersCanRun(QCoreApplication::applicationFilePath());
     return program;
 }
 

@@ -14,12 +14,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #include <array>
 #include <functional>
 #include <memory>
 
 #include "core/module1.h"
 #include "tests/ranking/ranking_fixtures.h"
+#include "tests/ui/modal_answerer.h"
 #include "ui/form3.h"
 
 namespace {
@@ -519,6 +522,88 @@ TEST_F(Form3Test, PracticeLevelListsNothingAndTouchesNothing) {
     PressBack(*form);
     EXPECT_TRUE(module1_.personalBest == before);
     EXPECT_EQ(Hex(ReadBytes(Path())), Hex(FiveTimesFile()));
+}
+
+// A save that cannot keep the result: the player is told once, with the reason, while the
+// rows still show the name as typed; the file is left as it was.
+struct NotKeptCase {
+    const char* what;
+    std::function<void(const QString& path)> setUp;
+    rlim_t fileSizeLimit;  // while saving
+    const char* reason;
+};
+
+void PrintTo(const NotKeptCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class Form3NotKeptTest : public Form3Test, public testing::WithParamInterface<NotKeptCase> {};
+
+TEST_P(Form3NotKeptTest, IsToldOnceWithTheReasonAndTheRowsStayAsTyped) {
+    const NotKeptCase& c = GetParam();
+    c.setUp(Path());
+    const bool regular = QFileInfo(Path()).isFile();
+    const QByteArray before = regular ? ReadBytes(Path()) : QByteArray();
+    auto form = Open(250);
+    form->show();
+    ASSERT_TRUE(NameEntryShown(*form)) << c.what;
+    const int row = Find(*form, "Label6")->text().mid(1, 1).toInt() - 1;
+    QTest::keyClicks(Find<QLineEdit>(*form, "Text1"), QStringLiteral("Ken"));
+
+    ModalAnswerer answerer;
+    QStringList rowsWhileTold;
+    answerer.whileOpen = [&](QWidget&) {
+        EXPECT_TRUE(form->isVisible()) << "the box stands over the window";
+        for (int k = 0; k < 5; ++k)
+            rowsWhileTold << Row(*form, "namae", k).trimmed();
+    };
+    {
+        FileSizeLimit limit(c.fileSizeLimit);
+        QTest::keyClick(Find<QLineEdit>(*form, "Text1"), Qt::Key_Return);
+    }
+    EXPECT_FALSE(form->isVisible());
+    form->close();  // another way out afterwards tells nothing more
+    ASSERT_EQ(answerer.seen.size(), 1u) << c.what;
+    EXPECT_EQ(answerer.seen[0].className, QStringLiteral("QMessageBox"));
+    EXPECT_EQ(answerer.seen[0].title, QStringLiteral("成績一覧"));
+    EXPECT_EQ(answerer.seen[0].text,
+              QStringLiteral("記録を保存できませんでした。\n") + QString::fromUtf8(c.reason));
+    EXPECT_EQ(answerer.seen[0].buttonCount, 1);
+    ASSERT_EQ(rowsWhileTold.size(), 5);
+    EXPECT_EQ(rowsWhileTold[row], QStringLiteral("Ken")) << c.what;
+    if (regular) {
+        EXPECT_EQ(Hex(ReadBytes(Path())), Hex(before)) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, Form3NotKeptTest,
+    testing::Values(NotKeptCase{"a file made read-only",
+                                [](const QString& path) {
+                                    WriteBytes(path, FiveTimesFile());
+                                    QFile::setPermissions(path, QFile::ReadOwner);
+                                },
+                                RLIM_INFINITY, "ファイルに書き込めません。"},
+                    NotKeptCase{"a pipe in the file's place",
+                                [](const QString& path) {
+                                    mkfifo(QFile::encodeName(path).constData(), 0666);
+                                },
+                                RLIM_INFINITY, "成績のファイルが普通のファイルではありません。"},
+                    NotKeptCase{"a disk without room for the records",
+                                [](const QString& path) { WriteBytes(path, {}); }, 400,
+                                "ディスクがいっぱいです。"}));
+
+// Reading is never reported: a ranking that cannot be read opens as an empty list, at once.
+TEST_F(Form3Test, AnUnusableRankingListsEmptyPlacesWithoutAWord) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path()).constData(), 0666), 0);
+    ModalAnswerer answerer;
+    auto form = Open(0);
+    form->show();
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(Row(*form, "jikan", k), QStringLiteral("1:00:00"));
+    PressBack(*form);
+    QTest::qWait(20);
+    EXPECT_TRUE(answerer.seen.empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QSignalSpy>
 
 #include "tests/ui/keyboard_fixture.h"
 #include "tests/ui/modal_answerer.h"
@@ -176,24 +177,47 @@ TEST_F(KeyboardPlayTest, TheFocusFrameShowsForTheKeyboardOnlyInBothLooks) {
     }
 }
 
-TEST_F(KeyboardPlayTest, AFocusedBlockHiddenByADealPassesTheFocusOnWithItsFrameOrWithout) {
-    for (bool byKeyboard : {true, false}) {
-        SCOPED_TRACE(byKeyboard ? "keyboard" : "mouse");
+// However the focus came to a block that a deal of fewer rows hides, it goes to the start
+// button: along the tab order it would pass every hidden block of the last column and land
+// on 終了, where the next Space ends the program.
+TEST_F(KeyboardPlayTest, AFocusedBlockHiddenByADealGivesTheFocusToTheStartButton) {
+    // The menu's popup takes the activation for a moment; the keys go to the main window
+    // again once it is back.
+    auto choose = [this](const char* menu, const char* item) {
+        Choose(menu, QLatin1String(item));
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QCoreApplication::processEvents();
+    };
+    enum class Way { Tab, Mouse, ArrowsToTheLastColumn };
+    for (Way way : {Way::Tab, Way::Mouse, Way::ArrowsToTheLastColumn}) {
+        SCOPED_TRACE(static_cast<int>(way));
         Renew();
-        Choose("m1", QStringLiteral("m1a"));  // a board of 7 rows
-        if (byKeyboard) {
+        int focused = 5;  // column 0, row 5
+        if (way == Way::ArrowsToTheLastColumn) {
+            choose("m2", "kyu_3");  // 上級: 15 rows
             TabTo(5);
+            for (int step = 0; step < 3; ++step)
+                Key(Qt::Key_Right);
+            focused = 50;  // column 3, row 5
         } else {
-            Press(5);
-            Press(5);
+            choose("m1", "m1a");  // a board of 7 rows
+            if (way == Way::Tab) {
+                TabTo(5);
+            } else {
+                Press(5);
+                Press(5);
+            }
         }
-        ASSERT_EQ(Focus(), Block(5));
-        Choose("m2", QStringLiteral("kyu_0"));  // 3 rows: row 5 is hidden
-        ASSERT_TRUE(Block(5)->isHidden());
-        auto* next = qobject_cast<BlockButton*>(Focus());
-        ASSERT_NE(next, nullptr);
-        EXPECT_FALSE(next->isHidden());
-        EXPECT_EQ(next->ShowsFocusFrame(), byKeyboard);
+        ASSERT_EQ(Focus(), Block(focused));
+        choose("m2", "kyu_0");  // 練習: 3 rows, row 5 is hidden
+        ASSERT_TRUE(Block(focused)->isHidden());
+        EXPECT_EQ(Focus(), Button("Command1"));
+        QSignalSpy started(Button("Command1"), &QPushButton::clicked);
+        Key(Qt::Key_Space);
+        EXPECT_EQ(started.count(), 1) << "Space deals";
+        EXPECT_EQ(exits, 0);
     }
 }
 

@@ -1,6 +1,8 @@
 // A whole practice game played on the real window: the test reads the board, works out an
 // order of pairs that clears it, and presses the blocks as a player would, with the mouse
 // or with the keys only.
+#include <QFile>
+#include <QKeyEvent>
 #include <QTimer>
 #include <optional>
 
@@ -105,6 +107,45 @@ TEST_F(KeyboardGameTest, APracticeGamePlayedWithKeysOnlyEndsInTheCongratulation)
     // active again after the message box.
     EXPECT_EQ(form->focusWidget(), Button("Command1"));
     EXPECT_EQ(module1.resultSeconds, 0);
+}
+
+// Return held down on the last pair: its repeats close おめでとう and reach the name box of
+// the results window, where only a fresh press leaves, with the name the player typed.
+TEST_F(KeyboardGameTest, AHeldReturnAtTheLastMoveDoesNotSaveAnEmptyName) {
+    LayBoard(7, {{1}, {-1}});  // 初級, one pair left
+    auto repeatReturn = [](QWidget& target) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                         true);
+        QApplication::sendEvent(&target, &repeat);
+    };
+    ModalAnswerer answerer;
+    bool stayedOpen = false;
+    answerer.whileOpen = [&](QWidget& modal) {
+        QWidget* focus = modal.focusWidget() != nullptr ? modal.focusWidget() : &modal;
+        if (qobject_cast<QMessageBox*>(&modal) != nullptr) {
+            repeatReturn(*focus);  // closes the congratulation, as a fresh press would
+            return;
+        }
+        repeatReturn(*focus);
+        stayedOpen = modal.isVisible();
+        QTest::keyClicks(focus, QStringLiteral("Ken"));
+        QTest::keyClick(focus, Qt::Key_Return);
+    };
+    TabTo(0);
+    Key(Qt::Key_Space);
+    time.now += 30;
+    form->Timer1_Timer();
+    Block(15)->FocusFromKeyboard();
+    Key(Qt::Key_Return);
+
+    ASSERT_EQ(answerer.seen.size(), 2u);
+    EXPECT_EQ(answerer.seen[0].text, QStringLiteral("おめでとう"));
+    EXPECT_EQ(answerer.seen[1].className, QStringLiteral("Form3"));
+    EXPECT_TRUE(stayedOpen) << "a repeated Return left the results window";
+    QFile ranking(scratch.filePath(QStringLiteral("moji.rnk")));
+    ASSERT_TRUE(ranking.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ranking.read(12).toHex(' ').toStdString(), "4b 65 6e 20 20 20 20 20 20 20 1e 00")
+        << "Ken, 30 seconds";
 }
 
 }  // namespace

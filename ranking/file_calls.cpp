@@ -1,0 +1,99 @@
+#include "ranking/file_calls.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Retried on a signal that arrived during the call, as every caller would have to.
+template <typename Call>
+auto Restarted(Call call) {
+    auto result = call();
+    while (result == -1 && errno == EINTR)
+        result = call();
+    return result;
+}
+
+}  // namespace
+
+int SystemFileCalls::Open(const char* path, int flags, mode_t mode) {
+    return Restarted([&] { return ::open(path, flags, mode); });
+}
+
+int SystemFileCalls::Close(int fd) {
+    return ::close(fd);  // never retried: the descriptor is gone even after EINTR
+}
+
+int SystemFileCalls::Fstat(int fd, struct stat* status) {
+    return ::fstat(fd, status);
+}
+
+int SystemFileCalls::Lstat(const char* path, struct stat* status) {
+    return ::lstat(path, status);
+}
+
+int SystemFileCalls::Flock(int fd, int operation) {
+    return Restarted([&] { return ::flock(fd, operation); });
+}
+
+ssize_t SystemFileCalls::Pread(int fd, void* buffer, std::size_t count, off_t offset) {
+    return Restarted([&] { return ::pread(fd, buffer, count, offset); });
+}
+
+ssize_t SystemFileCalls::Pwrite(int fd, const void* buffer, std::size_t count, off_t offset) {
+    return Restarted([&] { return ::pwrite(fd, buffer, count, offset); });
+}
+
+int SystemFileCalls::Ftruncate(int fd, off_t length) {
+    return Restarted([&] { return ::ftruncate(fd, length); });
+}
+
+int SystemFileCalls::Fdatasync(int fd) {
+    return Restarted([&] { return ::fdatasync(fd); });
+}
+
+int SystemFileCalls::Fchown(int fd, uid_t owner, gid_t group) {
+    return ::fchown(fd, owner, group);
+}
+
+int SystemFileCalls::Fchmod(int fd, mode_t mode) {
+    return ::fchmod(fd, mode);
+}
+
+ssize_t SystemFileCalls::Flistxattr(int fd, char* list, std::size_t size) {
+    return ::flistxattr(fd, list, size);
+}
+
+int SystemFileCalls::MakeTemporary(char* pathTemplate) {
+    return Restarted([&] { return ::mkostemp(pathTemplate, O_CLOEXEC); });
+}
+
+int SystemFileCalls::Rename(const char* from, const char* to) {
+    return ::rename(from, to);
+}
+
+int SystemFileCalls::Unlink(const char* path) {
+    return ::unlink(path);
+}
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+    if (this != &other) {
+        Reset();
+        calls_ = other.calls_;
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+void FileHandle::Reset() {
+    if (fd_ >= 0)
+        calls_->Close(fd_);
+    fd_ = -1;
+}

@@ -1,0 +1,28 @@
+// Replacing "moji.rnk" whole by a complete new file renamed over it, so that a game killed
+// at any moment leaves the old file or the new one; and clearing away the half-made
+// replacements such a game left.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/stat.h>
+
+#include "ranking/file_calls.h"
+
+// Whether a new file can take the place of the file of `status` (open as `fd`) as it is:
+// with its owner, group and mode, no other name for the same file (a hard link) and no
+// extended attributes (ACLs, security labels) that a new file would lose.
+bool ReplacementKeepsAll(FileCalls& calls, int fd, const struct stat& status);
+
+// Writes `bytes` to a new file beside `path` with the owner, group and mode of `status`,
+// makes it durable and renames it over `path`. Returns 0, or the error that stopped it, in
+// which case the new file is gone again and `path` untouched.
+int ReplaceWhole(FileCalls& calls, const QString& path, const struct stat& status,
+                 const QByteArray& bytes);
+
+// Removes the replacements ("moji.rnk.XXXXXX") that a game killed in a save left beside
+// `path`; call it under the lock. A left-over that is still locked is in use; one made by
+// another kind of game is only taken for left over when the lock file is held as well, or
+// when it is older than any save takes.
+void RemoveLeftOverReplacements(FileCalls& calls, const QString& path, bool holdsLockFile);

@@ -1,0 +1,16 @@
+// How a save or a clear of "moji.rnk" ended: kept, or why not, in the terms a player is
+// told.
+#pragma once
+
+enum class SaveOutcome {
+    Saved,
+    FileNotWritable,    // the file refuses writing, by its mode or its owner
+    FolderNotWritable,  // there is no file, and its folder takes no new one
+    DiskFull,           // no room on the disk, or over the size the system allows
+    Busy,               // another game held the ranking for longer than a save takes
+    NotAFile,           // a link, a pipe or a folder stands in the file's place
+    Failed,             // any other error of the system
+};
+
+// The outcome that an error number of a failed write stands for.
+SaveOutcome OutcomeOfWriteError(int error);

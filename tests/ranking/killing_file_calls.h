@@ -1,0 +1,85 @@
+// The system's file calls, counted, with a game killed before one of them: the n-th call,
+// or the first of a given name. Without either it only counts.
+#pragma once
+
+#include <csignal>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ranking/file_calls.h"
+
+class KillingFileCalls : public SystemFileCalls {
+  public:
+    int killBeforeCall = 0;  // 1-based; 0 for none
+    std::string killBeforeName;
+    std::vector<std::string> calls;
+
+    int Open(const char* path, int flags, mode_t mode) override {
+        Step("Open");
+        return SystemFileCalls::Open(path, flags, mode);
+    }
+    int Close(int fd) override {
+        Step("Close");
+        return SystemFileCalls::Close(fd);
+    }
+    int Fstat(int fd, struct stat* status) override {
+        Step("Fstat");
+        return SystemFileCalls::Fstat(fd, status);
+    }
+    int Lstat(const char* path, struct stat* status) override {
+        Step("Lstat");
+        return SystemFileCalls::Lstat(path, status);
+    }
+    int Flock(int fd, int operation) override {
+        Step("Flock");
+        return SystemFileCalls::Flock(fd, operation);
+    }
+    ssize_t Pread(int fd, void* buffer, std::size_t count, off_t offset) override {
+        Step("Pread");
+        return SystemFileCalls::Pread(fd, buffer, count, offset);
+    }
+    ssize_t Pwrite(int fd, const void* buffer, std::size_t count, off_t offset) override {
+        Step("Pwrite");
+        return SystemFileCalls::Pwrite(fd, buffer, count, offset);
+    }
+    int Ftruncate(int fd, off_t length) override {
+        Step("Ftruncate");
+        return SystemFileCalls::Ftruncate(fd, length);
+    }
+    int Fdatasync(int fd) override {
+        Step("Fdatasync");
+        return SystemFileCalls::Fdatasync(fd);
+    }
+    int Fchown(int fd, uid_t owner, gid_t group) override {
+        Step("Fchown");
+        return SystemFileCalls::Fchown(fd, owner, group);
+    }
+    int Fchmod(int fd, mode_t mode) override {
+        Step("Fchmod");
+        return SystemFileCalls::Fchmod(fd, mode);
+    }
+    ssize_t Flistxattr(int fd, char* list, std::size_t size) override {
+        Step("Flistxattr");
+        return SystemFileCalls::Flistxattr(fd, list, size);
+    }
+    int MakeTemporary(char* pathTemplate) override {
+        Step("MakeTemporary");
+        return SystemFileCalls::MakeTemporary(pathTemplate);
+    }
+    int Rename(const char* from, const char* to) override {
+        Step("Rename");
+        return SystemFileCalls::Rename(from, to);
+    }
+    int Unlink(const char* path) override {
+        Step("Unlink");
+        return SystemFileCalls::Unlink(path);
+    }
+
+  private:
+    void Step(const char* name) {
+        calls.emplace_back(name);
+        if (static_cast<int>(calls.size()) == killBeforeCall || killBeforeName == name)
+            std::raise(SIGKILL);
+    }
+};
