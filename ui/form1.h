@@ -12,7 +12,9 @@
 #include "core/bounded_array.h"
 #include "core/game_context.h"
 #include "core/module1.h"
+#include "core/pause.h"
 #include "core/random_source.h"
+#include "core/redo.h"
 #include "core/time_of_day.h"
 #include "core/window_ops.h"
 #include "ui/main_menu.h"
@@ -20,6 +22,8 @@
 class BlockButton;
 class Form2;
 class Form3;
+class PauseCover;
+class QEvent;
 class QCloseEvent;
 class QPushButton;
 class QSettings;
@@ -64,6 +68,8 @@ class Form1 : public QMainWindow, public WindowOps {
   protected:
     // Closing through the frame ends the program, like the exit command.
     void closeEvent(QCloseEvent* event) override;
+    // Minimising the window pauses the game; it stays paused when the window comes back.
+    void changeEvent(QEvent* event) override;
 
   private:
     void MakeControls();
@@ -91,6 +97,14 @@ class Form1 : public QMainWindow, public WindowOps {
     void m2a_Click();
     void ShowRankingList();
     void ShowHelp();
+    void MakePauseCover();
+    void PressBlock(Int16 index);
+    void m1e_Click();
+    void m5d_Click();
+    bool Paused() const { return gameTime_.Paused(); }
+    void PauseGame();
+    void ResumeGame();
+    void WorkOutOffers();
 
     Module1& module1_;
     RandomSource& random_;
@@ -98,7 +112,10 @@ class Form1 : public QMainWindow, public WindowOps {
     QString rankingPath_;
     QSettings* settings_;
     Board board_;
+    // The time the game's clock reads: the time of day less the spans paused.
+    PausableTime gameTime_;
     GameContext game_;
+    RedoList redo_;
     std::function<void()> exitHandler_;
 
     QPushButton* Command1 = nullptr;
@@ -110,6 +127,7 @@ class Form1 : public QMainWindow, public WindowOps {
     MainMenu menu_;
     Form2* form2_ = nullptr;
     QPointer<Form3> rankingList_;
+    PauseCover* cover_ = nullptr;
     // The block pressed from the keyboard while that press runs, -1 otherwise.
     Int16 keyPressedBlock_ = -1;
 };

@@ -1,6 +1,7 @@
 #include "ui/main_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFont>
 #include <QMenu>
 #include <QMenuBar>
@@ -43,6 +44,9 @@ MainMenu BuildMainMenu(QMenuBar& bar, const QFont& font) {
     m.m1 = AddMenu(bar, "m1", QStringLiteral("スタート"), font);
     m.m1a = AddItem(*m.m1, QStringLiteral("m1a"), QStringLiteral("開始"));
     m.m1b = AddItem(*m.m1, QStringLiteral("m1b"), QStringLiteral("再開"));
+    m.m1e =
+        AddItem(*m.m1, QStringLiteral("m1e"), QCoreApplication::translate("MainMenu", "一時停止"));
+    m.m1e->setCheckable(true);
     m.s1 = AddSeparator(*m.m1, "s1");
     m.m1c = AddItem(*m.m1, QStringLiteral("m1c"), QStringLiteral("一覧"));
     m.s2 = AddSeparator(*m.m1, "s2");
@@ -63,6 +67,8 @@ MainMenu BuildMainMenu(QMenuBar& bar, const QFont& font) {
     m.m5 = AddMenu(bar, "m5", QStringLiteral("ヘルプ"), font);
     m.m5a = AddItem(*m.m5, QStringLiteral("m5a"), QStringLiteral("サーチ"));
     m.m5b = AddItem(*m.m5, QStringLiteral("m5b"), QStringLiteral("１つ前"));
+    m.m5d =
+        AddItem(*m.m5, QStringLiteral("m5d"), QCoreApplication::translate("MainMenu", "やり直し"));
     m.s3 = AddSeparator(*m.m5, "s3");
     m.m5c = AddItem(*m.m5, QStringLiteral("m5c"), QStringLiteral("説明"));
     return m;

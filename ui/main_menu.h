@@ -13,6 +13,7 @@ struct MainMenu {
     QMenu* m1 = nullptr;  // スタート
     QAction* m1a = nullptr;
     QAction* m1b = nullptr;
+    QAction* m1e = nullptr;  // 一時停止: pause, a check item
     QAction* s1 = nullptr;
     QAction* m1c = nullptr;
     QAction* s2 = nullptr;
@@ -26,6 +27,7 @@ struct MainMenu {
     QMenu* m5 = nullptr;  // ヘルプ
     QAction* m5a = nullptr;
     QAction* m5b = nullptr;
+    QAction* m5d = nullptr;  // やり直し: redo
     QAction* s3 = nullptr;
     QAction* m5c = nullptr;
 };

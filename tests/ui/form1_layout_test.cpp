@@ -6,6 +6,7 @@
 
 #include "tests/ui/form1_fixture.h"
 #include "ui/japanese_font.h"
+#include "ui/key_table.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ TEST_F(LayoutTest, ClientAreaIsFixedDarkGreenBelowTheMenuBar) {
 // The style keeps a drawn button look under the palette's key: buttons with palettes of
 // their own would each be drawn from scratch on the first paint.
 void ExpectOnePaletteWithTheClientColours(const QWidget& client) {
-    const QList<QPushButton*> buttons = client.findChildren<QPushButton*>();
+    const QList<QPushButton*> buttons =
+        client.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(buttons.size(), 64);
     const QPalette& first = buttons.front()->palette();
     for (const QPushButton* button : buttons) {
@@ -141,7 +143,15 @@ TEST_F(LayoutTest, JapaneseTextIsDrawnInAGothicFace) {
         << family.toStdString();
 }
 
-TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
+// The keys of an item, as the key table gives them; none for an item without a row.
+QList<QKeySequence> TableKeys(const QString& item) {
+    for (int i = 0; i < kKeyTableRows; ++i)
+        if (item == QLatin1String(kKeyTable[i].item))
+            return KeysOf(kKeyTable[i]);
+    return {};
+}
+
+TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithTheTableKeys) {
     struct MenuCase {
         const char* name;
         QString title;
@@ -150,8 +160,9 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
     const MenuCase menus[] = {
         {"m1",
          QStringLiteral("スタート"),
-         {QStringLiteral("開始"), QStringLiteral("再開"), QStringLiteral("-"),
-          QStringLiteral("一覧"), QStringLiteral("-"), QStringLiteral("終了")}},
+         {QStringLiteral("開始"), QStringLiteral("再開"), QStringLiteral("一時停止"),
+          QStringLiteral("-"), QStringLiteral("一覧"), QStringLiteral("-"),
+          QStringLiteral("終了")}},
         {"m2",
          QStringLiteral("レベル"),
          {QStringLiteral("練習"), QStringLiteral("初級"), QStringLiteral("中級"),
@@ -162,8 +173,8 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
           QStringLiteral("12x÷3"), QStringLiteral("すべて")}},
         {"m5",
          QStringLiteral("ヘルプ"),
-         {QStringLiteral("サーチ"), QStringLiteral("１つ前"), QStringLiteral("-"),
-          QStringLiteral("説明")}},
+         {QStringLiteral("サーチ"), QStringLiteral("１つ前"), QStringLiteral("やり直し"),
+          QStringLiteral("-"), QStringLiteral("説明")}},
     };
     const QList<QAction*> bar = form->menuBar()->actions();
     ASSERT_EQ(bar.size(), 4);
@@ -182,7 +193,7 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
                 continue;
             }
             EXPECT_EQ(items[i]->text(), want);
-            EXPECT_TRUE(items[i]->shortcut().isEmpty());
+            EXPECT_EQ(items[i]->shortcuts(), TableKeys(items[i]->objectName()));
             EXPECT_TRUE(items[i]->isEnabled());
         }
     }
