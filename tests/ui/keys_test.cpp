@@ -2,7 +2,6 @@
 // whatever control holds the focus, only while the item is offered, and never from the
 // help or results window.
 #include <QApplication>
-#include <QWindow>
 #include <functional>
 
 #include "tests/ui/keyboard_fixture.h"
@@ -12,18 +11,7 @@
 
 namespace {
 
-class KeysTest : public KeyboardTest {
-  public:
-    // Offscreen, a menu opened and closed by a test takes the activation from the window
-    // once its events are handled, which never happens on a desktop: the window is made
-    // active again, as the player's window is when the player types into it.
-    void Activate() {
-        QApplication::processEvents();
-        form->windowHandle()->requestActivate();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return QGuiApplication::focusWindow() == form->windowHandle(); }));
-    }
-};
+using KeysTest = KeyboardTest;
 
 // Two pairs on a level-2 board: taking 1 / -1 leaves 2 / -2 as the hint pair.
 const std::vector<std::vector<Int16>> kTwoPairs = {{1, 2}, {-1, -2}};
