@@ -151,6 +151,7 @@ TEST_F(KeysTest, KeysOfItemsNotOfferedDoNothing) {
         c.prepare(*this);
         Activate();
         ASSERT_TRUE(c.unchanged(*this));
+        ModalAnswerer answerer;  // a command run by mistake may end the game
         Key(c.key, c.modifiers);
         EXPECT_TRUE(c.unchanged(*this));
     }
