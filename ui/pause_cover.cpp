@@ -78,6 +78,7 @@ void PauseCover::FollowArea() {
     text_->setFont(textFont);
     resume_->setFont(strip_.font());
     resume_->setMinimumSize(strip_.size());
+    layout()->setSpacing(strip_.height() / 2);
 }
 
 bool PauseCover::eventFilter(QObject* watched, QEvent* event) {
