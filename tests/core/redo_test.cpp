@@ -14,6 +14,19 @@ bool Called(const RecordingWindow& window, const std::string& call) {
     return std::find(window.calls.begin(), window.calls.end(), call) != window.calls.end();
 }
 
+// A hand-made board of 7 rows on which the pair first / second was taken and taken back.
+struct OneMoveUndone {
+    TestGame t;
+    RedoList redo;
+
+    OneMoveUndone(const std::vector<std::vector<Int16>>& columns, int first, int second) {
+        SetUpBoard(t.board, 7, columns);
+        t.window.timerInterval = 200;  // the clock of a running game
+        Press(t.game, first, second);
+        redo.UndoMove(t.game);
+    }
+};
+
 // Falls and close-ups of every kind, the two columns closed up by one move among them.
 TEST(RedoMove, PlaysTheMoveTakenBackAgainExactlyAsItWasFirstPlayed) {
     for (const MoveCase& m : MoveCases()) {
@@ -75,11 +88,8 @@ TEST(RedoMove, PlaysTheMovesBackInTheOrderOppositeToTheirUndoing) {
 
 // The pick would stand for a block that the move takes away or moves.
 TEST(RedoMove, WithdrawsAPendingPickFirst) {
-    TestGame t;
-    RedoList redo;
-    SetUpBoard(t.board, 7, {{1, 2}, {-1, -2}});
-    Press(t.game, 0, 15);
-    redo.UndoMove(t.game);
+    OneMoveUndone g({{1, 2}, {-1, -2}}, 0, 15);
+    auto& [t, redo] = g;
     PickBlock(t.game, 1);
     ASSERT_TRUE(t.window.blocks[1].italic);
     redo.RedoMove(t.game);
@@ -89,14 +99,11 @@ TEST(RedoMove, WithdrawsAPendingPickFirst) {
 }
 
 TEST(RedoMove, AMoveThatLeftTheBoardStuckIsAnnouncedAgain) {
-    TestGame t;
-    RedoList redo;
-    SetUpBoard(t.board, 7, {{5, 1, -3}, {-5, 2, -4}, {3, -1}, {4, -2}});
-    t.window.timerInterval = 200;
-    Press(t.game, 0, 15);
+    OneMoveUndone g({{5, 1, -3}, {-5, 2, -4}, {3, -1}, {4, -2}}, 0, 15);
+    auto& [t, redo] = g;
     ASSERT_TRUE(Called(t.window, "Message もうできません / ダメ"));
-    redo.UndoMove(t.game);
     t.window.ClearCalls();
+    t.window.timerInterval = 200;  // set going again by a restart, say
     redo.RedoMove(t.game);
     EXPECT_TRUE(Called(t.window, "Message もうできません / ダメ"));
     EXPECT_EQ(t.window.timerInterval, 0);
@@ -105,11 +112,8 @@ TEST(RedoMove, AMoveThatLeftTheBoardStuckIsAnnouncedAgain) {
 // Whoever forgot to forget the list, two blocks no longer where the move found them are
 // not conjured back.
 TEST(RedoMove, PlaysNothingOnABoardThatMovedOnUnderTheList) {
-    TestGame t;
-    RedoList redo;
-    SetUpBoard(t.board, 7, {{1, 2}, {-1, -2}});
-    Press(t.game, 0, 15);
-    redo.UndoMove(t.game);
+    OneMoveUndone g({{1, 2}, {-1, -2}}, 0, 15);
+    auto& [t, redo] = g;
     Press(t.game, 1, 16);  // 2 / -2 instead: 1 / -1 fall into row 0
     Press(t.game, 0, 15);
     const std::vector<std::string> empty = Blocks(t.board);
