@@ -208,8 +208,9 @@ void ExpectSameGame(const Board& board, const Played& played) {
 // remembers none, only the first cell looked at).
 void ExpectSameHint(const Board& board, const Played& played) {
     EXPECT_EQ(board.hintSecond, played.hintSecond);
-    if (played.hintSecond != -1)
+    if (played.hintSecond != -1) {
         EXPECT_EQ(board.hintFirst, played.hintFirst);
+    }
 }
 
 // Random moves, undos and redos in any mix: after each undo or redo the board is the one
