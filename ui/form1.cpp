@@ -261,7 +261,9 @@ void Form1::Command5_Click() {
 
 void Form1::m1_Click() {
     menu_.m1b->setEnabled(CanRestart(board_) && !Paused());
-    menu_.m1e->setEnabled(CanPause(board_, Timer1->isActive()));
+    // A game paused while the stuck message was open stops its clock under the cover, and
+    // can still be taken out of the pause.
+    menu_.m1e->setEnabled(Paused() || CanPause(board_, Timer1->isActive()));
     menu_.m1e->setChecked(Paused());
 }
 

@@ -258,6 +258,23 @@ TEST_F(PauseTest, MinimisingPausesAndTheGameStaysPausedWhenTheWindowComesBack) {
     EXPECT_EQ(Clock(), QStringLiteral("Time: 0:00:10"));
 }
 
+// The clock runs on while the stuck message is open, so the game can be minimised and
+// paused then; it stays stuck under the cover and can be taken out of the pause.
+TEST_F(PauseTest, AGamePausedWhileTheStuckMessageIsOpenCanGoOnAfterwards) {
+    LayBoard(7, kStuckAfterOneMove);
+    ModalAnswerer answerer;
+    answerer.whileOpen = [this](QWidget&) { form->showMinimized(); };
+    PressPair(kStuckMoveFirst, kStuckMoveSecond);
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    form->showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_TRUE(Paused());
+    Activate();
+    Key(Qt::Key_P);
+    EXPECT_FALSE(Paused());
+    EXPECT_FALSE(Offered("m1", "m1e"));
+}
+
 TEST_F(PauseTest, LosingTheFocusDoesNotPause) {
     LayBoard(7, kTwoPairs);
     Choose("m5", QStringLiteral("m5c"));  // the help window takes the focus
