@@ -32,6 +32,7 @@ struct MainMenu {
     QAction* m5c = nullptr;
 };
 
-// Fills the bar as designed: no item checked or disabled, no shortcut keys. The level and
-// expression-form items are checkable; their marks are set by the window's handlers.
+// Fills the bar as designed: no item checked or disabled, no shortcut keys (the key table
+// binds them afterwards). The level, expression-form and pause items are checkable; their
+// marks are set by the window's handlers.
 MainMenu BuildMainMenu(QMenuBar& bar, const QFont& font);
