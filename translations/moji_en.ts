@@ -434,6 +434,14 @@
         <source>間違いを知らせる</source>
         <translation>Explain mistakes</translation>
     </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>やり直し</source>
+        <translation>Redo</translation>
+    </message>
 </context>
 <context>
     <name>MistakeFeedback</name>
@@ -456,6 +464,17 @@
     <message>
         <source>間違いを知らせたので順位には入りません</source>
         <translation>Not ranked: mistakes were explained</translation>
+    </message>
+</context>
+<context>
+    <name>PauseCover</name>
+    <message>
+        <source>一時停止中</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>続ける</source>
+        <translation>Continue</translation>
     </message>
 </context>
 <context>

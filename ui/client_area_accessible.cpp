@@ -28,12 +28,18 @@ class ClientAreaAccessible : public QAccessibleWidget {
     }
 
   private:
+    // The children are listed in their stacking order, lowest first, so a cover comes
+    // after everything it covers.
     QWidgetList ShownChildren() const {
         QWidgetList shown;
         for (QObject* object : widget()->children()) {
             auto* w = qobject_cast<QWidget*>(object);
-            if (w != nullptr && !w->isWindow() && !w->isHidden())
-                shown.append(w);
+            if (w == nullptr || w->isWindow() || w->isHidden())
+                continue;
+            if (w->property(kCoversBeneathProperty).toBool())
+                shown.removeIf(
+                    [w](QWidget* below) { return below->geometry().intersects(w->geometry()); });
+            shown.append(w);
         }
         return shown;
     }

@@ -26,7 +26,9 @@
 #include "ui/form3.h"
 #include "ui/game_recorder.h"
 #include "ui/japanese_font.h"
+#include "ui/key_table.h"
 #include "ui/mistake_feedback.h"
+#include "ui/pause_cover.h"
 #include "ui/statistics_window.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
@@ -68,13 +70,16 @@ Form1::Form1(Module1& module1, RandomSource& random, TimeOfDay& clock, const QSt
       clock_(clock),
       rankingPath_(rankingPath),
       settings_(settings),
-      game_{board_, module1_, *this, random_, clock_},
+      gameTime_(clock_),
+      game_{board_, module1_, *this, random_, gameTime_},
       exitHandler_([] { QCoreApplication::exit(0); }),
       historyPath_(historyPath) {
     MakeControls();
     ConnectCommands();
     Form_Load();
     WireLearningRecord();
+    MakePauseCover();
+    BindKeys(*this, [this] { WorkOutOffers(); });
 }
 
 Form1::~Form1() = default;
@@ -133,7 +138,13 @@ void Form1::ConnectCommands() {
     connect(menu_.m5, &QMenu::aboutToShow, this, &Form1::m5_Click);
     connect(menu_.m1a, &QAction::triggered, this, &Form1::NewGame);
     connect(menu_.m1e, &QAction::triggered, this, &Form1::m1e_Click);
-    connect(menu_.m1b, &QAction::triggered, this, [this] { RestartBoard(game_); });
+    connect(menu_.m1b, &QAction::triggered, this, [this] {
+        if (Paused())
+            return;
+        RestartBoard(game_);
+        redo_.Forget();
+    });
+    connect(menu_.m1g, &QAction::triggered, this, &Form1::m1g_Click);
     connect(menu_.m1c, &QAction::triggered, this, &Form1::ShowRankingList);
     connect(menu_.m1d, &QAction::triggered, this, &Form1::Command5_Click);
     for (int i = 0; i <= 3; ++i)
@@ -141,8 +152,12 @@ void Form1::ConnectCommands() {
     connect(menu_.m2a, &QAction::triggered, this, &Form1::m2a_Click);
     for (int i = 0; i <= 4; ++i)
         connect(menu_.en[i], &QAction::triggered, this, [this, i] { en_Click(i); });
-    connect(menu_.m5a, &QAction::triggered, this, [this] { Search(game_); });
-    connect(menu_.m5b, &QAction::triggered, this, [this] { UndoMove(game_); });
+    connect(menu_.m5a, &QAction::triggered, this, &Form1::Command3_Click);
+    connect(menu_.m5b, &QAction::triggered, this, [this] {
+        if (!Paused())
+            redo_.UndoMove(game_);
+    });
+    connect(menu_.m5e, &QAction::triggered, this, &Form1::m5e_Click);
     connect(menu_.m5c, &QAction::triggered, this, &Form1::ShowHelp);
 }
 
@@ -204,13 +219,13 @@ void Form1::ConnectBlock(BlockButton* block) {
 }
 
 void Form1::suu_MouseDown(Int16 index) {
-    PickBlock(game_, index);
+    PressBlock(index);
 }
 
 // The same press as the mouse's; only where the focus goes after a move differs.
 void Form1::suu_KeyDown(Int16 index) {
     keyPressedBlock_ = index;
-    PickBlock(game_, index);
+    PressBlock(index);
     keyPressedBlock_ = -1;
 }
 
@@ -245,6 +260,8 @@ void Form1::m1e_Click() {
 // Every deal goes through here: a new game, the board of a number asked for, the
 // command line's board. The game given up, if any, is recorded first.
 void Form1::DealByNumber(Int32 number) {
+    ResumeGame();
+    redo_.Forget();
     recorder_->DealReplacesGame();
     DealNumberedBoard(game_, number, menu_.m2a->isChecked());
     ShowBoardNumberInTitle(*this, number);
@@ -273,7 +290,8 @@ void Form1::m2a_Click() {
 }
 
 void Form1::Command3_Click() {
-    Search(game_);
+    if (!Paused())
+        Search(game_);
 }
 
 void Form1::Command4_Click() {
@@ -281,16 +299,22 @@ void Form1::Command4_Click() {
 }
 
 void Form1::Command5_Click() {
+    ResumeGame();
     exitHandler_();
 }
 
 void Form1::m1_Click() {
-    menu_.m1b->setEnabled(CanRestart(board_));
+    menu_.m1b->setEnabled(CanRestart(board_) && !Paused());
+    // A game paused while the stuck message was open stops its clock under the cover, and
+    // can still be taken out of the pause.
+    menu_.m1g->setEnabled(Paused() || CanPause(board_, Timer1->isActive()));
+    menu_.m1g->setChecked(Paused());
 }
 
 void Form1::m5_Click() {
-    menu_.m5a->setEnabled(CanSearch(board_));
-    menu_.m5b->setEnabled(CanUndo(board_));
+    menu_.m5a->setEnabled(CanSearch(board_) && !Paused());
+    menu_.m5b->setEnabled(CanUndo(board_) && !Paused());
+    menu_.m5e->setEnabled(redo_.CanRedo() && !Paused());
 }
 
 void Form1::kyu_Click(int index) {
@@ -405,7 +429,7 @@ Form3* Form1::RankingList() const {
 // changes once a second but the clock ticks five times, so an unchanged one is not fitted
 // again.
 void Form1::Timer1_Timer() {
-    ClockTick(board_, clock_);
+    ClockTick(board_, gameTime_);
     const QString caption = ClockCaption(Text(TimeDisplay(board_.elapsedSeconds)));
     if (caption != Command4->text())
         SetFittedCaption(*Command4, caption, JapaneseFont(kStripPointSize));
@@ -496,4 +520,71 @@ void Form1::OpenResultsModal() {
 void Form1::closeEvent(QCloseEvent* event) {
     Command5_Click();
     event->accept();
+}
+
+void Form1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && !Paused() &&
+        CanPause(board_, Timer1->isActive()))
+        PauseGame();
+    QMainWindow::changeEvent(event);
+}
+
+void Form1::MakePauseCover() {
+    QList<QWidget*> wall;
+    for (int k = 0; k <= 59; ++k)
+        wall.append(suu[k]);
+    cover_ = new PauseCover(*centralWidget(), *Command5, wall);
+    connect(cover_, &PauseCover::Resume, this, &Form1::ResumeGame);
+}
+
+// The keys reach an item exactly when its menu, opened now, would offer it.
+void Form1::WorkOutOffers() {
+    m1_Click();
+    m5_Click();
+}
+
+// A press that takes a pair is a new move: what undo took back cannot be played again.
+void Form1::PressBlock(Int16 index) {
+    if (Paused())
+        return;
+    const Int16 movesBefore = board_.moveCounter;
+    PickBlock(game_, index);
+    if (board_.moveCounter != movesBefore)
+        redo_.Forget();
+}
+
+void Form1::m1g_Click() {
+    if (Paused())
+        ResumeGame();
+    else if (CanPause(board_, Timer1->isActive()))
+        PauseGame();
+    menu_.m1g->setChecked(Paused());
+}
+
+// The clock is read once more at the moment of the pause, so that it shows the second it
+// stands at; it goes on ticking, but the time it reads stands still.
+void Form1::PauseGame() {
+    gameTime_.Pause();
+    Timer1_Timer();
+    cover_->Cover();
+    menu_.m1g->setChecked(true);
+}
+
+void Form1::ResumeGame() {
+    if (!Paused())
+        return;
+    gameTime_.Resume();
+    cover_->Uncover();
+    menu_.m1g->setChecked(false);
+}
+
+// A redo from the keys while the player is on the wall keeps the player there, as a move
+// made with the keys does.
+void Form1::m5e_Click() {
+    if (Paused())
+        return;
+    auto* onWall = qobject_cast<BlockButton*>(focusWidget());
+    keyPressedBlock_ = onWall != nullptr && onWall->ShowsFocusFrame() ? onWall->Index() : -1;
+    redo_.RedoMove(game_);
+    keyPressedBlock_ = -1;
 }

@@ -14,7 +14,9 @@
 #include "core/game_context.h"
 #include "core/game_observer.h"
 #include "core/module1.h"
+#include "core/pause.h"
 #include "core/random_source.h"
+#include "core/redo.h"
 #include "core/time_of_day.h"
 #include "core/window_ops.h"
 #include "ui/main_menu.h"
@@ -26,6 +28,8 @@ class Form3;
 class GameRecorder;
 class MistakeFeedback;
 class StatisticsWindow;
+class PauseCover;
+class QEvent;
 class QCloseEvent;
 class QPushButton;
 class QSettings;
@@ -79,6 +83,8 @@ class Form1 : public QMainWindow, public WindowOps {
   protected:
     // Closing through the frame ends the program, like the exit command.
     void closeEvent(QCloseEvent* event) override;
+    // Minimising the window pauses the game; it stays paused when the window comes back.
+    void changeEvent(QEvent* event) override;
 
   private:
     void MakeControls();
@@ -112,6 +118,14 @@ class Form1 : public QMainWindow, public WindowOps {
     void WireLearningRecord();
     void ShowStatistics();
     void m5d_Click();
+    void MakePauseCover();
+    void PressBlock(Int16 index);
+    void m1g_Click();
+    void m5e_Click();
+    bool Paused() const { return gameTime_.Paused(); }
+    void PauseGame();
+    void ResumeGame();
+    void WorkOutOffers();
 
     Module1& module1_;
     RandomSource& random_;
@@ -119,7 +133,10 @@ class Form1 : public QMainWindow, public WindowOps {
     QString rankingPath_;
     QSettings* settings_;
     Board board_;
+    // The time the game's clock reads: the time of day less the spans paused.
+    PausableTime gameTime_;
     GameContext game_;
+    RedoList redo_;
     std::function<void()> exitHandler_;
 
     QPushButton* Command1 = nullptr;
@@ -136,6 +153,7 @@ class Form1 : public QMainWindow, public WindowOps {
     MistakeFeedback* feedback_ = nullptr;
     GameObservers observers_;
     QPointer<StatisticsWindow> statistics_;
+    PauseCover* cover_ = nullptr;
     // The block pressed from the keyboard while that press runs, -1 otherwise.
     Int16 keyPressedBlock_ = -1;
 };

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFont>
-#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -56,10 +55,11 @@ MainMenu BuildMainMenu(QMenuBar& bar, const QFont& font) {
     m.m1a = AddItem(*m.m1, QStringLiteral("m1a"), QT_TRANSLATE_NOOP("MainMenu", "開始"));
     m.m1e = AddItem(*m.m1, QStringLiteral("m1e"), QT_TRANSLATE_NOOP("MainMenu", "番号で開始…"));
     m.m1b = AddItem(*m.m1, QStringLiteral("m1b"), QT_TRANSLATE_NOOP("MainMenu", "再開"));
+    m.m1g = AddItem(*m.m1, QStringLiteral("m1g"), QT_TRANSLATE_NOOP("MainMenu", "一時停止"));
+    m.m1g->setCheckable(true);
     m.s1 = AddSeparator(*m.m1, "s1");
     m.m1c = AddItem(*m.m1, QStringLiteral("m1c"), QT_TRANSLATE_NOOP("MainMenu", "一覧"));
     m.m1f = AddItem(*m.m1, QStringLiteral("m1f"), QT_TRANSLATE_NOOP("MainMenu", "学習の記録…"));
-    m.m1f->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     m.s2 = AddSeparator(*m.m1, "s2");
     m.m1d = AddItem(*m.m1, QStringLiteral("m1d"), QT_TRANSLATE_NOOP("MainMenu", "終了"));
 
@@ -79,6 +79,7 @@ MainMenu BuildMainMenu(QMenuBar& bar, const QFont& font) {
     m.m5 = AddMenu(bar, "m5", QT_TRANSLATE_NOOP("MainMenu", "ヘルプ"), font);
     m.m5a = AddItem(*m.m5, QStringLiteral("m5a"), QT_TRANSLATE_NOOP("MainMenu", "サーチ"));
     m.m5b = AddItem(*m.m5, QStringLiteral("m5b"), QT_TRANSLATE_NOOP("MainMenu", "１つ前"));
+    m.m5e = AddItem(*m.m5, QStringLiteral("m5e"), QT_TRANSLATE_NOOP("MainMenu", "やり直し"));
     m.s3 = AddSeparator(*m.m5, "s3");
     m.m5c = AddItem(*m.m5, QStringLiteral("m5c"), QT_TRANSLATE_NOOP("MainMenu", "説明"));
     m.s5 = AddSeparator(*m.m5, "s5");

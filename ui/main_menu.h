@@ -14,6 +14,7 @@ struct MainMenu {
     QAction* m1a = nullptr;
     QAction* m1e = nullptr;  // 番号で開始…: a board chosen by its number
     QAction* m1b = nullptr;
+    QAction* m1g = nullptr;  // 一時停止: pause, a check item
     QAction* s1 = nullptr;
     QAction* m1c = nullptr;
     QAction* m1f = nullptr;  // 学習の記録…: the statistics of the learning record
@@ -28,12 +29,14 @@ struct MainMenu {
     QMenu* m5 = nullptr;  // ヘルプ
     QAction* m5a = nullptr;
     QAction* m5b = nullptr;
+    QAction* m5e = nullptr;  // やり直し: redo
     QAction* s3 = nullptr;
     QAction* m5c = nullptr;
     QAction* s5 = nullptr;
     QAction* m5d = nullptr;  // 間違いを知らせる: explain a withdrawn pick
 };
 
-// Fills the bar as designed: no item checked or disabled, no shortcut keys. The level and
-// expression-form items are checkable; their marks are set by the window's handlers.
+// Fills the bar as designed: no item checked or disabled, no shortcut keys (the key table
+// binds them afterwards). The level, expression-form and pause items are checkable; their
+// marks are set by the window's handlers.
 MainMenu BuildMainMenu(QMenuBar& bar, const QFont& font);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/names.h"
+#include "core/redo.h"
 #include "core/undo_restart.h"
 #include "generator/deal_board.h"
 #include "tests/support/fakes.h"
@@ -171,6 +172,104 @@ TEST(RandomPlay, EveryMoveKeepsTheRulesPromisesOnDealtBoards) {
     // Both ends of a game were met, so the checks of each have run.
     EXPECT_GT(stuckGames, 0);
     EXPECT_GT(clearedGames, 0);
+}
+
+// What undo and redo must give back: the blocks in play, the moves that can be taken back
+// with their texts, and the hint pair the look at the board found.
+struct Played {
+    std::vector<std::string> blocks;
+    UndoStack undoStack;
+    UndoTexts undoTexts;
+    Int16 moveCounter;
+    Int16 hintFirst;
+    Int16 hintSecond;
+
+    explicit Played(const Board& b)
+        : blocks(Blocks(b)),
+          undoStack(b.undoStack),
+          undoTexts(b.undoTexts),
+          moveCounter(b.moveCounter),
+          hintFirst(b.hintFirst),
+          hintSecond(b.hintSecond) {}
+};
+
+// The entries of the moves that can be taken back; those above are left from moves taken
+// back earlier and belong to no move.
+void ExpectSameGame(const Board& board, const Played& played) {
+    EXPECT_EQ(Blocks(board), played.blocks);
+    ASSERT_EQ(board.moveCounter, played.moveCounter);
+    for (int e = 1; e < board.moveCounter; ++e) {
+        EXPECT_EQ(board.undoStack[e], played.undoStack[e]) << "entry " << e;
+        EXPECT_EQ(board.undoTexts[e], played.undoTexts[e]) << "entry " << e;
+    }
+}
+
+// A redo looks at the board as the move did; an undo forgets the pair (a stuck board
+// remembers none, only the first cell looked at).
+void ExpectSameHint(const Board& board, const Played& played) {
+    EXPECT_EQ(board.hintSecond, played.hintSecond);
+    if (played.hintSecond != -1) {
+        EXPECT_EQ(board.hintFirst, played.hintFirst);
+    }
+}
+
+// Random moves, undos and redos in any mix: after each undo or redo the board is the one
+// played at that move count; and k undos followed by k redos give back the whole game,
+// the undo stack and its texts in full, and after a redo the hint pair of the move.
+TEST(RandomPlay, UndoAndRedoInAnyMixReturnTheBoardsPlayed) {
+    int redoneMoves = 0;
+    for (Int16 level = 1; level <= 4; ++level) {
+        for (Int16 form = 0; form <= 4; ++form) {
+            for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+                SCOPED_TRACE("level " + std::to_string(level) + ", form " + std::to_string(form) +
+                             ", seed " + std::to_string(seed));
+                DealtGame g(level, form, seed * 104729 + level * 17 + form);
+                std::mt19937 choose(static_cast<std::uint32_t>(seed * 31 + level * 7 + form));
+                RedoList redo;
+                Board& board = g.board;
+                std::vector<Played> played = {Played(board)};
+                for (int step = 0; step < 200 && board.moveCounter >= 1; ++step) {
+                    const int action = static_cast<int>(choose() % 4);
+                    if (action == 0 && board.moveCounter > 1) {
+                        redo.UndoMove(g.game);
+                        ExpectSameGame(board, played[board.moveCounter - 1]);
+                    } else if (action == 1 && redo.CanRedo()) {
+                        redo.RedoMove(g.game);
+                        ++redoneMoves;
+                        ExpectSameGame(board, played[board.moveCounter - 1]);
+                        ExpectSameHint(board, played[board.moveCounter - 1]);
+                    } else if (action == 2 && board.moveCounter > 1) {
+                        const Played before(board);
+                        const int k = 1 + static_cast<int>(choose() % (board.moveCounter - 1));
+                        for (int i = 0; i < k; ++i)
+                            redo.UndoMove(g.game);
+                        for (int i = 0; i < k; ++i)
+                            redo.RedoMove(g.game);
+                        redoneMoves += k;
+                        EXPECT_EQ(Blocks(board), before.blocks) << "undo and redo " << k;
+                        EXPECT_EQ(board.undoStack, before.undoStack);
+                        EXPECT_EQ(board.undoTexts, before.undoTexts);
+                        EXPECT_EQ(board.moveCounter, before.moveCounter);
+                        ExpectSameHint(board, played[board.moveCounter - 1]);
+                    } else {
+                        const std::vector<Pair> pairs = PlayablePairs(board);
+                        if (pairs.empty() || AllEmpty(board))
+                            break;
+                        const Pair move = pairs[choose() % pairs.size()];
+                        Press(g.game, move.first, move.second);
+                        redo.Forget();
+                        if (AllEmpty(board))
+                            break;
+                        played.erase(played.begin() + (board.moveCounter - 1), played.end());
+                        played.emplace_back(board);
+                    }
+                    if (HasFailure())
+                        return;
+                }
+            }
+        }
+    }
+    EXPECT_GT(redoneMoves, 0);  // the checks of redo have run
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "tests/ui/form1_fixture.h"
 #include "ui/japanese_font.h"
+#include "ui/key_table.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ TEST_F(LayoutTest, ClientAreaIsFixedDarkGreenBelowTheMenuBar) {
 // The style keeps a drawn button look under the palette's key: buttons with palettes of
 // their own would each be drawn from scratch on the first paint.
 void ExpectOnePaletteWithTheClientColours(const QWidget& client) {
-    const QList<QPushButton*> buttons = client.findChildren<QPushButton*>();
+    const QList<QPushButton*> buttons =
+        client.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(buttons.size(), 64);
     const QPalette& first = buttons.front()->palette();
     for (const QPushButton* button : buttons) {
@@ -142,8 +144,15 @@ TEST_F(LayoutTest, JapaneseTextIsDrawnInAGothicFace) {
         << family.toStdString();
 }
 
-// Only the learning record has a key of its own.
-TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
+// The keys of an item, as the key table gives them; none for an item without a row.
+QList<QKeySequence> TableKeys(const QString& item) {
+    for (int i = 0; i < kKeyTableRows; ++i)
+        if (item == QLatin1String(kKeyTable[i].item))
+            return KeysOf(kKeyTable[i]);
+    return {};
+}
+
+TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithTheTableKeys) {
     struct MenuCase {
         const char* name;
         QString title;
@@ -153,8 +162,8 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
         {"m1",
          QStringLiteral("スタート"),
          {QStringLiteral("開始"), QStringLiteral("番号で開始…"), QStringLiteral("再開"),
-          QStringLiteral("-"), QStringLiteral("一覧"), QStringLiteral("学習の記録…"),
-          QStringLiteral("-"), QStringLiteral("終了")}},
+          QStringLiteral("一時停止"), QStringLiteral("-"), QStringLiteral("一覧"),
+          QStringLiteral("学習の記録…"), QStringLiteral("-"), QStringLiteral("終了")}},
         {"m2",
          QStringLiteral("レベル"),
          {QStringLiteral("練習"), QStringLiteral("初級"), QStringLiteral("中級"),
@@ -165,8 +174,9 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
           QStringLiteral("12x÷3"), QStringLiteral("すべて")}},
         {"m5",
          QStringLiteral("ヘルプ"),
-         {QStringLiteral("サーチ"), QStringLiteral("１つ前"), QStringLiteral("-"),
-          QStringLiteral("説明"), QStringLiteral("-"), QStringLiteral("間違いを知らせる")}},
+         {QStringLiteral("サーチ"), QStringLiteral("１つ前"), QStringLiteral("やり直し"),
+          QStringLiteral("-"), QStringLiteral("説明"), QStringLiteral("-"),
+          QStringLiteral("間違いを知らせる")}},
     };
     const QList<QAction*> bar = form->menuBar()->actions();
     ASSERT_EQ(bar.size(), 4);
@@ -185,10 +195,7 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
                 continue;
             }
             EXPECT_EQ(items[i]->text(), want);
-            EXPECT_EQ(items[i]->shortcut(), want == QStringLiteral("学習の記録…")
-                                                ? QKeySequence(Qt::CTRL | Qt::Key_R)
-                                                : QKeySequence())
-                << want.toStdString();
+            EXPECT_EQ(items[i]->shortcuts(), TableKeys(items[i]->objectName()));
             EXPECT_TRUE(items[i]->isEnabled());
         }
     }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 
 #include "tests/ui/form1_fixture.h"
 
@@ -19,6 +20,16 @@ class KeyboardTest : public Form1Test {
         QTest::keyClick(static_cast<QWidget*>(nullptr), static_cast<Qt::Key>(key), modifiers);
     }
     static QWidget* Focus() { return QApplication::focusWidget(); }
+
+    // Offscreen, a menu opened and closed by a test takes the activation from the window
+    // once its events are handled, which never happens on a desktop: the window is made
+    // active again, as the player's window is when the player types into it.
+    void Activate() {
+        QApplication::processEvents();
+        form->windowHandle()->requestActivate();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return QGuiApplication::focusWindow() == form->windowHandle(); }));
+    }
 
     // The focus put on block k as Tab would bring it there.
     void TabTo(int k) { Block(k)->setFocus(Qt::TabFocusReason); }
