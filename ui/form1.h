@@ -18,12 +18,14 @@
 #include "ui/main_menu.h"
 
 class BlockButton;
+class ClientScale;
 class Form2;
 class Form3;
 class QCloseEvent;
 class QPushButton;
 class QSettings;
 class QTimer;
+class ViewMenu;
 
 class Form1 : public QMainWindow, public WindowOps {
     Q_OBJECT
@@ -47,6 +49,11 @@ class Form1 : public QMainWindow, public WindowOps {
     void Timer1_Timer();
     Form2* HelpWindow() const { return form2_; }
     Form3* RankingList() const;
+
+    // The factor the client area is drawn at, and the way for a control added to it to
+    // follow that factor (ClientScale::Place, ClientScale::FactorChanged).
+    ClientScale& Scale() const { return *scale_; }
+    ViewMenu& View() const { return *view_; }
 
     // WindowOps
     void ShowBoard() override;
@@ -73,6 +80,7 @@ class Form1 : public QMainWindow, public WindowOps {
     void MakeBlockButtons();
     void ConnectBlock(BlockButton* block);
     void SetTabOrder();
+    void MakeViewScale();
 
     void suu_MouseDown(Int16 index);
     void suu_KeyDown(Int16 index);
@@ -110,6 +118,8 @@ class Form1 : public QMainWindow, public WindowOps {
     MainMenu menu_;
     Form2* form2_ = nullptr;
     QPointer<Form3> rankingList_;
+    ClientScale* scale_ = nullptr;
+    ViewMenu* view_ = nullptr;
     // The block pressed from the keyboard while that press runs, -1 otherwise.
     Int16 keyPressedBlock_ = -1;
 };

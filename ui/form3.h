@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 #include <QString>
 
 #include "core/bounded_array.h"
@@ -27,6 +28,9 @@ class Form3 : public QDialog {
     // it, modally after a cleared game or modelessly as the ranking list.
     Form3(Module1& module1, const QString& rankingPath, QWidget* parent = nullptr);
     ~Form3() override;
+
+    // Draws the window at a factor of its design size, before it is shown.
+    void SetScale(double factor);
 
     // Whether the ranking file is still held (it is released when the window closes).
     bool HoldsRankingFile() const { return rankingFile_.IsOpen(); }
@@ -56,6 +60,8 @@ class Form3 : public QDialog {
     void ShowTime(QLabel* label, Int16 t);
     void ShowName(int row, const QString& name);
     bool CategoryIsRanked() const;
+    QFont RowFont() const;
+    void RefitRows();
 
     void Text1_Change();
     bool Text1_KeyPress(const QKeyEvent& key);
@@ -71,6 +77,7 @@ class Form3 : public QDialog {
     Int16 hours = 0;
     Int16 minutes = 0;
     Int16 seconds = 0;
+    double scale_ = 1.0;
 
     QLabel* Label1 = nullptr;
     QPushButton* Command2 = nullptr;
