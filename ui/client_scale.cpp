@@ -1,8 +1,6 @@
 #include "ui/client_scale.h"
 
 #include <QEvent>
-#include <QLabel>
-#include <QPushButton>
 
 #include "ui/text_fit.h"
 #include "ui/view_scale.h"
@@ -63,9 +61,5 @@ void ClientScale::PlaceEntry(const Entry& entry, bool fonts) const {
 void ClientScale::ScaleFont(QWidget& widget, double designPointSize) const {
     QFont font = widget.font();
     font.setPointSizeF(PointSize(designPointSize));
-    if (auto* button = qobject_cast<QPushButton*>(&widget))
-        font = FittedFont(font, button->text(), TextRoom(*button));
-    else if (auto* label = qobject_cast<QLabel*>(&widget); label != nullptr && !label->wordWrap())
-        font = FittedFont(font, label->text(), TextRoom(*label));
-    widget.setFont(font);
+    widget.setFont(FittedToControl(font, widget));
 }

@@ -1,8 +1,6 @@
 #include "ui/window_scale.h"
 
-#include <QLabel>
 #include <QMargins>
-#include <QPushButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -33,11 +31,7 @@ void ScaleFont(QWidget& widget, double factor) {
     const double design = Design(widget, kDesignPointSize, widget.font().pointSizeF());
     QFont font = widget.font();
     font.setPointSizeF(ScaledPointSize(design, factor));
-    if (auto* button = qobject_cast<QPushButton*>(&widget))
-        font = FittedFont(font, button->text(), TextRoom(*button));
-    else if (auto* label = qobject_cast<QLabel*>(&widget); label != nullptr && !label->wordWrap())
-        font = FittedFont(font, label->text(), TextRoom(*label));
-    widget.setFont(font);
+    widget.setFont(FittedToControl(font, widget));
 }
 
 void ScaleControl(QWidget& control, double factor) {
