@@ -110,9 +110,12 @@ void ResizeForClient(QMainWindow& window, const QSize& client) {
         const QWidget* central = window.centralWidget();
         const QSize around = window.size() - central->size();
         window.resize(client + around);
-        // A hidden window lays out only when asked to.
-        window.layout()->invalidate();
-        window.layout()->activate();
+        // A hidden window lays out only when asked to; a shown one has laid out already
+        // (and asking it again each time costs memory in the main window's layout).
+        if (!window.isVisible()) {
+            window.layout()->invalidate();
+            window.layout()->activate();
+        }
         if (central->size() == client)
             return;
     }
