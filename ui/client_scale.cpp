@@ -51,7 +51,9 @@ void ClientScale::PlaceEntry(const Entry& entry, bool fonts) const {
     QWidget* widget = entry.widget.data();
     if (widget == nullptr)
         return;
-    widget->setGeometry(entry.fills ? client_.rect() : Scaled(entry.design));
+    const QRect place = entry.fills ? client_.rect() : Scaled(entry.design);
+    if (widget->geometry() != place)
+        widget->setGeometry(place);
     if (fonts && entry.pointSize > 0)
         ScaleFont(*widget, entry.pointSize);
 }

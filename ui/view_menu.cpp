@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <algorithm>
+
 #include "ui/client_scale.h"
 #include "ui/view_scale.h"
 
@@ -85,17 +87,22 @@ void ViewMenu::ShowAtFactor(double factor) {
         window_.setWindowState(window_.windowState() &
                                ~(Qt::WindowFullScreen | Qt::WindowMaximized));
     const QPoint topLeft = window_.geometry().topLeft();
-    ResizeForClient(window_, RoomForFactor(DesignClientSize(), factor));
-    // The frame stays on the screen's free area too, as far as it is known.
-    const QMargins frame(window_.geometry().left() - window_.frameGeometry().left(),
-                         window_.geometry().top() - window_.frameGeometry().top(),
-                         window_.frameGeometry().right() - window_.geometry().right(),
-                         window_.frameGeometry().bottom() - window_.geometry().bottom());
-    if (const QScreen* screen = window_.screen()) {
-        const QRect area = screen->availableGeometry() - frame;
-        const QRect place = KeptWithin(QRect(topLeft, window_.size()), area);
-        window_.setGeometry(place);
+    const QScreen* screen = window_.screen();
+    if (screen == nullptr) {
+        ResizeForClient(window_, RoomForFactor(DesignClientSize(), factor));
+        return;
     }
+    // The frame stays on the screen's free area too, as far as it is known; the board takes
+    // no larger a factor than the room left there, so that no green is left over.
+    const QRect frame = window_.frameGeometry();
+    const QRect inner = window_.geometry();
+    const QMargins around(inner.left() - frame.left(), inner.top() - frame.top(),
+                          frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    const QRect area = screen->availableGeometry() - around;
+    const QSize chrome = window_.size() - window_.centralWidget()->size();
+    factor = std::min(factor, FactorToFit(area.size() - chrome));
+    ResizeForClient(window_, RoomForFactor(DesignClientSize(), factor));
+    window_.setGeometry(KeptWithin(QRect(topLeft, window_.size()), area));
 }
 
 bool ViewMenu::eventFilter(QObject* watched, QEvent* event) {

@@ -171,6 +171,9 @@ TEST_F(WindowGrowthTest, ZoomStepsAQuarterAndSizesTheWindowWithinItsScreen) {
     }
     const double fits = FactorToFit(area.size() - (form->size() - form->centralWidget()->size()));
     EXPECT_NEAR(form->Scale().factor(), fits, 0.01);
+    EXPECT_EQ(form->centralWidget()->size(),
+              RoomForFactor(DesignClientSize(), form->Scale().factor()))
+        << "green left over beside a board cut down to the screen";
 
     form->setWindowState(Qt::WindowMaximized);
     actualSize->trigger();
