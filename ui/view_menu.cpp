@@ -1,7 +1,6 @@
 #include "ui/view_menu.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QKeySequence>
@@ -17,10 +16,6 @@
 #include "ui/view_scale.h"
 
 namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ViewMenu", text);
-}
 
 QList<QKeySequence> KeysOf(QKeySequence::StandardKey key, const QKeySequence& extra) {
     QList<QKeySequence> keys = QKeySequence::keyBindings(key);
@@ -38,7 +33,7 @@ ViewMenu::ViewMenu(QMainWindow& window, ClientScale& scale, const QFont& font)
 }
 
 void ViewMenu::BuildMenu(const QFont& font) {
-    m6 = window_.menuBar()->addMenu(Tr("表示"));
+    m6 = window_.menuBar()->addMenu(tr("表示"));
     m6->setObjectName(QStringLiteral("m6"));
     m6->setFont(font);
     auto add = [this](const char* name, const QString& caption, const QList<QKeySequence>& keys) {
@@ -49,13 +44,13 @@ void ViewMenu::BuildMenu(const QFont& font) {
     };
     // Ctrl+= as well: on most keyboards "+" is a shifted key.
     m6a =
-        add("m6a", Tr("拡大"), KeysOf(QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Plus)));
+        add("m6a", tr("拡大"), KeysOf(QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Plus)));
     m6a->setShortcuts(m6a->shortcuts() << QKeySequence(Qt::CTRL | Qt::Key_Equal));
-    m6b = add("m6b", Tr("縮小"),
+    m6b = add("m6b", tr("縮小"),
               KeysOf(QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)));
-    m6c = add("m6c", Tr("標準の大きさ"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    m6c = add("m6c", tr("標準の大きさ"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
     m6->addSeparator()->setObjectName(QStringLiteral("s6"));
-    m6d = add("m6d", Tr("全画面"), KeysOf(QKeySequence::FullScreen, QKeySequence(Qt::Key_F11)));
+    m6d = add("m6d", tr("全画面"), KeysOf(QKeySequence::FullScreen, QKeySequence(Qt::Key_F11)));
     m6d->setCheckable(true);
 
     connect(m6a, &QAction::triggered, this, &ViewMenu::m6a_Click);
