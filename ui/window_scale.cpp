@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "ui/help_label.h"
 #include "ui/text_fit.h"
 #include "ui/view_scale.h"
 
@@ -27,11 +28,27 @@ int Scaled(int pixels, double factor) {
     return static_cast<int>(pixels * factor + 0.5);
 }
 
+// A wrapped text breaks into whole lines: at a size rounded up it may need a line more than
+// its box holds, and is then shown a pixel smaller, as far as it takes (a pixel over at
+// factor 1, as the design face has it, is allowed).
+void FitIntoBox(HelpLabel& label, double factor) {
+    constexpr double kPixel = 0.75;  // in points at 96 dpi
+    constexpr double kSmallest = 6;
+    QFont font = label.font();
+    const int room = label.height() + ScaledPixels(1, factor);
+    while (label.TextHeight() > room && font.pointSizeF() - kPixel >= kSmallest) {
+        font.setPointSizeF(font.pointSizeF() - kPixel);
+        label.setFont(font);
+    }
+}
+
 void ScaleFont(QWidget& widget, double factor) {
     const double design = Design(widget, kDesignPointSize, widget.font().pointSizeF());
     QFont font = widget.font();
     font.setPointSizeF(ScaledPointSize(design, factor));
     widget.setFont(FittedToControl(font, widget));
+    if (auto* label = qobject_cast<HelpLabel*>(&widget))
+        FitIntoBox(*label, factor);
 }
 
 void ScaleControl(QWidget& control, double factor) {

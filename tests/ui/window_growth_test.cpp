@@ -264,8 +264,8 @@ TEST_F(WindowGrowthTest, HelpAndResultsOpenAtTheMainWindowsFactor) {
         QSize help, results;
     };
     const Case cases[] = {
-        {2.0, {586, 692}, {544, 836}},
-        {1.5, {440, 519}, {408, 627}},
+        {2.0, {586, 692}, {544, 836}},   {0.75, {220, 260}, {204, 314}},
+        {3.0, {879, 1038}, {816, 1254}}, {1.5, {440, 519}, {408, 627}},
         {1.0, {293, 346}, {272, 418}},
     };
     for (const Case& c : cases) {
@@ -277,9 +277,11 @@ TEST_F(WindowGrowthTest, HelpAndResultsOpenAtTheMainWindowsFactor) {
         EXPECT_EQ(help->size(), c.help);
         auto* heading = help->findChild<QLabel*>(QStringLiteral("Label1"));
         EXPECT_DOUBLE_EQ(heading->font().pointSizeF(), ScaledPointSize(19.5, c.factor));
-        for (const char* name : {"Label2", "Label3", "Label4"}) {
+        // As at factor 1, a pixel over is what the design face takes, at the factor.
+        for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {
             auto* text = help->findChild<HelpLabel*>(QLatin1String(name));
-            EXPECT_LE(text->TextHeight(), text->height() + c.factor) << name << " runs out";
+            EXPECT_LE(text->TextHeight(), text->height() + ScaledPixels(1, c.factor))
+                << name << " runs out";
         }
         help->hide();
 
