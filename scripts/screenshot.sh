@@ -19,16 +19,20 @@ while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=:$((${display#:} + 1)); 
 Xvfb "$display" -screen 0 1600x1400x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 game=
+config=
 cleanup() {
     [ -n "$game" ] && kill "$game" 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
+    rm -rf "$config"
 }
 trap cleanup EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 unset QT_QPA_PLATFORM
-"$bin" ${MOJI_LANG:+--lang "$MOJI_LANG"} &
+# Settings of their own: the window opens at its design size, not where it was left.
+config=$(mktemp -d)
+XDG_CONFIG_HOME=$config "$bin" ${MOJI_LANG:+--lang "$MOJI_LANG"} &
 game=$!
 window=$(xdotool search --sync --limit 1 --name 'Orvane')
 sleep 0.5

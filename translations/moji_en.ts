@@ -584,4 +584,27 @@
         <translation>Erase the whole learning record?</translation>
     </message>
 </context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>表示</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>拡大</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>縮小</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>標準の大きさ</source>
+        <translation>Actual Size</translation>
+    </message>
+    <message>
+        <source>全画面</source>
+        <translation>Full Screen</translation>
+    </message>
+</context>
 </TS>

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include "ui/text_fit.h"
+#include "ui/view_scale.h"
 
 namespace {
 
@@ -17,10 +18,10 @@ const QColor kFrameOuter(0, 0, 0);
 const QColor kFrameInner(255, 210, 0);
 constexpr int kRingWidth = 2;
 
-void FillRing(QPainter& painter, const QRect& outer, const QColor& colour) {
+void FillRing(QPainter& painter, const QRect& outer, int width, const QColor& colour) {
     QPainterPath ring;
     ring.addRect(outer);
-    ring.addRect(outer.adjusted(kRingWidth, kRingWidth, -kRingWidth, -kRingWidth));
+    ring.addRect(outer.adjusted(width, width, -width, -width));
     painter.fillPath(ring, colour);  // odd-even fill: the ring only
 }
 
@@ -37,7 +38,11 @@ bool FocusComesBack(Qt::FocusReason reason) {
 }  // namespace
 
 BlockButton::BlockButton(Int16 index, const QFont& font, QWidget* parent)
-    : QPushButton(parent), index_(index), plainFont_(font) {
+    : QPushButton(parent),
+      index_(index),
+      designPointSize_(font.pointSizeF()),
+      plainFont_(font),
+      ringWidth_(kRingWidth) {
     setFont(font);
     setObjectName(QStringLiteral("suu_%1").arg(index));
     setAutoDefault(false);
@@ -87,6 +92,13 @@ void BlockButton::HandFocusOn() {
     focusNextPrevChild(true);
     if (auto* next = qobject_cast<BlockButton*>(QApplication::focusWidget()))
         next->SetKeyboardFocus(keyboard);
+}
+
+void BlockButton::SetScale(double factor) {
+    plainFont_.setPointSizeF(ScaledPointSize(designPointSize_, factor));
+    ringWidth_ = ScaledPixels(kRingWidth, factor);
+    ApplyFont();
+    update();
 }
 
 void BlockButton::FocusFromKeyboard() {
@@ -205,7 +217,7 @@ void BlockButton::paintEvent(QPaintEvent* event) {
     if (!ShowsFocusFrame())
         return;
     QPainter painter(this);
-    FillRing(painter, rect(), kFrameOuter);
-    FillRing(painter, rect().adjusted(kRingWidth, kRingWidth, -kRingWidth, -kRingWidth),
-             kFrameInner);
+    const int w = ringWidth_;
+    FillRing(painter, rect(), w, kFrameOuter);
+    FillRing(painter, rect().adjusted(w, w, -w, -w), w, kFrameInner);
 }

@@ -34,6 +34,10 @@ class BlockButton : public QPushButton {
     bool Italic() const { return italic_; }
     bool Underline() const { return underline_; }
 
+    // Font and focus frame at a factor of their design sizes; the marks are kept and a
+    // caption too wide at the new size is shown smaller, as at factor 1.
+    void SetScale(double factor);
+
     // Focus given on the player's keys rather than the mouse: shows the focus frame.
     void FocusFromKeyboard();
     bool ShowsFocusFrame() const { return hasFocus() && keyboardFocus_; }
@@ -67,7 +71,9 @@ class BlockButton : public QPushButton {
     void HandFocusOn();
 
     Int16 index_;
+    double designPointSize_;
     QFont plainFont_;
+    int ringWidth_;
     bool bold_ = false;
     bool italic_ = false;
     bool underline_ = false;

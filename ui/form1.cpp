@@ -21,6 +21,7 @@
 #include "ui/board_number_dialog.h"
 #include "ui/board_number_view.h"
 #include "ui/client_area.h"
+#include "ui/client_scale.h"
 #include "ui/core_texts.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
@@ -32,8 +33,12 @@
 #include "ui/statistics_window.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
+#include "ui/view_menu.h"
+#include "ui/view_scale.h"
 #include "ui/wall_navigation.h"
+#include "ui/window_memory.h"
 #include "ui/window_placement.h"
+#include "ui/window_scale.h"
 
 namespace {
 
@@ -77,6 +82,7 @@ Form1::Form1(Module1& module1, RandomSource& random, TimeOfDay& clock, const QSt
     MakeControls();
     ConnectCommands();
     Form_Load();
+    MakeViewScale();
     WireLearningRecord();
     MakePauseCover();
     BindKeys(*this, [this] { WorkOutOffers(); });
@@ -91,7 +97,7 @@ void Form1::MakeControls() {
 
     auto* client = new ClientArea(kDarkGreen, this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(TwipsToPixels(8955), TwipsToPixels(8100));
+    client->setMinimumSize(ScaledSize(DesignClientSize(), kSmallestFactor));
     setCentralWidget(client);
 
     MakeButtonStrip(client);
@@ -103,11 +109,11 @@ void Form1::MakeControls() {
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
     menu_ = BuildMainMenu(*menuBar(), JapaneseFont(kSystemPointSize));
-    // Client area and menu bar at their own sizes, and the window no larger or smaller;
-    // settled before the window is first shown, so that showing it changes no size.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The client area at its design size below the menu bar, settled before the window is
+    // first shown, so that showing it changes no size.
     ensurePolished();
     layout()->activate();
+    ResizeForClient(*this, QSize(TwipsToPixels(8955), TwipsToPixels(8100)));
 }
 
 void Form1::MakeButtonStrip(QWidget* client) {
@@ -212,6 +218,23 @@ void Form1::SetTabOrder() {
     setTabOrder(previous, Command5);
 }
 
+// The controls as they stand now, at factor 1, are the design the client area scales;
+// then the window takes the place and size the player left it at.
+void Form1::MakeViewScale() {
+    scale_ = new ClientScale(*centralWidget());
+    for (QPushButton* button : {Command1, Command3, Command4, Command5})
+        scale_->Place(button, button->geometry(), kStripPointSize);
+    for (int k = 0; k <= 59; ++k)
+        scale_->Place(suu[k], suu[k]->geometry());
+    connect(scale_, &ClientScale::FactorChanged, this, [this](double factor) {
+        for (int k = 0; k <= 59; ++k)
+            suu[k]->SetScale(factor);
+    });
+    view_ = new ViewMenu(*this, *scale_, JapaneseFont(kSystemPointSize));
+    if (settings_ != nullptr)
+        RestoreWindowPlace(*settings_, *this);
+}
+
 void Form1::ConnectBlock(BlockButton* block) {
     connect(block, &BlockButton::MouseDown, this, &Form1::suu_MouseDown);
     connect(block, &BlockButton::KeyDown, this, &Form1::suu_KeyDown);
@@ -300,6 +323,8 @@ void Form1::Command4_Click() {
 
 void Form1::Command5_Click() {
     ResumeGame();
+    if (settings_ != nullptr)
+        RememberWindowPlace(*settings_, *this);
     exitHandler_();
 }
 
@@ -359,6 +384,7 @@ void Form1::ShowRankingList() {
     if (rankingList_ != nullptr)
         rankingList_->deleteLater();
     rankingList_ = new Form3(module1_, rankingPath_, this);
+    rankingList_->SetScale(scale_->factor());
     rankingList_->setAttribute(Qt::WA_DeleteOnClose);
     rankingList_->show();
 }
@@ -367,7 +393,10 @@ void Form1::ShowRankingList() {
 void Form1::ShowHelp() {
     if (form2_ == nullptr) {
         form2_ = new Form2(this);
+        ScaleWindow(*form2_, scale_->factor());
         CentreOver(*form2_, *this);
+    } else {
+        ScaleWindow(*form2_, scale_->factor());
     }
     form2_->show();
     form2_->raise();
@@ -379,6 +408,7 @@ void Form1::WireLearningRecord() {
     recorder_ = std::make_unique<GameRecorder>(historyPath_, game_);
     recorder_->SetDamageHandler([this](const QString&) { ShowRecordDamaged(*this); });
     feedback_ = new MistakeFeedback(*centralWidget());
+    feedback_->FollowScale(*scale_);
     observers_.Add(*recorder_);
     observers_.Add(*feedback_);
     game_.observer = &observers_;
@@ -432,7 +462,7 @@ void Form1::Timer1_Timer() {
     ClockTick(board_, gameTime_);
     const QString caption = ClockCaption(Text(TimeDisplay(board_.elapsedSeconds)));
     if (caption != Command4->text())
-        SetFittedCaption(*Command4, caption, JapaneseFont(kStripPointSize));
+        SetFittedCaption(*Command4, caption, JapaneseFont(scale_->PointSize(kStripPointSize)));
 }
 
 void Form1::ShowBoard() {
@@ -511,6 +541,7 @@ void Form1::OpenResultsModal() {
     if (explained)
         module1_.searchUsed = 1;
     Form3 dialog(module1_, rankingPath_, this);
+    dialog.SetScale(scale_->factor());
     if (explained)
         dialog.ShowNote(MistakeFeedback::NotRankedNote());
     dialog.exec();

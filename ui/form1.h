@@ -23,6 +23,7 @@
 #include "ui/start_choices.h"
 
 class BlockButton;
+class ClientScale;
 class Form2;
 class Form3;
 class GameRecorder;
@@ -34,6 +35,7 @@ class QCloseEvent;
 class QPushButton;
 class QSettings;
 class QTimer;
+class ViewMenu;
 
 class Form1 : public QMainWindow, public WindowOps {
     Q_OBJECT
@@ -67,6 +69,11 @@ class Form1 : public QMainWindow, public WindowOps {
     // set as the menus would set them, but without a deal unless a board is named.
     void ApplyStartChoices(const StartChoices& choices);
 
+    // The factor the client area is drawn at, and the way for a control added to it to
+    // follow that factor (ClientScale::Place, ClientScale::FactorChanged).
+    ClientScale& Scale() const { return *scale_; }
+    ViewMenu& View() const { return *view_; }
+
     // WindowOps
     void ShowBoard() override;
     void SetBlockCaption(Int16 k, const std::u16string& text) override;
@@ -94,6 +101,7 @@ class Form1 : public QMainWindow, public WindowOps {
     void MakeBlockButtons();
     void ConnectBlock(BlockButton* block);
     void SetTabOrder();
+    void MakeViewScale();
 
     void suu_MouseDown(Int16 index);
     void suu_KeyDown(Int16 index);
@@ -154,6 +162,8 @@ class Form1 : public QMainWindow, public WindowOps {
     GameObservers observers_;
     QPointer<StatisticsWindow> statistics_;
     PauseCover* cover_ = nullptr;
+    ClientScale* scale_ = nullptr;
+    ViewMenu* view_ = nullptr;
     // The block pressed from the keyboard while that press runs, -1 otherwise.
     Int16 keyPressedBlock_ = -1;
 };

@@ -20,6 +20,8 @@
 #include "ui/japanese_font.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
+#include "ui/view_scale.h"
+#include "ui/window_scale.h"
 
 namespace {
 
@@ -309,7 +311,7 @@ void Form3::ShowNameEntry(bool shown) {
 
 // Smaller where it is too long for the prompt's line, like a long name.
 void Form3::ShowNote(const QString& text) {
-    SetFittedText(*Label6, text, JapaneseFont(12));
+    SetFittedText(*Label6, text, JapaneseFont(ScaledPointSize(12, scale_)));
     Label6->setVisible(true);
 }
 
@@ -324,12 +326,34 @@ void Form3::ShowTime(QLabel* label, Int16 t) {
     SetFittedText(*label,
                   QString::number(hours) + QLatin1Char(':') + TwoDigits(minutes) +
                       QLatin1Char(':') + TwoDigits(seconds),
-                  JapaneseFont(kRowPointSize));
+                  RowFont());
 }
 
 // A name too wide for its row, ten wide letters, is shown smaller on the row's baseline.
 void Form3::ShowName(int row, const QString& name) {
-    SetFittedText(*namae[row], name, JapaneseFont(kRowPointSize));
+    SetFittedText(*namae[row], name, RowFont());
+}
+
+QFont Form3::RowFont() const {
+    return JapaneseFont(ScaledPointSize(kRowPointSize, scale_));
+}
+
+void Form3::SetScale(double factor) {
+    scale_ = factor;
+    ScaleWindow(*this, factor);
+    RefitRows();
+}
+
+// A fitted row scaled is not the largest size that fits at the new factor: the names and
+// times are fitted again from the rows' own size.
+void Form3::RefitRows() {
+    for (int k = 0; k <= 4; ++k) {
+        SetFittedText(*namae[k], namae[k]->text(), RowFont());
+        SetFittedText(*jikan[k], jikan[k]->text(), RowFont());
+    }
+    for (int k = 0; k <= 2; ++k)
+        SetFittedText(*jikan1[k], jikan1[k]->text(), RowFont());
+    SetFittedText(*jikan9, jikan9->text(), RowFont());
 }
 
 void Form3::Text1_Change() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 #include <QString>
 
 #include "core/bounded_array.h"
@@ -33,6 +34,8 @@ class Form3 : public QDialog {
     bool ResultPlaced() const { return resultPlaced_; }
     // A line in place of the name prompt, saying why the result was not ranked.
     void ShowNote(const QString& text);
+    // Draws the window at a factor of its design size, before it is shown.
+    void SetScale(double factor);
 
     // Whether the ranking file is still held (it is released when the window closes).
     bool HoldsRankingFile() const { return rankingFile_.IsOpen(); }
@@ -64,6 +67,8 @@ class Form3 : public QDialog {
     void ShowTime(QLabel* label, Int16 t);
     void ShowName(int row, const QString& name);
     bool CategoryIsRanked() const;
+    QFont RowFont() const;
+    void RefitRows();
 
     void Text1_Change();
     bool Text1_KeyPress(const QKeyEvent& key);
@@ -79,6 +84,7 @@ class Form3 : public QDialog {
     Int16 hours = 0;
     Int16 minutes = 0;
     Int16 seconds = 0;
+    double scale_ = 1.0;
 
     QLabel* Label1 = nullptr;
     QPushButton* Command2 = nullptr;

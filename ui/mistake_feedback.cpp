@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "ui/client_scale.h"
 #include "ui/japanese_font.h"
 #include "ui/picked_block.h"
 #include "ui/text_fit.h"
@@ -104,24 +105,45 @@ void MistakeFeedback::PickWithdrawn(const Board& board, Int16 firstIndex, Int16 
     timer_->start();
 }
 
+void MistakeFeedback::FollowScale(ClientScale& scale) {
+    scale_ = &scale;
+    connect(&scale, &ClientScale::FactorChanged, this, [this] {
+        if (label_->isVisible())
+            Place();
+    });
+}
+
 bool MistakeFeedback::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &client_ && event->type() == QEvent::Resize && label_->isVisible())
         Place();
     return QObject::eventFilter(watched, event);
 }
 
-// Right above the top row in play, below the strip, scaled with the client area's present size;
-// on the tallest wall the room is small and the text smaller with it.
+// Right above the top row in play, below the strip: on the designed area drawn at the
+// client's factor when it follows one, otherwise stretched to the area's present size. On
+// the tallest wall the room is small and the text smaller with it.
 void MistakeFeedback::Place() {
-    const double sx = client_.width() / kDesignWidth;
-    const double sy = client_.height() / kDesignHeight;
     const double wallTop = kWallBottomRowTop - (rows_ - 1) * kRowHeight;
-    const int bottom = static_cast<int>(wallTop * sy);
-    const int room = bottom - static_cast<int>(kStripBottom * sy);
-    const int height = std::max(1, std::min(room, static_cast<int>(kLineHeight * sy)));
-    const int top = bottom - height;
-    const int left = static_cast<int>(kSideMargin * sx);
-    const int width = client_.width() - 2 * left;
+    const double designHeight = std::max(1.0, std::min(wallTop - kStripBottom, kLineHeight));
+    const QRect design(static_cast<int>(kSideMargin), static_cast<int>(wallTop - designHeight),
+                       static_cast<int>(kDesignWidth - 2 * kSideMargin),
+                       static_cast<int>(designHeight));
+    QRect place;
+    double sy = 1;
+    if (scale_ != nullptr) {
+        place = scale_->Scaled(design);
+        sy = scale_->factor();
+    } else {
+        const double sx = client_.width() / kDesignWidth;
+        sy = client_.height() / kDesignHeight;
+        place =
+            QRect(static_cast<int>(design.left() * sx), static_cast<int>(design.top() * sy),
+                  static_cast<int>(design.width() * sx), static_cast<int>(design.height() * sy));
+    }
+    const int top = place.top();
+    const int left = place.left();
+    const int width = place.width();
+    const int height = std::max(1, place.height());
     const double points = std::min(kPointSize * sy, height / kPixelsPerPoint);
     QFont font = JapaneseFont(std::max(6.0, points));
     font.setBold(true);

@@ -8,6 +8,7 @@
 
 #include "core/game_observer.h"
 
+class ClientScale;
 class QLabel;
 class QTimer;
 class QWidget;
@@ -20,6 +21,10 @@ class MistakeFeedback : public QObject, public GameObserver {
   public:
     // The text lies on `clientArea`, the main window's green, and follows its size.
     explicit MistakeFeedback(QWidget& clientArea);
+
+    // From now on the text stands where `scale` draws the designed client area, the board
+    // in the middle of any spare green, and follows its factor.
+    void FollowScale(ClientScale& scale);
 
     void SetOn(bool on);
     bool IsOn() const { return on_; }
@@ -51,6 +56,7 @@ class MistakeFeedback : public QObject, public GameObserver {
     void Place();
 
     QWidget& client_;
+    const ClientScale* scale_ = nullptr;
     QLabel* label_ = nullptr;
     QTimer* timer_ = nullptr;
     bool on_ = false;

@@ -67,6 +67,14 @@ QFont FittedFont(const QFont& font, const QString& text, int room) {
     return fitted;
 }
 
+QFont FittedToControl(const QFont& font, const QWidget& control) {
+    if (const auto* button = qobject_cast<const QPushButton*>(&control))
+        return FittedFont(font, button->text(), TextRoom(*button));
+    if (const auto* label = qobject_cast<const QLabel*>(&control); label && !label->wordWrap())
+        return FittedFont(font, label->text(), TextRoom(*label));
+    return font;
+}
+
 void SetFittedText(QLabel& label, const QString& text, const QFont& design) {
     label.setText(text);
     const QFont fitted = FittedFont(design, TakingRoom(label, text), TextRoom(label));

@@ -8,6 +8,7 @@
 class QLabel;
 class QPushButton;
 class QString;
+class QWidget;
 
 // Width of the text on one line in the font, as a label or a button lays it out.
 int TextWidth(const QFont& font, const QString& text);
@@ -21,6 +22,10 @@ int TextRoom(const QPushButton& button);
 // `font` itself when the text fits into `room`; otherwise the same font at the largest
 // smaller point size, in steps of a pixel at 96 dpi, that fits (at least 6 pt).
 QFont FittedFont(const QFont& font, const QString& text, int room);
+
+// The font fitted to what the control shows: a button's caption or a single-line label's
+// text; any other control takes the font as it is.
+QFont FittedToControl(const QFont& font, const QWidget& control);
 
 // Shows the text on a top-aligned label in its design font, or when it is too wide, at a
 // smaller size standing on the design font's baseline.

@@ -14,7 +14,10 @@
 #include "core/random_source.h"
 #include "core/time_of_day.h"
 #include "ui/block_button.h"
+#include "ui/client_scale.h"
 #include "ui/form1.h"
+#include "ui/view_menu.h"
+#include "ui/view_scale.h"
 
 namespace {
 
@@ -76,6 +79,12 @@ struct Stage {
     void Move() {
         Press(first);
         Press(second);
+    }
+
+    // The window sized so that the board is drawn at `factor`, and settled.
+    void ShowAtFactor(double factor) {
+        ResizeForClient(*form, RoomForFactor(DesignClientSize(), factor));
+        QApplication::processEvents();
     }
 
     // Back to the dealt board, on screen too.
@@ -143,6 +152,41 @@ void BM_MixedDealOnTheWindow(benchmark::State& state) {
     s.form->findChild<QAction*>(QStringLiteral("en_0"))->trigger();
 }
 BENCHMARK(BM_MixedDealOnTheWindow)->Unit(benchmark::kMicrosecond);
+
+// The window dragged from its design size to twice it: every control placed and given its
+// font anew, and the whole client area painted at the new size.
+void BM_ResizeToTwiceAndRepaint(benchmark::State& state) {
+    Stage& s = TheStage();
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.ShowAtFactor(1.0);
+        s.form->centralWidget()->repaint();
+        state.ResumeTiming();
+        s.ShowAtFactor(2.0);
+        s.form->centralWidget()->repaint();
+    }
+    if (s.form->Scale().factor() != 2.0)
+        state.SkipWithError("the board is not at twice its size");
+    s.ShowAtFactor(1.0);
+}
+BENCHMARK(BM_ResizeToTwiceAndRepaint)->Unit(benchmark::kMicrosecond);
+
+// A move and the repaint of the buttons it changed, on a board drawn at twice its size.
+void BM_MoveAndPaintChangesAtTwice(benchmark::State& state) {
+    Stage& s = TheStage();
+    s.ShowAtFactor(2.0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.Reset();
+        state.ResumeTiming();
+        s.Move();
+        QApplication::processEvents();
+    }
+    if (s.form->board().moveCounter != 2 || s.form->Scale().factor() != 2.0)
+        state.SkipWithError("the move was not taken at twice the size");
+    s.ShowAtFactor(1.0);
+}
+BENCHMARK(BM_MoveAndPaintChangesAtTwice)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

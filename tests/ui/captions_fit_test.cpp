@@ -166,6 +166,7 @@ class CaptionsFitTest : public Form1Test {
         m.expressionForm = form;
         m.resultSeconds = resultSeconds;
         Form3 results(m, rankingPath);
+        results.SetScale(factor);  // as the main window opens it
         results.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&results));
         MeasureAll(results, {"Label1", "Command2", "kyub", "enz0", "Label3", "Label2", "jikan9",
@@ -197,6 +198,7 @@ class CaptionsFitTest : public Form1Test {
     }
 
     QString rankingPath = scratch.filePath(QStringLiteral("results.rnk"));
+    double factor = 1.0;  // of the main window, and so of the results window
     int cutCount = 0;
     std::ostringstream cuts;
 };
@@ -217,9 +219,12 @@ INSTANTIATE_TEST_SUITE_P(Languages, CaptionsFitInEachLanguage,
                          testing::Values(Language::Japanese, Language::English),
                          [](const auto& info) { return LanguageCode(info.param); });
 
+// At the design size and at the factors a grown or shrunk window draws them at: the sizes
+// of the fonts round to whole pixels, and rooms to whole pixels, each its own way.
 TEST_P(CaptionsFitInEachLanguage, EveryTextFitsItsControlInTheJapaneseFace) {
     ASSERT_EQ(QFontInfo(JapaneseFont(13.5)).family(), QStringLiteral("IPAPGothic"))
         << "the texts are measured in the face the game is shipped with";
+    static const BlockTexts everyBlockText = EveryBlockText();
 
     struct Show {
         const char* what;
@@ -233,7 +238,7 @@ TEST_P(CaptionsFitInEachLanguage, EveryTextFitsItsControlInTheJapaneseFace) {
          }},
         {"every block text of every form and number, answers in bold",
          [&] {
-             const BlockTexts texts = EveryBlockText();
+             const BlockTexts& texts = everyBlockText;
              for (bool answer : {false, true}) {
                  form->SetBlockBold(0, answer);
                  for (const std::u16string& text : answer ? texts.answers : texts.expressions) {
@@ -290,12 +295,18 @@ TEST_P(CaptionsFitInEachLanguage, EveryTextFitsItsControlInTheJapaneseFace) {
                  MeasureResults(3, 1, static_cast<Int16>(50 + 100 * place));
          }},
     };
-    for (const Show& show : shows) {
-        SCOPED_TRACE(show.what);
-        cutCount = 0;
-        cuts.str({});
-        show.run();
-        EXPECT_EQ(cutCount, 0) << "texts cut:\n" << cuts.str();
+    for (double f : {1.0, 0.75, 1.5, 2.0, 3.0}) {
+        SCOPED_TRACE(testing::Message() << "factor " << f);
+        Renew();
+        SetClientFactor(f);
+        factor = f;
+        for (const Show& show : shows) {
+            SCOPED_TRACE(show.what);
+            cutCount = 0;
+            cuts.str({});
+            show.run();
+            EXPECT_EQ(cutCount, 0) << "texts cut:\n" << cuts.str();
+        }
     }
 }
 

@@ -19,7 +19,10 @@
 #include "tests/support/fakes.h"
 #include "tests/support/hand_made_board.h"
 #include "ui/block_button.h"
+#include "ui/client_scale.h"
 #include "ui/form1.h"
+#include "ui/view_menu.h"
+#include "ui/view_scale.h"
 
 // Blocks named by kind and cell: "e03" for the expression block at column 0, row 3, "a02"
 // for an answer block.
@@ -44,6 +47,14 @@ class Form1Test : public ::testing::Test {
         module1 = Module1();
         exits = 0;
         SetUp();
+    }
+
+    // Sizes the window so that its client area holds the board at `factor` exactly, as a
+    // player dragging its frame would, whatever the test screen's size.
+    void SetClientFactor(double factor) {
+        ResizeForClient(*form, RoomForFactor(DesignClientSize(), factor));
+        QCoreApplication::processEvents();
+        ASSERT_DOUBLE_EQ(form->Scale().factor(), factor);
     }
 
     BlockButton* Block(int k) const {

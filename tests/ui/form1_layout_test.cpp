@@ -13,14 +13,15 @@ namespace {
 
 using LayoutTest = Form1Test;
 
-TEST_F(LayoutTest, ClientAreaIsFixedDarkGreenBelowTheMenuBar) {
+TEST_F(LayoutTest, ClientAreaOpensAtItsDesignSizeDarkGreenBelowTheMenuBar) {
     QWidget* client = form->centralWidget();
     EXPECT_EQ(client->size(), QSize(597, 540));
     EXPECT_EQ(client->palette().color(QPalette::Window), QColor(0, 128, 0));
     EXPECT_TRUE(client->autoFillBackground());
     EXPECT_GE(client->y(), form->menuBar()->height());
-    EXPECT_EQ(form->minimumSize(), form->maximumSize());
-    EXPECT_EQ(form->size(), form->minimumSize());
+    // The frame resizes it: smaller down to three quarters, larger without a bound.
+    EXPECT_EQ(client->minimumSize(), QSize(448, 405));
+    EXPECT_GT(form->maximumWidth(), 4 * form->width());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Velmora　文字の式(Orvane)"));
 }
 
@@ -179,7 +180,7 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithTheTableKeys) {
           QStringLiteral("間違いを知らせる")}},
     };
     const QList<QAction*> bar = form->menuBar()->actions();
-    ASSERT_EQ(bar.size(), 4);
+    ASSERT_EQ(bar.size(), 5);  // the fifth, 表示, has keys of its own: see the window's growth
     for (std::size_t m = 0; m < std::size(menus); ++m) {
         const MenuCase& mc = menus[m];
         SCOPED_TRACE(mc.name);

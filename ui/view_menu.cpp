@@ -1,0 +1,124 @@
+#include "ui/view_menu.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFont>
+#include <QKeySequence>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "ui/client_scale.h"
+#include "ui/view_scale.h"
+
+namespace {
+
+QList<QKeySequence> KeysOf(QKeySequence::StandardKey key, const QKeySequence& extra) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (!keys.contains(extra))
+        keys.prepend(extra);
+    return keys;
+}
+
+}  // namespace
+
+ViewMenu::ViewMenu(QMainWindow& window, ClientScale& scale, const QFont& font)
+    : QObject(&window), window_(window), scale_(scale) {
+    BuildMenu(font);
+    window.installEventFilter(this);
+}
+
+void ViewMenu::BuildMenu(const QFont& font) {
+    m6 = window_.menuBar()->addMenu(tr("表示"));
+    m6->setObjectName(QStringLiteral("m6"));
+    m6->setFont(font);
+    auto add = [this](const char* name, const QString& caption, const QList<QKeySequence>& keys) {
+        QAction* action = m6->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcuts(keys);
+        return action;
+    };
+    // Ctrl+= as well: on most keyboards "+" is a shifted key.
+    m6a =
+        add("m6a", tr("拡大"), KeysOf(QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Plus)));
+    m6a->setShortcuts(m6a->shortcuts() << QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    m6b = add("m6b", tr("縮小"),
+              KeysOf(QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)));
+    m6c = add("m6c", tr("標準の大きさ"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    m6->addSeparator()->setObjectName(QStringLiteral("s6"));
+    m6d = add("m6d", tr("全画面"), KeysOf(QKeySequence::FullScreen, QKeySequence(Qt::Key_F11)));
+    m6d->setCheckable(true);
+
+    connect(m6a, &QAction::triggered, this, &ViewMenu::m6a_Click);
+    connect(m6b, &QAction::triggered, this, &ViewMenu::m6b_Click);
+    connect(m6c, &QAction::triggered, this, &ViewMenu::m6c_Click);
+    connect(m6d, &QAction::triggered, this, &ViewMenu::m6d_Click);
+}
+
+void ViewMenu::m6a_Click() {
+    ShowAtFactor(SteppedFactor(scale_.factor(), 1));
+}
+
+void ViewMenu::m6b_Click() {
+    ShowAtFactor(SteppedFactor(scale_.factor(), -1));
+}
+
+void ViewMenu::m6c_Click() {
+    ShowAtFactor(1.0);
+}
+
+void ViewMenu::m6d_Click(bool on) {
+    Qt::WindowStates state = window_.windowState();
+    state.setFlag(Qt::WindowFullScreen, on);
+    window_.setWindowState(state);
+}
+
+void ViewMenu::ShowAtFactor(double factor) {
+    if (window_.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))
+        window_.setWindowState(window_.windowState() &
+                               ~(Qt::WindowFullScreen | Qt::WindowMaximized));
+    const QPoint topLeft = window_.geometry().topLeft();
+    const QScreen* screen = window_.screen();
+    if (screen == nullptr) {
+        ResizeForClient(window_, RoomForFactor(DesignClientSize(), factor));
+        return;
+    }
+    // The frame stays on the screen's free area too, as far as it is known; the board takes
+    // no larger a factor than the room left there, so that no green is left over.
+    const QRect frame = window_.frameGeometry();
+    const QRect inner = window_.geometry();
+    const QMargins around(inner.left() - frame.left(), inner.top() - frame.top(),
+                          frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    const QRect area = screen->availableGeometry() - around;
+    const QSize chrome = window_.size() - window_.centralWidget()->size();
+    factor = std::min(factor, FactorToFit(area.size() - chrome));
+    ResizeForClient(window_, RoomForFactor(DesignClientSize(), factor));
+    window_.setGeometry(KeptWithin(QRect(topLeft, window_.size()), area));
+}
+
+bool ViewMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::WindowStateChange)
+        m6d->setChecked(window_.isFullScreen());
+    return QObject::eventFilter(watched, event);
+}
+
+void ResizeForClient(QMainWindow& window, const QSize& client) {
+    // Twice at most: a menu bar that wraps at the new width takes another height.
+    for (int i = 0; i < 2; ++i) {
+        const QWidget* central = window.centralWidget();
+        const QSize around = window.size() - central->size();
+        window.resize(client + around);
+        // A hidden window lays out only when asked to; a shown one has laid out already
+        // (and asking it again each time costs memory in the main window's layout).
+        if (!window.isVisible()) {
+            window.layout()->invalidate();
+            window.layout()->activate();
+        }
+        if (central->size() == client)
+            return;
+    }
+}

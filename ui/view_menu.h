@@ -1,0 +1,49 @@
+// The main window's menu 表示: the board drawn a quarter larger or smaller, back at its
+// design size, or over the whole screen; the window follows each factor within its screen.
+#pragma once
+
+#include <QObject>
+#include <QSize>
+
+class ClientScale;
+class QAction;
+class QEvent;
+class QFont;
+class QMainWindow;
+class QMenu;
+
+class ViewMenu : public QObject {
+    Q_OBJECT
+
+  public:
+    // Adds the menu at the end of the window's menu bar.
+    ViewMenu(QMainWindow& window, ClientScale& scale, const QFont& font);
+
+    QMenu* m6 = nullptr;     // 表示
+    QAction* m6a = nullptr;  // 拡大
+    QAction* m6b = nullptr;  // 縮小
+    QAction* m6c = nullptr;  // 標準の大きさ
+    QAction* m6d = nullptr;  // 全画面, checked while the window covers the screen
+
+    // Leaves full screen and maximised, and sizes the window so that its client area holds
+    // the board at `factor`; a window too large for its screen's free area is cut down to
+    // it, and then the board takes the largest factor that fits.
+    void ShowAtFactor(double factor);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildMenu(const QFont& font);
+    void m6a_Click();
+    void m6b_Click();
+    void m6c_Click();
+    void m6d_Click(bool on);
+
+    QMainWindow& window_;
+    ClientScale& scale_;
+};
+
+// Resizes `window` so that its central widget gets `client`: the menu bar and frame of the
+// window come on top, as much as they take now.
+void ResizeForClient(QMainWindow& window, const QSize& client);
