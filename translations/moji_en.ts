@@ -424,11 +424,11 @@
     </message>
     <message>
         <source>番号で開始…</source>
-        <translation>Start by Number…</translation>
+        <translation>Start by Number...</translation>
     </message>
     <message>
         <source>学習の記録…</source>
-        <translation>Learning record…</translation>
+        <translation>Learning Record...</translation>
     </message>
     <message>
         <source>間違いを知らせる</source>
@@ -517,11 +517,11 @@
     </message>
     <message>
         <source>連続（今）</source>
-        <translation>In a row (now)</translation>
+        <translation>Streak</translation>
     </message>
     <message>
         <source>連続（最高）</source>
-        <translation>In a row (most)</translation>
+        <translation>Best streak</translation>
     </message>
     <message>
         <source>よく間違える式</source>
@@ -541,7 +541,7 @@
     </message>
     <message>
         <source>書き出す…</source>
-        <translation>Export…</translation>
+        <translation>Export...</translation>
     </message>
     <message>
         <source>消去</source>

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "ui/block_button.h"
@@ -77,7 +78,10 @@ void PauseCover::FollowArea() {
     textFont.setPointSizeF(strip_.font().pointSizeF() * kTextScale);
     text_->setFont(textFont);
     resume_->setFont(strip_.font());
-    resume_->setMinimumSize(strip_.size());
+    // At least the strip's button, with room beside a longer caption (a translation's).
+    const int captionRoom =
+        resume_->fontMetrics().horizontalAdvance(resume_->text()) + strip_.height();
+    resume_->setMinimumSize(std::max(strip_.width(), captionRoom), strip_.height());
     layout()->setSpacing(strip_.height() / 2);
 }
 
