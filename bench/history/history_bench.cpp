@@ -23,6 +23,7 @@
 #include "history/history_database.h"
 #include "history/history_rows.h"
 #include "history/history_statistics.h"
+#include "tests/support/quiet_window.h"
 #include "ui/game_recorder.h"
 #include "ui/statistics_window.h"
 
@@ -93,21 +94,6 @@ Record& WriteRecord() {
     return *record;
 }
 
-class NoWindow : public WindowOps {
-  public:
-    void ShowBoard() override {}
-    void SetBlockCaption(Int16, const std::u16string&) override {}
-    void SetBlockBold(Int16, bool) override {}
-    void SetBlockItalic(Int16, bool) override {}
-    void SetBlockUnderline(Int16, bool) override {}
-    void SetBlockVisible(Int16, bool) override {}
-    void SetFormButtonCaption(const std::u16string&) override {}
-    void FocusStartButton() override {}
-    void SetTimerInterval(Int16) override {}
-    void ShowMessage(const std::u16string&, const std::u16string&) override {}
-    void OpenResultsModal() override {}
-};
-
 class FixedTime : public TimeOfDay {
   public:
     double SecondsSinceMidnight() override { return 1000; }
@@ -129,7 +115,7 @@ BENCHMARK(BM_EmptyTransaction)->Unit(benchmark::kMicrosecond);
 void BM_RecordGame(benchmark::State& state) {
     Board board;
     Module1 module1;
-    NoWindow window;
+    QuietWindow window;
     StdRandomSource random(1);
     FixedTime time;
     GameContext game{board, module1, window, random, time};

@@ -228,3 +228,15 @@ std::string Joined(const std::vector<std::string>& faults) {
         out << f << "\n";
     return out.str();
 }
+
+std::vector<Setting> AllSettings() {
+    std::vector<Setting> settings;
+    for (Int16 level = 1; level <= 4; ++level)
+        for (Int16 form = 0; form <= 4; ++form)
+            settings.push_back({level, form});
+    return settings;
+}
+
+std::string SettingName(const Setting& s) {
+    return "level" + std::to_string(s.level) + "_form" + std::to_string(s.form);
+}

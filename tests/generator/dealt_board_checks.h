@@ -2,6 +2,7 @@
 // group back from its group arrays and the texts from those numbers.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,3 +15,19 @@ std::vector<std::string> DealFaults(const Board& board, const Module1& module1,
 
 // The faults as one message for a failed expectation.
 std::string Joined(const std::vector<std::string>& faults);
+
+// One level and expression form, for suites that run over every pair of them.
+struct Setting {
+    Int16 level;
+    Int16 form;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Setting& s) {
+    return out << "level " << s.level << " form " << s.form;
+}
+
+// Every level 1..4 with every form 0..4.
+std::vector<Setting> AllSettings();
+
+// A test name for a setting: "level3_form4".
+std::string SettingName(const Setting& s);

@@ -167,11 +167,6 @@ TEST(DealNumberedBoard, NeighbouringNumbersDealDifferentBoards) {
     EXPECT_NE(Fingerprint(g.board), first);
 }
 
-struct Setting {
-    Int16 level;
-    Int16 form;
-};
-
 class NumberedDeals : public ::testing::TestWithParam<Setting> {};
 
 // Numbers from both ends of the range and spread between them, each dealt onto the board
@@ -205,18 +200,7 @@ TEST_P(NumberedDeals, ClearableNumbersAreProvenAndObeyTheRules) {
     }
 }
 
-std::vector<Setting> AllSettings() {
-    std::vector<Setting> settings;
-    for (Int16 level = 1; level <= 4; ++level)
-        for (Int16 form = 0; form <= 4; ++form)
-            settings.push_back({level, form});
-    return settings;
-}
-
 INSTANTIATE_TEST_SUITE_P(LevelsAndForms, NumberedDeals, ::testing::ValuesIn(AllSettings()),
-                         [](const auto& info) {
-                             return "level" + std::to_string(info.param.level) + "_form" +
-                                    std::to_string(info.param.form);
-                         });
+                         [](const auto& info) { return SettingName(info.param); });
 
 }  // namespace

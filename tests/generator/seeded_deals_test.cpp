@@ -9,15 +9,6 @@
 
 namespace {
 
-struct Setting {
-    Int16 level;
-    Int16 form;
-};
-
-std::ostream& operator<<(std::ostream& out, const Setting& s) {
-    return out << "level " << s.level << " form " << s.form;
-}
-
 class SeededDeals : public ::testing::TestWithParam<Setting> {};
 
 TEST_P(SeededDeals, EveryDealObeysTheRules) {
@@ -43,19 +34,8 @@ TEST_P(SeededDeals, EveryDealObeysTheRules) {
     }
 }
 
-std::vector<Setting> AllSettings() {
-    std::vector<Setting> settings;
-    for (Int16 level = 1; level <= 4; ++level)
-        for (Int16 form = 0; form <= 4; ++form)
-            settings.push_back({level, form});
-    return settings;
-}
-
 INSTANTIATE_TEST_SUITE_P(LevelsAndForms, SeededDeals, ::testing::ValuesIn(AllSettings()),
-                         [](const auto& info) {
-                             return "level" + std::to_string(info.param.level) + "_form" +
-                                    std::to_string(info.param.form);
-                         });
+                         [](const auto& info) { return SettingName(info.param); });
 
 // A deal after a deal at a lower level hides the rows it no longer uses and empties their
 // tags, while the text grid above the rows in play keeps its old texts.
