@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/choice_values.h"
+#include "history/history_location.h"
 #include "ranking/ranking_location.h"
 
 const char kLevelKey[] = "deal/level";
@@ -71,11 +72,13 @@ StartRun ChooseStartRun(const CommandLineOptions& commandLine, const QSettings& 
         std::fprintf(stderr, "%s\n", warning.toLocal8Bit().constData());
     StartRun run;
     run.choices = Overridden(defaults.choices, commandLine.choices);
+    const QString usualRankingPath = DefaultRankingPath();
     if (!commandLine.rankingPath.isEmpty())
         run.rankingPath = commandLine.rankingPath;
     else if (!defaults.rankingPath.isEmpty())
         run.rankingPath = defaults.rankingPath;
     else
-        run.rankingPath = DefaultRankingPath();
+        run.rankingPath = usualRankingPath;
+    run.historyPath = HistoryPathBeside(usualRankingPath);
     return run;
 }

@@ -32,9 +32,12 @@ StartChoices Overridden(const StartChoices& base, const StartChoices& over);
 
 // What the run starts with: the command line over the settings, the settings over the
 // game's own start, and the ranking in its usual place unless one of them names a file.
-// Settings that cannot be used are reported on standard error and left out.
+// The learning record stays where the usual ranking lies, so that a class's shared ranking
+// does not gather every player's record. Settings that cannot be used are reported on
+// standard error and left out.
 struct StartRun {
     StartChoices choices;
     QString rankingPath;
+    QString historyPath;
 };
 StartRun ChooseStartRun(const CommandLineOptions& commandLine, const QSettings& settings);

@@ -12,8 +12,6 @@
 #include "core/module1.h"
 #include "core/random_source.h"
 #include "core/time_of_day.h"
-#include "history/history_location.h"
-#include "ranking/ranking_location.h"
 #include "ui/form1.h"
 
 int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& afterShow) {
@@ -44,8 +42,7 @@ int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& a
     Module1 module1;
     QSettings settings;  // the player's choices, under the names set above
     const StartRun run = ChooseStartRun(commandLine.options, settings);
-    Form1 form1(module1, random, clock, run.rankingPath, nullptr, &settings,
-                HistoryPathBeside(DefaultRankingPath()));
+    Form1 form1(module1, random, clock, run.rankingPath, nullptr, &settings, run.historyPath);
     form1.ApplyStartChoices(run.choices);
     if (commandLine.options.fullScreen)
         form1.showFullScreen();

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include "app/start_defaults.h"
+#include "history/history_location.h"
+#include "ranking/ranking_location.h"
 
 namespace {
 
@@ -87,6 +89,9 @@ TEST_F(StartDefaultsTest, ThePlayerFileOverridesTheSystemAndTheCommandLineBoth) 
     EXPECT_EQ(run.choices.clearableOnly, true);
     EXPECT_EQ(run.choices.boardNumber, 42);
     EXPECT_EQ(run.rankingPath, commandLine.rankingPath);
+    // A class's shared ranking does not gather the players' own records beside it.
+    EXPECT_EQ(run.historyPath, HistoryPathBeside(DefaultRankingPath()));
+    EXPECT_NE(run.historyPath, HistoryPathBeside(commandLine.rankingPath));
 }
 
 TEST_F(StartDefaultsTest, ValuesThatCannotBeUsedAreLeftOutWithAWarning) {
