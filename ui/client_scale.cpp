@@ -20,14 +20,9 @@ double ClientScale::PointSize(double designPointSize) const {
 }
 
 void ClientScale::Place(QWidget* widget, const QRect& design, double designPointSize) {
-    entries_.push_back({widget, design, designPointSize, false});
+    entries_.push_back({widget, design, designPointSize});
     // At factor 1 the widget already has its design font.
     PlaceEntry(entries_.back(), factor_ != 1.0);
-}
-
-void ClientScale::Fill(QWidget* widget) {
-    entries_.push_back({widget, QRect(), 0, true});
-    PlaceEntry(entries_.back(), false);
 }
 
 bool ClientScale::eventFilter(QObject* watched, QEvent* event) {
@@ -51,7 +46,7 @@ void ClientScale::PlaceEntry(const Entry& entry, bool fonts) const {
     QWidget* widget = entry.widget.data();
     if (widget == nullptr)
         return;
-    const QRect place = entry.fills ? client_.rect() : Scaled(entry.design);
+    const QRect place = Scaled(entry.design);
     if (widget->geometry() != place)
         widget->setGeometry(place);
     if (fonts && entry.pointSize > 0)

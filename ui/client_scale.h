@@ -20,8 +20,6 @@ class ClientScale : public QObject {
     explicit ClientScale(QWidget& client);
 
     double factor() const { return factor_; }
-    // Where the designed client area's top left corner stands on the area now.
-    QPoint origin() const { return origin_; }
     // A rectangle designed on the client area, in pixels at factor 1, where it stands now.
     QRect Scaled(const QRect& design) const;
     // A designed point size at the factor now in force.
@@ -31,8 +29,6 @@ class ClientScale : public QObject {
     // size, its font follows too, from the size it was made with at factor 1; a button's or
     // a single-line label's text is fitted into it then.
     void Place(QWidget* widget, const QRect& design, double designPointSize = 0);
-    // Keeps `widget` over the whole client area, spare green included (a cover).
-    void Fill(QWidget* widget);
 
   signals:
     // The controls stand at a new factor (after their places and fonts changed).
@@ -46,7 +42,6 @@ class ClientScale : public QObject {
         QPointer<QWidget> widget;
         QRect design;
         double pointSize = 0;
-        bool fills = false;
     };
 
     void Follow();

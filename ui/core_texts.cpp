@@ -1,14 +1,13 @@
 #include "ui/core_texts.h"
 
 #include <QCoreApplication>
-#include <algorithm>
-#include <iterator>
 
 namespace {
 
-// As core/names.cpp and core/check_board.cpp write them. The forms "-3x+2x" ... "12x÷3"
-// are expressions and read the same in every language.
-const char* const kCoreTexts[] = {
+// As core/names.cpp and core/check_board.cpp write them, marked here for the translation
+// tools. The forms "-3x+2x" ... "12x÷3" are expressions and read the same in every
+// language: like any text without a translation, they are shown as they are.
+[[maybe_unused]] const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("CoreTexts", "練習"),   QT_TRANSLATE_NOOP("CoreTexts", "初級"),
     QT_TRANSLATE_NOOP("CoreTexts", "中級"),   QT_TRANSLATE_NOOP("CoreTexts", "上級"),
     QT_TRANSLATE_NOOP("CoreTexts", "すべて"), QT_TRANSLATE_NOOP("CoreTexts", "もうできません"),
@@ -19,11 +18,6 @@ const char* const kCoreTexts[] = {
 }  // namespace
 
 QString CoreText(const std::u16string& text) {
-    const QString shown = QString::fromStdU16String(text);
-    const QByteArray source = shown.toUtf8();
-    const auto known = std::find_if(std::begin(kCoreTexts), std::end(kCoreTexts),
-                                    [&](const char* t) { return source == t; });
-    if (known == std::end(kCoreTexts))
-        return shown;
-    return QCoreApplication::translate("CoreTexts", *known);
+    return QCoreApplication::translate("CoreTexts",
+                                       QString::fromStdU16String(text).toUtf8().constData());
 }

@@ -113,7 +113,7 @@ void Form1::MakeControls() {
     // first shown, so that showing it changes no size.
     ensurePolished();
     layout()->activate();
-    ResizeForClient(*this, QSize(TwipsToPixels(8955), TwipsToPixels(8100)));
+    ResizeForClient(*this, DesignClientSize());
 }
 
 void Form1::MakeButtonStrip(QWidget* client) {

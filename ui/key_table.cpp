@@ -17,6 +17,11 @@ const KeyRow kKeyTable[] = {
     {"m5b", QKeySequence::Undo, {"Ctrl+Z"}},                  // １つ前
     {"m5e", QKeySequence::Redo, {"Ctrl+Shift+Z", "Ctrl+Y"}},  // やり直し
     {"m5c", QKeySequence::HelpContents, {"F1"}},              // 説明
+    // Ctrl+= as well as Ctrl++: on most keyboards "+" is a shifted key.
+    {"m6a", QKeySequence::ZoomIn, {"Ctrl++", "Ctrl+="}},  // 拡大
+    {"m6b", QKeySequence::ZoomOut, {"Ctrl+-"}},           // 縮小
+    {"m6c", QKeySequence::UnknownKey, {"Ctrl+0"}},        // 標準の大きさ
+    {"m6d", QKeySequence::FullScreen, {"F11"}},           // 全画面
 };
 const int kKeyTableRows = static_cast<int>(std::size(kKeyTable));
 

@@ -85,7 +85,10 @@ void PauseCover::FollowArea() {
     layout()->setSpacing(strip_.height() / 2);
 }
 
+// Hidden, the cover has nothing to follow: Cover() lines it up before it shows.
 bool PauseCover::eventFilter(QObject* watched, QEvent* event) {
+    if (!Covering())
+        return QWidget::eventFilter(watched, event);
     const QEvent::Type type = event->type();
     if (type == QEvent::Resize || type == QEvent::Move || type == QEvent::FontChange) {
         if (watched == &area_ || watched == &strip_)

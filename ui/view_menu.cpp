@@ -15,17 +15,6 @@
 #include "ui/client_scale.h"
 #include "ui/view_scale.h"
 
-namespace {
-
-QList<QKeySequence> KeysOf(QKeySequence::StandardKey key, const QKeySequence& extra) {
-    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
-    if (!keys.contains(extra))
-        keys.prepend(extra);
-    return keys;
-}
-
-}  // namespace
-
 ViewMenu::ViewMenu(QMainWindow& window, ClientScale& scale, const QFont& font)
     : QObject(&window), window_(window), scale_(scale) {
     BuildMenu(font);
@@ -36,21 +25,17 @@ void ViewMenu::BuildMenu(const QFont& font) {
     m6 = window_.menuBar()->addMenu(tr("表示"));
     m6->setObjectName(QStringLiteral("m6"));
     m6->setFont(font);
-    auto add = [this](const char* name, const QString& caption, const QList<QKeySequence>& keys) {
+    // The keys come from the main window's key table, with every other command's.
+    auto add = [this](const char* name, const QString& caption) {
         QAction* action = m6->addAction(caption);
         action->setObjectName(QLatin1String(name));
-        action->setShortcuts(keys);
         return action;
     };
-    // Ctrl+= as well: on most keyboards "+" is a shifted key.
-    m6a =
-        add("m6a", tr("拡大"), KeysOf(QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Plus)));
-    m6a->setShortcuts(m6a->shortcuts() << QKeySequence(Qt::CTRL | Qt::Key_Equal));
-    m6b = add("m6b", tr("縮小"),
-              KeysOf(QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)));
-    m6c = add("m6c", tr("標準の大きさ"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    m6a = add("m6a", tr("拡大"));
+    m6b = add("m6b", tr("縮小"));
+    m6c = add("m6c", tr("標準の大きさ"));
     m6->addSeparator()->setObjectName(QStringLiteral("s6"));
-    m6d = add("m6d", tr("全画面"), KeysOf(QKeySequence::FullScreen, QKeySequence(Qt::Key_F11)));
+    m6d = add("m6d", tr("全画面"));
     m6d->setCheckable(true);
 
     connect(m6a, &QAction::triggered, this, &ViewMenu::m6a_Click);

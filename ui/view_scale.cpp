@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/twips.h"
+
 namespace {
 
 // How far off a quarter a factor may lie and still count as on it: a room is whole
@@ -13,14 +15,15 @@ int Round(double v) {
     return static_cast<int>(std::lround(v));
 }
 
-}  // namespace
-
-QSize DesignClientSize() {
-    return QSize(597, 540);
-}
-
 double ClampFactor(double factor) {
     return std::clamp(factor, kSmallestFactor, kLargestFactor);
+}
+
+}  // namespace
+
+// The client area as designed: 8955 by 8100 twips.
+QSize DesignClientSize() {
+    return QSize(TwipsToPixels(8955), TwipsToPixels(8100));
 }
 
 double FactorToFit(const QSize& room) {

@@ -13,8 +13,6 @@ constexpr double kFactorStep = 0.25;    // a quarter of the design size per zoom
 // The main window's client area as designed, in pixels.
 QSize DesignClientSize();
 
-double ClampFactor(double factor);
-
 // The largest factor at which the designed client area fits into `room`, within the
 // smallest and largest factors.
 double FactorToFit(const QSize& room);

@@ -1,11 +1,11 @@
 #include "ui/window_placement.h"
 
-#include <algorithm>
-
 #include <QPoint>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
+
+#include "ui/view_scale.h"
 
 void CentreOver(QWidget& window, const QWidget& owner) {
     const QPoint centre = owner.geometry().center();
@@ -19,10 +19,5 @@ void KeepOnScreen(QWidget& window) {
     const QScreen* screen = window.screen();
     if (screen == nullptr)
         return;
-    const QRect room = screen->availableGeometry();
-    QRect place = window.geometry();
-    place.setSize(place.size().boundedTo(room.size()));
-    place.moveLeft(std::clamp(place.left(), room.left(), room.right() - place.width() + 1));
-    place.moveTop(std::clamp(place.top(), room.top(), room.bottom() - place.height() + 1));
-    window.setGeometry(place);
+    window.setGeometry(KeptWithin(window.geometry(), screen->availableGeometry()));
 }
