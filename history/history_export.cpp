@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <cstddef>
+
 #include "core/names.h"
 #include "history/history_database.h"
 #include "history/history_rows.h"
@@ -17,35 +19,70 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("HistoryExport", text);
 }
 
+// The column headings of the two files.
+const char* const kGameHeadings[] = {
+    QT_TRANSLATE_NOOP("HistoryExport", "ゲーム番号"),
+    QT_TRANSLATE_NOOP("HistoryExport", "開始日時"),
+    QT_TRANSLATE_NOOP("HistoryExport", "レベル"),
+    QT_TRANSLATE_NOOP("HistoryExport", "式の形"),
+    QT_TRANSLATE_NOOP("HistoryExport", "盤面番号"),
+    QT_TRANSLATE_NOOP("HistoryExport", "解ける盤面だけ"),
+    QT_TRANSLATE_NOOP("HistoryExport", "秒数"),
+    QT_TRANSLATE_NOOP("HistoryExport", "終わり方"),
+    QT_TRANSLATE_NOOP("HistoryExport", "サーチ"),
+    QT_TRANSLATE_NOOP("HistoryExport", "間違いを知らせる"),
+    QT_TRANSLATE_NOOP("HistoryExport", "１つ前"),
+    QT_TRANSLATE_NOOP("HistoryExport", "再開"),
+    QT_TRANSLATE_NOOP("HistoryExport", "手数"),
+    QT_TRANSLATE_NOOP("HistoryExport", "順位に入った"),
+};
+const char* const kMistakeHeadings[] = {
+    QT_TRANSLATE_NOOP("HistoryExport", "ゲーム番号"),
+    QT_TRANSLATE_NOOP("HistoryExport", "手"),
+    QT_TRANSLATE_NOOP("HistoryExport", "１つ目"),
+    QT_TRANSLATE_NOOP("HistoryExport", "１つ目の答え"),
+    QT_TRANSLATE_NOOP("HistoryExport", "２つ目"),
+    QT_TRANSLATE_NOOP("HistoryExport", "２つ目の答え"),
+    QT_TRANSLATE_NOOP("HistoryExport", "理由"),
+};
+
 QString EndingWords(GameEnding ending) {
     switch (ending) {
         case GameEnding::Cleared:
-            return Tr(QT_TRANSLATE_NOOP("HistoryExport", "クリア"));
+            return QCoreApplication::translate("HistoryExport", "クリア");
         case GameEnding::Stuck:
-            return Tr(QT_TRANSLATE_NOOP("HistoryExport", "行き詰まり"));
+            return QCoreApplication::translate("HistoryExport", "行き詰まり");
         case GameEnding::NewDeal:
-            return Tr(QT_TRANSLATE_NOOP("HistoryExport", "新しい盤面で中断"));
+            return QCoreApplication::translate("HistoryExport", "新しい盤面で中断");
         case GameEnding::Closed:
-            return Tr(QT_TRANSLATE_NOOP("HistoryExport", "終了で中断"));
+            return QCoreApplication::translate("HistoryExport", "終了で中断");
     }
     return QString();
 }
 
 QString ReasonWords(MistakeReason reason) {
-    return reason == MistakeReason::Tags ? Tr(QT_TRANSLATE_NOOP("HistoryExport", "組ではない"))
-                                         : Tr(QT_TRANSLATE_NOOP("HistoryExport", "並んでいない"));
+    return reason == MistakeReason::Tags
+               ? QCoreApplication::translate("HistoryExport", "組ではない")
+               : QCoreApplication::translate("HistoryExport", "並んでいない");
+}
+
+// Level and form names as the windows show them, in the game's language: their
+// translations are those of the windows' own core texts.
+QString CoreWords(const std::u16string& name) {
+    return QCoreApplication::translate("CoreTexts",
+                                       QString::fromStdU16String(name).toUtf8().constData());
 }
 
 QString LevelWords(int level) {
     if (level < 1 || level > 4)
         return QString::number(level);
-    return QString::fromStdU16String(LevelName(static_cast<Int16>(level)));
+    return CoreWords(LevelName(static_cast<Int16>(level)));
 }
 
 QString FormWords(int form) {
     if (form < 0 || form > 4)
         return QString::number(form);
-    return QString::fromStdU16String(FormName(static_cast<Int16>(form)));
+    return CoreWords(FormName(static_cast<Int16>(form)));
 }
 
 QString YesNo(bool on) {
@@ -57,6 +94,14 @@ QString Line(const QStringList& fields) {
     for (const QString& f : fields)
         quoted << CsvField(f);
     return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+}
+
+template <std::size_t N>
+QString HeadingLine(const char* const (&headings)[N]) {
+    QStringList fields;
+    for (const char* heading : headings)
+        fields << Tr(heading);
+    return Line(fields);
 }
 
 // The mark lets spreadsheets that assume the local code page read the file as UTF-8.
@@ -91,20 +136,7 @@ QString CsvField(const QString& value) {
 
 bool ExportRecord(HistoryDatabase& db, const QString& gamesPath, const QString& mistakesPath) {
     QHash<QString, int> numbers;
-    QString games = Line({Tr(QT_TRANSLATE_NOOP("HistoryExport", "ゲーム番号")),
-                          Tr(QT_TRANSLATE_NOOP("HistoryExport", "開始日時")),
-                          Tr(QT_TRANSLATE_NOOP("HistoryExport", "レベル")),
-                          Tr(QT_TRANSLATE_NOOP("HistoryExport", "式の形")),
-                          Tr(QT_TRANSLATE_NOOP("HistoryExport", "盤面番号")),
-                          Tr(QT_TRANSLATE_NOOP("HistoryExport", "解ける盤面だけ")),
-                          Tr(QT_TRANSLATE_NOOP("HistoryExport", "秒数")),
-                          Tr(QT_TRANSLATE_NOOP("HistoryExport", "終わり方")),
-                          Tr(QT_TRANSLATE_NOOP("HistoryExport", "サーチ")),
-                          Tr(QT_TRANSLATE_NOOP("HistoryExport", "間違いを知らせる")),
-                          Tr(QT_TRANSLATE_NOOP("HistoryExport", "１つ前")),
-                          Tr(QT_TRANSLATE_NOOP("HistoryExport", "再開")),
-                          Tr(QT_TRANSLATE_NOOP("HistoryExport", "手数")),
-                          Tr(QT_TRANSLATE_NOOP("HistoryExport", "順位に入った"))});
+    QString games = HeadingLine(kGameHeadings);
     for (const GameRow& g : db.Games()) {
         const int number = static_cast<int>(numbers.size()) + 1;
         numbers.insert(g.game, number);
@@ -115,13 +147,7 @@ bool ExportRecord(HistoryDatabase& db, const QString& gamesPath, const QString& 
                        YesNo(g.searchUsed), YesNo(g.feedbackOn), QString::number(g.undos),
                        QString::number(g.restarts), QString::number(g.moves), YesNo(g.ranked)});
     }
-    QString mistakes = Line({Tr(QT_TRANSLATE_NOOP("HistoryExport", "ゲーム番号")),
-                             Tr(QT_TRANSLATE_NOOP("HistoryExport", "手")),
-                             Tr(QT_TRANSLATE_NOOP("HistoryExport", "１つ目")),
-                             Tr(QT_TRANSLATE_NOOP("HistoryExport", "１つ目の答え")),
-                             Tr(QT_TRANSLATE_NOOP("HistoryExport", "２つ目")),
-                             Tr(QT_TRANSLATE_NOOP("HistoryExport", "２つ目の答え")),
-                             Tr(QT_TRANSLATE_NOOP("HistoryExport", "理由"))});
+    QString mistakes = HeadingLine(kMistakeHeadings);
     for (const MistakeRow& m : db.Mistakes()) {
         // Mistakes of a game whose own row was never written (the program was killed) keep
         // an empty game number.

@@ -40,6 +40,7 @@ void ClientScale::Follow() {
         PlaceEntry(entry, changed);
     if (changed)
         emit FactorChanged(factor_);
+    emit Followed();
 }
 
 void ClientScale::PlaceEntry(const Entry& entry, bool fonts) const {

@@ -33,6 +33,9 @@ class ClientScale : public QObject {
   signals:
     // The controls stand at a new factor (after their places and fonts changed).
     void FactorChanged(double factor);
+    // The client area changed size and its controls stand where they now belong, at a new
+    // factor or the same one centred anew.
+    void Followed();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -290,7 +290,6 @@ void Form1::DealByNumber(Int32 number) {
     ShowBoardNumberInTitle(*this, number);
     feedback_->GameDealt();
     recorder_->GameDealt(menu_.m2a->isChecked(), feedback_->IsOn());
-    recorder_->SetBoardNumber(number);
 }
 
 void Form1::ApplyStartChoices(const StartChoices& choices) {
@@ -407,8 +406,7 @@ void Form1::ShowHelp() {
 void Form1::WireLearningRecord() {
     recorder_ = std::make_unique<GameRecorder>(historyPath_, game_);
     recorder_->SetDamageHandler([this](const QString&) { ShowRecordDamaged(*this); });
-    feedback_ = new MistakeFeedback(*centralWidget());
-    feedback_->FollowScale(*scale_);
+    feedback_ = new MistakeFeedback(*centralWidget(), *scale_);
     observers_.Add(*recorder_);
     observers_.Add(*feedback_);
     game_.observer = &observers_;
@@ -440,7 +438,8 @@ void Form1::ShowStatistics() {
     }
     if (statistics_ != nullptr)
         statistics_->deleteLater();
-    statistics_ = new StatisticsWindow(historyPath_, module1_.level, module1_.expressionForm, this);
+    statistics_ =
+        new StatisticsWindow(recorder_->Database(), module1_.level, module1_.expressionForm, this);
     statistics_->setAttribute(Qt::WA_DeleteOnClose);
     CentreOver(*statistics_, *this);
     KeepOnScreen(*statistics_);

@@ -21,7 +21,7 @@ void ShowRecordDamaged(QWidget& owner) {
 }
 
 GameRecorder::GameRecorder(const QString& historyPath, GameContext& game)
-    : db_(historyPath), game_(game), now_([] { return QDateTime::currentDateTime(); }) {}
+    : db_(historyPath), game_(game) {}
 
 GameRecorder::~GameRecorder() {
     if (playing_)
@@ -31,9 +31,10 @@ GameRecorder::~GameRecorder() {
 void GameRecorder::GameDealt(bool clearableOnly, bool feedbackOn) {
     row_ = GameRow();
     row_.game = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    row_.startedAt = now_();
+    row_.startedAt = QDateTime::currentDateTime();
     row_.level = game_.module1.level;
     row_.form = game_.module1.expressionForm;
+    row_.boardNumber = game_.module1.boardNumber;
     row_.clearableOnly = clearableOnly;
     row_.feedbackOn = feedbackOn;
     playing_ = true;

@@ -26,12 +26,10 @@ class GameRecorder : public GameObserver {
     // A game still in play is recorded as ended by closing the program.
     ~GameRecorder() override;
 
-    // A board has just been dealt: a new game starts.
+    // A board has just been dealt: a new game starts, on the board number Module1 holds.
     void GameDealt(bool clearableOnly, bool feedbackOn);
     // Before a new deal: the game in play, if any, ends.
     void DealReplacesGame();
-    // The number of the board dealt, when it has one (0: none).
-    void SetBoardNumber(int number) { row_.boardNumber = number; }
     // The mistake explanations were turned on during the game.
     void NoteFeedbackOn() { row_.feedbackOn = row_.feedbackOn || playing_; }
     // The results window decided whether the cleared game won a ranking place.
@@ -41,10 +39,7 @@ class GameRecorder : public GameObserver {
     void SetDamageHandler(std::function<void(const QString& movedTo)> handler) {
         onDamage_ = std::move(handler);
     }
-    // The start time of each game; the current time by default.
-    void SetClock(std::function<QDateTime()> now) { now_ = std::move(now); }
-
-    bool Playing() const { return playing_; }
+    // The record the games are written to, which the statistics window reads and erases.
     HistoryDatabase& Database() { return db_; }
 
     // GameObserver
@@ -70,5 +65,4 @@ class GameRecorder : public GameObserver {
     bool written_ = false;  // the row as it stands is in the file
     int mistakes_ = 0;
     std::function<void(const QString&)> onDamage_;
-    std::function<QDateTime()> now_;
 };

@@ -1,7 +1,6 @@
 #include "ui/mistake_feedback.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QTimer>
@@ -20,7 +19,6 @@ namespace {
 // top of the wall: the strip ends 41 pixels down, block row 0 starts 504 pixels down and
 // each row is 32 pixels high.
 constexpr double kDesignWidth = 597;
-constexpr double kDesignHeight = 540;
 constexpr double kStripBottom = 41;
 constexpr double kWallBottomRowTop = 504;
 constexpr double kRowHeight = 32;
@@ -31,13 +29,10 @@ constexpr double kPointSize = 13.5;
 constexpr double kPixelsPerPoint = 96.0 / 72.0 * 1.4;
 const QColor kTextColour(255, 255, 0);
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("MistakeFeedback", text);
-}
-
 }  // namespace
 
-MistakeFeedback::MistakeFeedback(QWidget& clientArea) : QObject(&clientArea), client_(clientArea) {
+MistakeFeedback::MistakeFeedback(QWidget& clientArea, const ClientScale& scale)
+    : QObject(&clientArea), client_(clientArea), scale_(scale) {
     label_ = new QLabel(&client_);
     label_->setObjectName(QStringLiteral("mistakeFeedback"));
     label_->setTextFormat(Qt::PlainText);
@@ -52,7 +47,10 @@ MistakeFeedback::MistakeFeedback(QWidget& clientArea) : QObject(&clientArea), cl
     timer_->setSingleShot(true);
     timer_->setInterval(kFeedbackMilliseconds);
     connect(timer_, &QTimer::timeout, label_, &QLabel::hide);
-    client_.installEventFilter(this);
+    connect(&scale_, &ClientScale::Followed, this, [this] {
+        if (label_->isVisible())
+            Place();
+    });
 }
 
 void MistakeFeedback::SetOn(bool on) {
@@ -73,23 +71,23 @@ void MistakeFeedback::GameDealt() {
 QString MistakeFeedback::Explanation(const Board& board, Int16 firstIndex, Int16 secondIndex,
                                      PickRefusal reason) {
     if (reason == PickRefusal::Position)
-        return Tr(QT_TRANSLATE_NOOP("MistakeFeedback", "並んでいません"));
+        return QCoreApplication::translate("MistakeFeedback", "並んでいません");
     PickedBlock a = DescribeBlock(board, firstIndex);
     PickedBlock b = DescribeBlock(board, secondIndex);
     if (a.expression && b.expression)
-        return Tr(QT_TRANSLATE_NOOP("MistakeFeedback", "%1 は %2、%3 は %4 です"))
+        return QCoreApplication::translate("MistakeFeedback", "%1 は %2、%3 は %4 です")
             .arg(a.text, a.answer, b.text, b.answer);
     if (!a.expression && !b.expression)
-        return Tr(QT_TRANSLATE_NOOP("MistakeFeedback", "%1 と %2 はどちらも答えです"))
+        return QCoreApplication::translate("MistakeFeedback", "%1 と %2 はどちらも答えです")
             .arg(a.text, b.text);
     if (!a.expression)
         std::swap(a, b);
-    return Tr(QT_TRANSLATE_NOOP("MistakeFeedback", "%1 は %2、%3 ではありません"))
+    return QCoreApplication::translate("MistakeFeedback", "%1 は %2、%3 ではありません")
         .arg(a.text, a.answer, b.text);
 }
 
 QString MistakeFeedback::NotRankedNote() {
-    return Tr(QT_TRANSLATE_NOOP("MistakeFeedback", "間違いを知らせたので順位には入りません"));
+    return QCoreApplication::translate("MistakeFeedback", "間違いを知らせたので順位には入りません");
 }
 
 // Only picks on a dealt board are explained: the numbered blocks before it stand for nothing.
@@ -105,46 +103,20 @@ void MistakeFeedback::PickWithdrawn(const Board& board, Int16 firstIndex, Int16 
     timer_->start();
 }
 
-void MistakeFeedback::FollowScale(ClientScale& scale) {
-    scale_ = &scale;
-    connect(&scale, &ClientScale::FactorChanged, this, [this] {
-        if (label_->isVisible())
-            Place();
-    });
-}
-
-bool MistakeFeedback::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &client_ && event->type() == QEvent::Resize && label_->isVisible())
-        Place();
-    return QObject::eventFilter(watched, event);
-}
-
-// Right above the top row in play, below the strip: on the designed area drawn at the
-// client's factor when it follows one, otherwise stretched to the area's present size. On
-// the tallest wall the room is small and the text smaller with it.
+// Right above the top row in play, below the strip, on the designed area drawn at the
+// client's factor. On the tallest wall the room is small and the text smaller with it.
 void MistakeFeedback::Place() {
     const double wallTop = kWallBottomRowTop - (rows_ - 1) * kRowHeight;
     const double designHeight = std::max(1.0, std::min(wallTop - kStripBottom, kLineHeight));
     const QRect design(static_cast<int>(kSideMargin), static_cast<int>(wallTop - designHeight),
                        static_cast<int>(kDesignWidth - 2 * kSideMargin),
                        static_cast<int>(designHeight));
-    QRect place;
-    double sy = 1;
-    if (scale_ != nullptr) {
-        place = scale_->Scaled(design);
-        sy = scale_->factor();
-    } else {
-        const double sx = client_.width() / kDesignWidth;
-        sy = client_.height() / kDesignHeight;
-        place =
-            QRect(static_cast<int>(design.left() * sx), static_cast<int>(design.top() * sy),
-                  static_cast<int>(design.width() * sx), static_cast<int>(design.height() * sy));
-    }
+    const QRect place = scale_.Scaled(design);
     const int top = place.top();
     const int left = place.left();
     const int width = place.width();
     const int height = std::max(1, place.height());
-    const double points = std::min(kPointSize * sy, height / kPixelsPerPoint);
+    const double points = std::min(kPointSize * scale_.factor(), height / kPixelsPerPoint);
     QFont font = JapaneseFont(std::max(6.0, points));
     font.setBold(true);
     label_->setFont(FittedFont(font, label_->text(), width));

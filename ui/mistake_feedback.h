@@ -19,12 +19,9 @@ class MistakeFeedback : public QObject, public GameObserver {
     Q_OBJECT
 
   public:
-    // The text lies on `clientArea`, the main window's green, and follows its size.
-    explicit MistakeFeedback(QWidget& clientArea);
-
-    // From now on the text stands where `scale` draws the designed client area, the board
-    // in the middle of any spare green, and follows its factor.
-    void FollowScale(ClientScale& scale);
+    // The text lies on `clientArea`, the main window's green, where `scale` draws the
+    // designed area (the board in the middle of any spare green), and follows it.
+    MistakeFeedback(QWidget& clientArea, const ClientScale& scale);
 
     void SetOn(bool on);
     bool IsOn() const { return on_; }
@@ -39,8 +36,6 @@ class MistakeFeedback : public QObject, public GameObserver {
     // The note of the results window for a game played with the explanations on.
     static QString NotRankedNote();
 
-    QLabel* Label() const { return label_; }
-
     // GameObserver: only a withdrawn pick is told.
     void PickWithdrawn(const Board& board, Int16 firstIndex, Int16 secondIndex,
                        PickRefusal reason) override;
@@ -49,14 +44,11 @@ class MistakeFeedback : public QObject, public GameObserver {
     void BoardRestarted(const Board&) override {}
     void GameEnded(const Board&, GameEnd) override {}
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     void Place();
 
     QWidget& client_;
-    const ClientScale* scale_ = nullptr;
+    const ClientScale& scale_;
     QLabel* label_ = nullptr;
     QTimer* timer_ = nullptr;
     bool on_ = false;

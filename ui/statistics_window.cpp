@@ -24,6 +24,7 @@
 #include "core/number_text.h"
 #include "history/history_database.h"
 #include "history/history_export.h"
+#include "ui/core_texts.h"
 #include "ui/japanese_font.h"
 
 namespace {
@@ -43,13 +44,13 @@ QString Time(double seconds) {
 QString Level(int level) {
     if (level < 1 || level > 4)
         return QString::number(level);
-    return QString::fromStdU16String(LevelName(static_cast<Int16>(level)));
+    return CoreText(LevelName(static_cast<Int16>(level)));
 }
 
 QString Form(int form) {
     if (form < 0 || form > 4)
         return QString::number(form);
-    return QString::fromStdU16String(FormName(static_cast<Int16>(form)));
+    return CoreText(FormName(static_cast<Int16>(form)));
 }
 
 QLabel* Heading(const QString& text, double pointSize, QWidget* parent) {
@@ -85,8 +86,17 @@ void SetCell(QTableWidget& table, int row, int column, const QString& text) {
 }  // namespace
 
 StatisticsWindow::StatisticsWindow(const QString& historyPath, int level, int form, QWidget* parent)
+    : StatisticsWindow(std::make_unique<HistoryDatabase>(historyPath), nullptr, level, form,
+                       parent) {}
+
+StatisticsWindow::StatisticsWindow(HistoryDatabase& record, int level, int form, QWidget* parent)
+    : StatisticsWindow(nullptr, &record, level, form, parent) {}
+
+StatisticsWindow::StatisticsWindow(std::unique_ptr<HistoryDatabase> own, HistoryDatabase* shared,
+                                   int level, int form, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      db_(std::make_unique<HistoryDatabase>(historyPath)),
+      ownRecord_(std::move(own)),
+      db_(shared != nullptr ? shared : ownRecord_.get()),
       level_(level),
       form_(form),
       chooseFile_([this](const QString& suggested) { return DefaultChooser(suggested); }) {

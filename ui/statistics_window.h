@@ -25,6 +25,9 @@ class StatisticsWindow : public QWidget {
     // Reads the record at historyPath (none when empty); the row of `level` and `form` is
     // chosen for the chart when it has games. A window of its own over `parent`.
     StatisticsWindow(const QString& historyPath, int level, int form, QWidget* parent = nullptr);
+    // The same on the record the game writes to, so that erasing it also drops the rows
+    // still waiting to be written.
+    StatisticsWindow(HistoryDatabase& record, int level, int form, QWidget* parent = nullptr);
     ~StatisticsWindow() override;
 
     // Where "書き出す…" saves the games' file; a file dialog by default. An empty answer
@@ -38,6 +41,8 @@ class StatisticsWindow : public QWidget {
     void Reload();
 
   private:
+    StatisticsWindow(std::unique_ptr<HistoryDatabase> own, HistoryDatabase* shared, int level,
+                     int form, QWidget* parent);
     void MakeControls();
     void ShowFigures();
     void ShowChart(int row);
@@ -45,7 +50,8 @@ class StatisticsWindow : public QWidget {
     void ClearClicked();
     QString DefaultChooser(const QString& suggested);
 
-    std::unique_ptr<HistoryDatabase> db_;
+    std::unique_ptr<HistoryDatabase> ownRecord_;  // when made from a path
+    HistoryDatabase* db_;
     RecordFigures figures_;
     int level_;
     int form_;
