@@ -1,8 +1,5 @@
 #include "ranking/ranking_file.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <cerrno>
 #include <utility>
 
@@ -47,7 +44,6 @@ RankingFile::~RankingFile() {
 
 void RankingFile::LoadRanking(RankingTable& table, RankRecord& rankRecord) {
     Close();
-    QDir().mkpath(QFileInfo(path_).absolutePath());
     OpenedRanking opened = OpenRanking(calls_, path_);
     loaded_ = std::move(opened.file);
     refusal_ = opened.refusal;
@@ -89,7 +85,7 @@ SaveOutcome RankingFile::Rewrite(const Records& records) {
     const QByteArray made = records(before);
     RemoveLeftOverReplacements(calls_, path_, lock.HoldsLockFile());
     if (wholeFits && ReplacementKeepsAll(calls_, lock.Fd(), status) &&
-        ReplaceWhole(calls_, path_, status, made + before.mid(kRankingBytes)) == 0)
+        ReplaceWhole(calls_, path_, status, made + before.mid(kRankingBytes)))
         return SaveOutcome::Saved;
     return WriteOver(lock.Fd(), made, before);
 }

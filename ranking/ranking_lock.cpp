@@ -103,7 +103,9 @@ void RankingLock::TakeLockFile() {
 }
 
 // The file is opened only under the lock file, and checked once locked: a game that
-// replaced it meanwhile has put a new file in its place, which is then locked instead.
+// replaced it meanwhile has put a new file in its place, which is then locked instead. The
+// file as it stands under the lock (its size, after a game wrote over it meanwhile) is what
+// the save works from.
 void RankingLock::LockRanking() {
     for (;;) {
         FileHandle ranking = OpenRegularFile(calls_, rankingPath_, O_RDWR, 0, status_);
@@ -125,6 +127,7 @@ void RankingLock::LockRanking() {
         }
         struct stat now {};
         if (calls_.Lstat(rankingPath_.constData(), &now) == 0 && SameFile(now, status_)) {
+            status_ = now;
             ranking_ = std::move(ranking);
             return;
         }

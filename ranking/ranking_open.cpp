@@ -1,5 +1,6 @@
 #include "ranking/ranking_open.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -17,10 +18,10 @@ constexpr mode_t kNewFileMode = 0666;  // less the player's umask
 // The folder's group, and the same write bits for its group and others as the folder has,
 // so that whoever may make the ranking there may also save to it afterwards. Either may
 // fail (a player outside the folder's group): the file is then kept as made.
-void ShareLikeItsFolder(FileCalls& calls, int fd, const QByteArray& folder) {
+void ShareLikeItsFolder(FileCalls& calls, int fd, const struct stat& file,
+                        const QByteArray& folder) {
     struct stat dir {};
-    struct stat file {};
-    if (calls.Lstat((folder + "/.").constData(), &dir) != 0 || calls.Fstat(fd, &file) != 0)
+    if (calls.Lstat((folder + "/.").constData(), &dir) != 0)
         return;
     if (file.st_gid != dir.st_gid)
         calls.Fchown(fd, static_cast<uid_t>(-1), dir.st_gid);
@@ -62,13 +63,13 @@ OpenedRanking OpenRanking(FileCalls& calls, const QString& path) {
     opened.file = OpenRegularFile(calls, name, O_RDWR, 0, opened.status);
     if (!opened.file.IsOpen() && errno == ENOENT) {
         const QString folder = QFileInfo(path).absolutePath();
+        QDir().mkpath(folder);
         if (!MayWrite(folder))
             return Refused(SaveOutcome::FolderNotWritable);
         opened.file =
             OpenRegularFile(calls, name, O_RDWR | O_CREAT | O_EXCL, kNewFileMode, opened.status);
         if (opened.file.IsOpen()) {
-            ShareLikeItsFolder(calls, opened.file.Fd(), QFile::encodeName(folder));
-            calls.Fstat(opened.file.Fd(), &opened.status);
+            ShareLikeItsFolder(calls, opened.file.Fd(), opened.status, QFile::encodeName(folder));
             return opened;
         }
         if (errno == EEXIST)  // another game made it meanwhile

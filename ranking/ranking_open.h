@@ -25,6 +25,7 @@ struct OpenedRanking {
 };
 
 // Opens the ranking at `path` to read and, where it may be written, to write; a missing
-// one is created where its folder takes a new file. A file whose mode has no write bit at
+// one is created, with its folder when that is missing too, where the folder takes a new
+// file. A file whose mode has no write bit at
 // all was made read-only on purpose and is not written, not even by root.
 OpenedRanking OpenRanking(FileCalls& calls, const QString& path);

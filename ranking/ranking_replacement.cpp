@@ -78,21 +78,20 @@ bool ReplacementKeepsAll(FileCalls& calls, int fd, const struct stat& status) {
     return attributes == 0 || (attributes < 0 && errno == ENOTSUP);
 }
 
-int ReplaceWhole(FileCalls& calls, const QString& path, const struct stat& status,
-                 const QByteArray& bytes) {
+bool ReplaceWhole(FileCalls& calls, const QString& path, const struct stat& status,
+                  const QByteArray& bytes) {
     QByteArray name = QFile::encodeName(path) + QByteArray(kSuffix.data(), kSuffix.size());
     FileHandle made(calls, calls.MakeTemporary(name.data()));
     if (!made.IsOpen())
-        return errno;
+        return false;
     // Locked, so that no other game takes it for one left over by a game that died.
     calls.Flock(made.Fd(), LOCK_EX | LOCK_NB);
     if (TakeOverOwnerAndMode(calls, made.Fd(), status) && WriteAll(calls, made.Fd(), bytes) &&
         calls.Fdatasync(made.Fd()) == 0 &&
         calls.Rename(name.constData(), QFile::encodeName(path).constData()) == 0)
-        return 0;
-    const int error = errno;
+        return true;
     calls.Unlink(name.constData());
-    return error;
+    return false;
 }
 
 void RemoveLeftOverReplacements(FileCalls& calls, const QString& path, bool holdsLockFile) {

@@ -16,10 +16,10 @@
 bool ReplacementKeepsAll(FileCalls& calls, int fd, const struct stat& status);
 
 // Writes `bytes` to a new file beside `path` with the owner, group and mode of `status`,
-// makes it durable and renames it over `path`. Returns 0, or the error that stopped it, in
-// which case the new file is gone again and `path` untouched.
-int ReplaceWhole(FileCalls& calls, const QString& path, const struct stat& status,
-                 const QByteArray& bytes);
+// makes it durable and renames it over `path`. When anything stops it, the new file is gone
+// again, `path` is untouched and false is returned.
+bool ReplaceWhole(FileCalls& calls, const QString& path, const struct stat& status,
+                  const QByteArray& bytes);
 
 // Removes the replacements ("moji.rnk.XXXXXX") that a game killed in a save left beside
 // `path`; call it under the lock. A left-over that is still locked is in use; one made by

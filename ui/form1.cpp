@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QLayout>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
@@ -36,6 +35,7 @@
 #include "ui/view_menu.h"
 #include "ui/view_scale.h"
 #include "ui/wall_navigation.h"
+#include "ui/warning_box.h"
 #include "ui/window_memory.h"
 #include "ui/window_placement.h"
 #include "ui/window_scale.h"
@@ -521,11 +521,8 @@ void Form1::SetTimerInterval(Int16 milliseconds) {
         Timer1->start(milliseconds);
 }
 
-// The clock goes on ticking while the box is open: exec() runs the same event loop.
 void Form1::ShowMessage(const std::u16string& text, const std::u16string& title) {
-    QMessageBox box(QMessageBox::Warning, CoreText(title), CoreText(text), QMessageBox::Ok, this);
-    box.setFont(JapaneseFont(kSystemPointSize));
-    box.exec();
+    ShowWarning(*this, CoreText(title), CoreText(text));
 }
 
 // A ranking list left open from "一覧" gives way to the window of the new result.

@@ -21,6 +21,7 @@
 #include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "ui/view_scale.h"
+#include "ui/warning_box.h"
 #include "ui/window_scale.h"
 
 namespace {
@@ -28,8 +29,6 @@ namespace {
 constexpr int kRowStep = 30;  // pixels between the rows of a list
 constexpr double kDefaultPointSize = 9;
 constexpr double kRowPointSize = 13.5;  // names and times of the lists
-// The message boxes are the system's own; they get its usual size, as the game's others.
-constexpr double kMessagePointSize = 9;
 const QColor kBackground(128, 255, 128);
 const QColor kNameBoxBackground(128, 128, 255);
 
@@ -273,9 +272,7 @@ void Form3::SaveResult() {
 // The player typed a name and believes the result kept: say that it was not, and why. The
 // rows stay as typed behind the box.
 void Form3::TellNotKept(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, tr("成績一覧"), text, QMessageBox::Ok, this);
-    box.setFont(JapaneseFont(kMessagePointSize));
-    box.exec();
+    ShowWarning(*this, tr("成績一覧"), text);
 }
 
 QString Form3::Reason(SaveOutcome outcome) {

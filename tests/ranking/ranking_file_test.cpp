@@ -14,6 +14,8 @@
 
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -104,6 +106,59 @@ TEST_F(RankingFileTest, ShortFileIsReadAndTheSaveCompletesIt) {
     EXPECT_EQ(table.rankTimes[2], 3600);
     Save(file);
     EXPECT_EQ(Hex(ReadBytes(Path())), Hex(Record("one", 10) + Record("two", 20) + EmptyPlaces(73)));
+}
+
+// Another game that saves, over the file in place, just before this one gets the lock:
+// the ranking file's own lock is held up until then.
+class SavedMeanwhile : public SystemFileCalls {
+  public:
+    SavedMeanwhile(const QString& path, QByteArray bytes) : path_(path), bytes_(std::move(bytes)) {
+        struct stat status {};
+        stat(QFile::encodeName(path).constData(), &status);
+        ranking_ = status.st_ino;
+    }
+    int Flock(int fd, int operation) override {
+        struct stat status {};
+        if (!saved_ && (operation & LOCK_EX) && fstat(fd, &status) == 0 &&
+            status.st_ino == ranking_) {
+            saved_ = true;
+            QFile other(path_);
+            EXPECT_TRUE(other.open(QIODevice::ReadWrite));
+            EXPECT_EQ(other.write(bytes_), bytes_.size());
+        }
+        return SystemFileCalls::Flock(fd, operation);
+    }
+
+  private:
+    QString path_;
+    QByteArray bytes_;
+    ino_t ranking_ = 0;
+    bool saved_ = false;
+};
+
+// The save reads the file as it is under the lock, not as it was before it waited: a
+// result the other game kept stays, whichever way the file is written.
+TEST_F(RankingFileTest, ResultSavedWhileWaitingForTheLockIsKept) {
+    for (const bool secondName : {false, true}) {
+        SCOPED_TRACE(secondName ? "written over, the file having a second name" : "replaced whole");
+        QFile::remove(Path());
+        QFile::remove(scratch_.Path(QStringLiteral("second-name")));
+        WriteBytes(Path(), QByteArray());
+        if (secondName) {
+            ASSERT_EQ(
+                link(QFile::encodeName(Path()).constData(),
+                     QFile::encodeName(scratch_.Path(QStringLiteral("second-name"))).constData()),
+                0);
+        }
+        SavedMeanwhile calls(Path(), Record("X", 100) + EmptyPlaces(74));
+        RankingFile file(Path(), &calls);
+        Load(file);
+        EXPECT_EQ(
+            Save(file, [](RankingTable& now) { now.PlaceResult(0, 90, QStringLiteral("B")); }),
+            SaveOutcome::Saved);
+        EXPECT_EQ(Hex(ReadBytes(Path())),
+                  Hex(Record("B", 90) + Record("X", 100) + EmptyPlaces(73)));
+    }
 }
 
 TEST_F(RankingFileTest, BytesAfterRecordSeventyFiveSurviveSaveAndClear) {

@@ -10,11 +10,6 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "tests/support/file_size_limit.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cstdint>
 #include <string>
 

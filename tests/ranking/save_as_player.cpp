@@ -4,30 +4,26 @@
 // the save's outcome (0: saved). With --kill-before the game is killed before its first
 // file call of that name, as a game that dies in the middle of a save.
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include <QString>
 
 #include "core/module1.h"
 #include "ranking/ranking_file.h"
 #include "tests/ranking/killing_file_calls.h"
+#include "tests/support/file_size_limit.h"
 
 int main(int argc, char** argv) {
     if (argc < 4)
         return 100;
     KillingFileCalls calls;
+    std::optional<FileSizeLimit> sizeLimit;
     for (int i = 4; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--file-size-limit") == 0) {
-            std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
-            rlimit limit{};
-            getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = std::strtoul(argv[i + 1], nullptr, 10);
-            setrlimit(RLIMIT_FSIZE, &limit);
+            sizeLimit.emplace(std::strtoul(argv[i + 1], nullptr, 10));
         } else if (std::strcmp(argv[i], "--kill-before") == 0) {
             calls.killBeforeName = argv[i + 1];
         }

@@ -22,6 +22,7 @@
 
 #include "core/module1.h"
 #include "tests/ranking/ranking_fixtures.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/ui/modal_answerer.h"
 #include "ui/form3.h"
 
