@@ -1,6 +1,7 @@
-// What the rules tell about a game as it is played: a withdrawn pick and why, a move, an
-// undo, a restart and the end of the game. Whoever keeps a record or gives the player a hint
-// implements it; the rules only report and never wait for an answer.
+// What is told about a game as it is played: a withdrawn pick and why, a move, an undo and a
+// restart, told by the rules, and the end of the game, told by whoever runs the game once it
+// has been announced. Whoever keeps a record or gives the player a hint implements it; the
+// reports never wait for an answer.
 #pragma once
 
 #include <vector>
@@ -24,8 +25,8 @@ class GameObserver {
     virtual void MoveTaken(const Board& board) = 0;
     virtual void MoveUndone(const Board& board) = 0;
     virtual void BoardRestarted(const Board& board) = 0;
-    // A stuck board, once its message is closed; a cleared one once the results window (if
-    // any) has closed.
+    // A stuck board once its message is closed and the clock stopped; a cleared one once the
+    // results window (if any) has closed.
     virtual void GameEnded(const Board& board, GameEnd end) = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/check_board.h"
 #include "core/marks.h"
+#include "core/show_board.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void CloseUpEmptyColumns(Board& board, Int16 e) {
     }
 }
 
-void TakePair(GameContext& game) {
+std::optional<GameEnd> TakePair(GameContext& game) {
     Board& board = game.board;
     PutUpperBlockFirst(board);
     Int16 e = board.moveCounter;
@@ -84,9 +85,10 @@ void TakePair(GameContext& game) {
     ++board.moveCounter;
     if (game.observer != nullptr)
         game.observer->MoveTaken(board);
-    game.window.ShowBoard();
-    CheckBoard(game);
+    ShowBoardOn(board, game.window);
+    const std::optional<GameEnd> end = CheckBoard(game);
     game.window.FocusStartButton();
+    return end;
 }
 
 // Partners in the wrong places are told apart from blocks that do not belong together.
@@ -99,43 +101,43 @@ void ReportWithdrawnPick(GameContext& game) {
                                  BlockIndex(board.secondCol, board.secondRow), reason);
 }
 
-void CompletePick(GameContext& game) {
+std::optional<GameEnd> CompletePick(GameContext& game) {
     Board& board = game.board;
     // Every second press takes the hint marks and the pick mark away, valid pick or not.
     ClearHintMarks(game);
     WithdrawPick(game);
     if (board.firstCol == board.secondCol && board.firstRow == board.secondRow)
-        return;
+        return std::nullopt;
     if (!PositionAllows(board) || !TagsArePartners(board)) {
         ReportWithdrawnPick(game);
-        return;
+        return std::nullopt;
     }
     // Only moves before the first deal, which never empty a cell, can use up the stack;
     // a move with no entry left to record into is withdrawn like an invalid pick.
     if (board.moveCounter > kLastUndoEntry)
-        return;
-    TakePair(game);
+        return std::nullopt;
+    return TakePair(game);
 }
 
 }  // namespace
 
-void PickBlock(GameContext& game, Int16 k) {
+std::optional<GameEnd> PickBlock(GameContext& game, Int16 k) {
     Board& board = game.board;
     if (k < 0 || k >= kBlockCount)
-        return;
+        return std::nullopt;
     board.secondCol = static_cast<Int16>(ColumnOf(k));
     board.secondRow = static_cast<Int16>(RowOf(k));
     // The row just above the rows in play still passes: before the first deal it holds a
     // visible block like any other.
     if (board.secondCol > 4 || board.secondRow > board.rows)
-        return;
+        return std::nullopt;
     ++board.pickCount;
     if (board.pickCount == 1) {
         game.window.SetBlockItalic(k, true);
         board.firstCol = board.secondCol;
         board.firstRow = board.secondRow;
         board.firstIndex = k;
-        return;
+        return std::nullopt;
     }
-    CompletePick(game);
+    return CompletePick(game);
 }

@@ -23,8 +23,8 @@
 #include "history/history_database.h"
 #include "history/history_rows.h"
 #include "history/history_statistics.h"
+#include "play/game_recorder.h"
 #include "tests/support/quiet_window.h"
-#include "ui/game_recorder.h"
 #include "ui/statistics_window.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "history/history_schema.h"
+#include "play/game_recorder.h"
 #include "tests/support/clearing_moves.h"
 #include "tests/ui/modal_answerer.h"
 #include "tests/ui/record_fixture.h"
-#include "ui/game_recorder.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

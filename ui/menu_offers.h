@@ -1,0 +1,15 @@
+// The menus' enabled items and the pause's check mark, from the commands the session has on
+// offer: worked out when a menu opens, before a key of the window is matched, and whenever
+// the session tells of a change.
+#pragma once
+
+class GameSession;
+class QWidget;
+struct MainMenu;
+struct Offers;
+
+void ShowOffers(const MainMenu& menu, const Offers& offers);
+
+// Keeps the menus of `window` showing what `session` offers, and binds the key table's keys
+// to its items, each live only while its item is offered.
+void FollowOffers(QWidget& window, const MainMenu& menu, GameSession& session);
