@@ -60,8 +60,8 @@ QString EndingWords(GameEnding ending) {
     return QString();
 }
 
-QString ReasonWords(MistakeReason reason) {
-    return reason == MistakeReason::Tags
+QString ReasonWords(PickRefusal reason) {
+    return reason == PickRefusal::Tags
                ? QCoreApplication::translate("HistoryExport", "組ではない")
                : QCoreApplication::translate("HistoryExport", "並んでいない");
 }
