@@ -16,12 +16,14 @@
 #include "core/show_board.h"
 #include "core/undo_restart.h"
 #include "generator/numbered_deal.h"
+#include "texts/core_texts.h"
+#include "texts/game_words.h"
+#include "texts/time_text.h"
 #include "ui/block_button.h"
 #include "ui/board_number_dialog.h"
 #include "ui/board_number_view.h"
 #include "ui/client_area.h"
 #include "ui/client_scale.h"
-#include "ui/core_texts.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/game_recorder.h"
@@ -54,7 +56,7 @@ QString Text(const std::u16string& s) {
 }
 
 QString StartCaption(Int16 level) {
-    return QCoreApplication::translate("Form1", "スタート：%1").arg(CoreText(LevelName(level)));
+    return QCoreApplication::translate("Form1", "スタート：%1").arg(LevelText(level));
 }
 
 // The clock button's caption around a time display, " 0:00:00" before the first deal.
@@ -459,7 +461,7 @@ Form3* Form1::RankingList() const {
 // again.
 void Form1::Timer1_Timer() {
     ClockTick(board_, gameTime_);
-    const QString caption = ClockCaption(Text(TimeDisplay(board_.elapsedSeconds)));
+    const QString caption = ClockCaption(TimeText(board_.elapsedSeconds));
     if (caption != Command4->text())
         SetFittedCaption(*Command4, caption, JapaneseFont(scale_->PointSize(kStripPointSize)));
 }
