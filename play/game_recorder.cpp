@@ -46,7 +46,7 @@ void GameRecorder::PickWithdrawn(const Board& board, Int16 firstIndex, Int16 sec
     m.firstAnswer = first.answer;
     m.secondText = second.text;
     m.secondAnswer = second.answer;
-    m.reason = reason == PickRefusal::Tags ? MistakeReason::Tags : MistakeReason::Position;
+    m.reason = reason;
     ++mistakes_;
     db_.WriteMistake(m);
     TellDamage();

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "core/clock.h"
-#include "core/number_text.h"
+#include "texts/time_text.h"
 
 QString ClockCaption(const QString& time) {
     return QCoreApplication::translate("Form1", "Time: %1").arg(time);
@@ -44,8 +44,7 @@ void SessionClock::Resume() {
 // not told again.
 void SessionClock::Tick() {
     ClockTick(board_, gameTime_);
-    const QString caption =
-        ClockCaption(QString::fromStdU16String(TimeDisplay(board_.elapsedSeconds)));
+    const QString caption = ClockCaption(TimeText(board_.elapsedSeconds));
     if (caption == caption_)
         return;
     caption_ = caption;

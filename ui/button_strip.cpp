@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <QPushButton>
 
-#include "core/names.h"
 #include "play/session_clock.h"
+#include "texts/core_texts.h"
+#include "texts/game_words.h"
 #include "ui/client_scale.h"
-#include "ui/core_texts.h"
 #include "ui/japanese_font.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
@@ -15,7 +15,7 @@ namespace {
 
 // The strip's texts belong to the main window, as its translation knows them.
 QString StartCaption(Int16 level) {
-    return QCoreApplication::translate("Form1", "スタート：%1").arg(CoreText(LevelName(level)));
+    return QCoreApplication::translate("Form1", "スタート：%1").arg(LevelText(level));
 }
 
 }  // namespace

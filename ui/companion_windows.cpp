@@ -2,8 +2,8 @@
 
 #include "core/check_board.h"
 #include "play/game_session.h"
+#include "texts/core_texts.h"
 #include "ui/client_scale.h"
-#include "ui/core_texts.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/mistake_feedback.h"

@@ -12,11 +12,9 @@
 #include <QPushButton>
 #include <QRect>
 
-#include <cstdlib>
-
-#include "core/names.h"
+#include "texts/game_words.h"
+#include "texts/time_text.h"
 #include "ui/board_number_view.h"
-#include "ui/core_texts.h"
 #include "ui/japanese_font.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
@@ -31,11 +29,6 @@ constexpr double kDefaultPointSize = 9;
 constexpr double kRowPointSize = 13.5;  // names and times of the lists
 const QColor kBackground(128, 255, 128);
 const QColor kNameBoxBackground(128, 128, 255);
-
-QString TwoDigits(int v) {
-    return (v < 0 ? QStringLiteral("-") : QString()) +
-           QStringLiteral("%1").arg(std::abs(v), 2, 10, QLatin1Char('0'));
-}
 
 void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -176,9 +169,9 @@ void Form3::Form_Load() {
     RecordResult();
     Label6->setText(tr(" %1番です。名前を入力して下さい。").arg(rankPlace % 5 + 1));
     if (module1_.level >= 1 && module1_.level <= 4)
-        kyub->setText(CoreText(LevelName(module1_.level)));
+        kyub->setText(LevelText(module1_.level));
     if (module1_.expressionForm >= 0 && module1_.expressionForm <= 4)
-        enz0->setText(CoreText(FormName(module1_.expressionForm)));
+        enz0->setText(FormText(module1_.expressionForm));
     WidenToFit(*kyub);
     WidenToFit(*enz0);
     if (module1_.boardNumber > 0)
@@ -312,18 +305,8 @@ void Form3::ShowNote(const QString& text) {
     Label6->setVisible(true);
 }
 
-void Form3::SplitSeconds(Int16 t) {
-    seconds = static_cast<Int16>(t % 60);
-    minutes = static_cast<Int16>((t / 60) % 60);
-    hours = static_cast<Int16>((t / 60) / 60);
-}
-
 void Form3::ShowTime(QLabel* label, Int16 t) {
-    SplitSeconds(t);
-    SetFittedText(*label,
-                  QString::number(hours) + QLatin1Char(':') + TwoDigits(minutes) +
-                      QLatin1Char(':') + TwoDigits(seconds),
-                  RowFont());
+    SetFittedText(*label, TimeText(t), RowFont());
 }
 
 // A name too wide for its row, ten wide letters, is shown smaller on the row's baseline.

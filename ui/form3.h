@@ -63,7 +63,6 @@ class Form3 : public QDialog {
     void Leave();
     void ShowNameEntry(bool shown);
     void ShowRows();
-    void SplitSeconds(Int16 t);
     void ShowTime(QLabel* label, Int16 t);
     void ShowName(int row, const QString& name);
     bool CategoryIsRanked() const;
@@ -81,9 +80,6 @@ class Form3 : public QDialog {
     int category = 0;
     int rankPlace = 0;
     bool resultPlaced_ = false;  // RecordResult placed the result in this showing
-    Int16 hours = 0;
-    Int16 minutes = 0;
-    Int16 seconds = 0;
     double scale_ = 1.0;
 
     QLabel* Label1 = nullptr;
