@@ -236,18 +236,8 @@ void Form3::RecordResult() {
     ShowNameEntry(resultPlaced_);
 }
 
-// An equal earlier time is pushed down: the new result goes ahead of it.
 bool Form3::PlaceInPersonalList() {
-    auto& best = module1_.personalBest[category];
-    for (int k = 0; k <= 2; ++k) {
-        if (best[k] >= module1_.resultSeconds) {
-            for (int m = 1; m >= k; --m)
-                best[m + 1] = best[m];
-            best[k] = module1_.resultSeconds;
-            return true;
-        }
-    }
-    return false;
+    return PlaceResult(module1_.personalBest, category, module1_.resultSeconds) >= 0;
 }
 
 bool Form3::PlaceInRanking() {
