@@ -172,7 +172,7 @@ bool Form3::CategoryIsRanked() const {
 void Form3::Form_Load() {
     setWindowTitle(tr("結果一覧"));
     category = Category(module1_.level, module1_.expressionForm);
-    rankingFile_.LoadRanking(table_, module1_.rankRecord);
+    rankingFile_.LoadRanking(table_);
     RecordResult();
     Label6->setText(tr(" %1番です。名前を入力して下さい。").arg(rankPlace % 5 + 1));
     if (module1_.level >= 1 && module1_.level <= 4)
@@ -253,8 +253,7 @@ void Form3::SaveResult() {
         return;
     const QString name = Text1->text();
     const SaveOutcome outcome = rankingFile_.SaveRanking(
-        [&](RankingTable& now) { now.PlaceResult(category, module1_.resultSeconds, name); },
-        module1_.rankRecord);
+        [&](RankingTable& now) { now.PlaceResult(category, module1_.resultSeconds, name); });
     if (outcome != SaveOutcome::Saved)
         TellNotKept(tr("記録を保存できませんでした。\n%1").arg(Reason(outcome)));
 }
@@ -373,7 +372,7 @@ void Form3::Command2_Click() {
                          QMessageBox::Ok | QMessageBox::Cancel, this);
     question.setDefaultButton(QMessageBox::Cancel);
     if (question.exec() == QMessageBox::Ok) {
-        const SaveOutcome outcome = rankingFile_.ClearRanking(module1_.rankRecord);
+        const SaveOutcome outcome = rankingFile_.ClearRanking();
         if (outcome != SaveOutcome::Saved)
             TellNotKept(tr("成績一覧を消去できませんでした。\n%1").arg(Reason(outcome)));
     } else {
