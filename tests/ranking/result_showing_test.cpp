@@ -5,10 +5,10 @@
 #include <sys/stat.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 
 #include "core/module1.h"
 #include "ranking/ranking_bytes.h"
@@ -51,14 +51,14 @@ class WatchedCalls : public SystemFileCalls {
         return SystemFileCalls::Pwrite(fd, buffer, count, offset);
     }
 
-    std::map<int, int> open;  // descriptor -> 1
-    int strayCloses = 0;      // closes of a descriptor not open, as a second close
+    std::set<int> open;   // descriptors opened and not closed yet
+    int strayCloses = 0;  // closes of a descriptor not open, as a second close
     int writes = 0;
 
   private:
     int Opened(int fd) {
         if (fd >= 0)
-            open[fd] = 1;
+            open.insert(fd);
         return fd;
     }
 };
