@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 
-#include "core/module1.h"
 #include "ranking/file_calls.h"
 #include "ranking/ranking_table.h"
 #include "ranking/save_outcome.h"
@@ -30,16 +29,16 @@ class RankingFile {
     // Opens the file, creating an empty one when it is missing, and reads all 75 records
     // into the table; the file stays open. Never fails: a file that cannot be opened, and
     // anything but a regular file in its place, shows every place empty.
-    void LoadRanking(RankingTable& table, RankRecord& rankRecord);
+    void LoadRanking(RankingTable& table);
 
     // Under the lock, reads the table from the file as it is now, applies `change` and
     // writes all 75 records, then closes the file. Bytes after record 75 are kept, the
     // file keeps its owner, group and mode, and it is never left shorter, less readable or
     // mixed. Says whether the records were kept, and why not.
-    SaveOutcome SaveRanking(const Change& change, RankRecord& rankRecord);
+    SaveOutcome SaveRanking(const Change& change);
 
     // Writes all 75 records as empty records, then closes the file; as saving does.
-    SaveOutcome ClearRanking(RankRecord& rankRecord);
+    SaveOutcome ClearRanking();
 
     // Releases the file without writing.
     void Close();
