@@ -1,7 +1,5 @@
-// What is told about a game as it is played: a withdrawn pick and why, a move, an undo and a
-// restart, told by the rules, and the end of the game, told by whoever runs the game once it
-// has been announced. Whoever keeps a record or gives the player a hint implements it; the
-// reports never wait for an answer.
+// What is told about a game as it is played, to whoever keeps a record or explains a
+// mistake: picks, moves, undo and restart from the rules, the end from whoever runs it.
 #pragma once
 
 #include <vector>

@@ -1,6 +1,5 @@
 // The window operations through which the board operations change what the player sees:
-// the looks of the blocks, the expression-form button, the focus and the clock's timer.
-// The game session implements them; tests record the calls and check their order.
+// block looks, the expression-form button, the focus and the clock's timer.
 #pragma once
 
 #include <string>

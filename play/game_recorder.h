@@ -1,6 +1,5 @@
-// Keeps the learning record of the games of a session: told by the rules what happens, and
-// by the session when a board is dealt, given up or the results are decided, it writes each
-// game's row when the game ends and each mistaken pick as it happens.
+// Keeps the learning record of a session's games: each game's row when it ends and each
+// mistaken pick as it happens, told by the rules and by the session.
 #pragma once
 
 #include <QDateTime>

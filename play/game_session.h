@@ -1,6 +1,5 @@
-// One game session under the main window: the board, the clock with its pause, undo and
-// redo, the learning record and every command a player gives, with what each offers. It
-// tells the window what changed through its signals and opens no window itself.
+// One game session under the main window: the board, the clock and its pause, undo and redo,
+// the record and every command, telling the window what changed and opening no window.
 #pragma once
 
 #include <QObject>

@@ -1,7 +1,5 @@
-// The ranking file "moji.rnk" as the results window uses it: read whole when the window
-// loads and held until the window closes, written at most once per showing. Another game,
-// also another user's on a shared folder, may share the file, so a write reads it again
-// under the lock and builds on what it holds.
+// "moji.rnk" as the results window uses it: read whole when the window loads, held until it
+// closes, and written at most once, again under the lock onto what the file holds then.
 #pragma once
 
 #include <QByteArray>

@@ -1,6 +1,5 @@
-// The in-memory ranking: five names and times for each of the 15 ranked categories,
-// entry i = category × 5 + place, as read from and written to "moji.rnk"; and the same
-// placing rule for the player's own three best times of a run.
+// The in-memory ranking, five names and times for each of the 15 ranked categories as in
+// "moji.rnk", and the same placing rule for the player's own three best times of a run.
 #pragma once
 
 #include <QString>

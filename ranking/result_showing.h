@@ -1,6 +1,5 @@
-// One showing of the results window, without the window: the ranking file loaded when it
-// opens and held until it ends, the game's result placed, the name saved at most once, and
-// the file released whichever way the showing ends.
+// One showing of the results window without the window: the ranking file held while it is
+// open, the result placed, the name saved at most once, the file released at the end.
 #pragma once
 
 #include <QString>

@@ -1,6 +1,5 @@
 // The names of the game's own things in the player's language, for every window and the
-// record's export alike: levels, forms of expression, how a game ended and why a pick was
-// withdrawn. Any other kind of thing the game comes to tell apart is named here beside them.
+// export alike: levels, forms, how a game ended, why a pick was withdrawn.
 #pragma once
 
 #include <QString>

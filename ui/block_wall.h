@@ -1,7 +1,5 @@
-// The wall of sixty block buttons on the client area: their places, their numbers before
-// the first deal, the tab order, the arrow keys between them, and where the focus goes when
-// a block vanishes or a move is over. It shows what the session tells it and hands the
-// session every press.
+// The wall of sixty block buttons: their places, tab order and arrow keys, where the focus
+// goes, what the session tells them to show, and every press handed to the session.
 #pragma once
 
 #include <QList>

@@ -1,5 +1,4 @@
-// The windows beside the game: the ranking list, the help window and the learning record's
-// statistics, modeless, each made once and brought to the front when asked for again; and
+// The windows beside the game: the ranking list, the help and the statistics, modeless, and
 // the messages and the results window that end a game, modal.
 #pragma once
 

@@ -1,6 +1,5 @@
-// The main window: it puts the game screen together (the button strip, the wall of blocks,
-// the menus, the pause cover, the mistake explanations, the windows beside it) over one game
-// session, and turns the player's commands into the session's.
+// The main window: it puts the game screen together from its units over one game session,
+// and turns the player's commands into the session's.
 #pragma once
 
 #include <QMainWindow>

@@ -1,6 +1,5 @@
-// The menus' enabled items and the pause's check mark, from the commands the session has on
-// offer: worked out when a menu opens, before a key of the window is matched, and whenever
-// the session tells of a change.
+// The menus' enabled items and the pause's check mark from what the session offers: when a
+// menu opens, before a key is matched, and whenever the session tells of a change.
 #pragma once
 
 class GameSession;

@@ -1,6 +1,5 @@
-// Telling the player why a pick was withdrawn, when they ask for it: for two seconds, on
-// the green above the wall, what the two blocks are worth or that they do not stand in
-// line. Off at first; the session keeps a game played with it on out of the ranking.
+// Telling the player, when asked, why a pick was withdrawn: for two seconds on the green
+// above the wall, what the two blocks are worth or that they do not stand in line.
 #pragma once
 
 #include <QObject>

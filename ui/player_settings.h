@@ -1,6 +1,5 @@
-// The player's own choices kept between runs in the settings file: clearable boards only,
-// the mistake explanations, and the main window's place. Without a settings file nothing
-// is read or kept, and every choice starts off.
+// The player's own choices kept between runs: clearable boards only, the mistake
+// explanations and the main window's place; without a settings file nothing is kept.
 #pragma once
 
 class QSettings;
