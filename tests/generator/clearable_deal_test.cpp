@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/names.h"
-#include "core/solve_board.h"
 #include "generator/deal_board.h"
 #include "generator/deal_clearable_board.h"
+#include "generator/solve_board.h"
 #include "tests/generator/dealt_board_checks.h"
 #include "tests/support/fakes.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "core/names.h"
-#include "core/solve_board.h"
 #include "core/split_mix_random.h"
 #include "generator/deal_clearable_board.h"
 #include "generator/numbered_deal.h"
+#include "generator/solve_board.h"
 #include "tests/generator/dealt_board_checks.h"
 #include "tests/support/fakes.h"
 

@@ -3,10 +3,10 @@
 // it is remembered in the settings given to the window.
 #include <QSettings>
 
-#include "core/solve_board.h"
 #include "generator/deal_board.h"
 #include "generator/deal_clearable_board.h"
 #include "generator/numbered_deal.h"
+#include "generator/solve_board.h"
 #include "tests/ui/form1_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/names.h"
-#include "core/solve_board.h"
 #include "generator/deal_board.h"
+#include "generator/solve_board.h"
 #include "tests/support/clearing_moves.h"
 #include "tests/support/fakes.h"
 #include "tests/support/hand_made_board.h"
