@@ -16,14 +16,7 @@
 namespace {
 
 // A game whose own random source is empty: a numbered deal that drew from it would throw.
-struct NumberedGame {
-    Board board;
-    Module1 module1;
-    RecordingWindow window;
-    ScriptedRandom random;
-    FakeTime time;
-    GameContext game{board, module1, window, random, time};
-
+struct NumberedGame : TestGame {
     NumberedGame(Int16 level, Int16 form) { SetChoice(level, form); }
     void SetChoice(Int16 level, Int16 form) {
         module1.level = level;
