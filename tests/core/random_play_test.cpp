@@ -19,15 +19,8 @@ namespace {
 
 using Pair = std::pair<Int16, Int16>;
 
-struct DealtGame {
-    Board board;
-    Module1 module1;
-    RecordingWindow window;
-    StdRandomSource random;
-    FakeTime time;
-    GameContext game{board, module1, window, random, time};
-
-    DealtGame(Int16 level, Int16 form, std::uint64_t seed) : random(seed) {
+struct DealtGame : TestGameWith<StdRandomSource> {
+    DealtGame(Int16 level, Int16 form, std::uint64_t seed) : TestGameWith(seed) {
         module1.level = level;
         module1.expressionForm = form;
         board.rows = RowsForLevel(level);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game_context.h"
@@ -132,12 +133,23 @@ class FakeTime : public TimeOfDay {
     double SecondsSinceMidnight() override { return now; }
 };
 
-// A complete set of fresh game objects, wired together.
-struct TestGame {
+// A complete set of fresh game objects, wired together, whose draws come from a source of
+// the test's choice built from `seed` (nothing for a script, a seed for StdRandomSource).
+template <typename Random>
+struct TestGameWith {
     Board board;
     Module1 module1;
     RecordingWindow window;
-    ScriptedRandom random;
+    Random random;
     FakeTime time;
     GameContext game{board, module1, window, random, time};
+
+    template <typename... Seed>
+    explicit TestGameWith(Seed&&... seed) : random(std::forward<Seed>(seed)...) {}
+    // The context points into the game itself.
+    TestGameWith(const TestGameWith&) = delete;
+    TestGameWith& operator=(const TestGameWith&) = delete;
 };
+
+// A game whose draws follow a script the test adds to.
+using TestGame = TestGameWith<ScriptedRandom>;
