@@ -218,23 +218,28 @@ void GameSession::TellOffers() {
 }
 
 void GameSession::SetBlockCaption(Int16 k, const std::u16string& text) {
-    emit BlockCaptionChanged(k, QString::fromStdU16String(text));
+    if (looks_.SetCaption(k, text))
+        emit BlockCaptionChanged(k, QString::fromStdU16String(text));
 }
 
 void GameSession::SetBlockBold(Int16 k, bool on) {
-    emit BlockBoldChanged(k, on);
+    if (looks_.SetBold(k, on))
+        emit BlockBoldChanged(k, on);
 }
 
 void GameSession::SetBlockItalic(Int16 k, bool on) {
-    emit BlockItalicChanged(k, on);
+    if (looks_.SetItalic(k, on))
+        emit BlockItalicChanged(k, on);
 }
 
 void GameSession::SetBlockUnderline(Int16 k, bool on) {
-    emit BlockUnderlineChanged(k, on);
+    if (looks_.SetUnderline(k, on))
+        emit BlockUnderlineChanged(k, on);
 }
 
 void GameSession::SetBlockVisible(Int16 k, bool visible) {
-    emit BlockShownChanged(k, visible);
+    if (looks_.SetShown(k, visible))
+        emit BlockShownChanged(k, visible);
 }
 
 void GameSession::SetFormButtonCaption(const std::u16string& text) {

@@ -17,6 +17,7 @@
 #include "core/redo.h"
 #include "core/time_of_day.h"
 #include "core/window_ops.h"
+#include "play/block_looks.h"
 #include "play/offers.h"
 
 class GameRecorder;
@@ -81,6 +82,7 @@ class GameSession : public QObject, private WindowOps {
     void ResultsClosed(bool placed);
 
   signals:
+    // A block's look, told only when it changes.
     void BlockCaptionChanged(Int16 k, const QString& text);
     void BlockBoldChanged(Int16 k, bool on);
     void BlockItalicChanged(Int16 k, bool on);
@@ -126,6 +128,7 @@ class GameSession : public QObject, private WindowOps {
     GameContext game_;
     RedoList redo_;
     GameObservers observers_;
+    BlockLooks looks_;
     std::unique_ptr<GameRecorder> recorder_;
     bool clearableOnly_ = false;
     bool explainMistakes_ = false;

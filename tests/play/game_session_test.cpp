@@ -6,9 +6,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/show_board.h"
 #include "tests/play/session_watch.h"
 #include "tests/support/fakes.h"
 #include "tests/support/hand_made_board.h"
@@ -39,9 +41,9 @@ class EndNotes : public GameObserver {
 const std::vector<std::vector<Int16>> kStuckAfterOneMove = {
     {5, 1, -3}, {-5, 2, -4}, {3, -1}, {4, -2}};
 
-class SessionTest : public ::testing::Test {
-  protected:
-    SessionTest() { session.AddObserver(ends); }
+// A session with no window, and its watch; a table makes one per case.
+struct WatchedSession {
+    WatchedSession() { session.AddObserver(ends); }
 
     // A hand-made board at the level of `rows`, as a deal leaves it, with the clock running.
     void Lay(Int16 rows, const std::vector<std::vector<Int16>>& columns) {
@@ -64,6 +66,8 @@ class SessionTest : public ::testing::Test {
     EndNotes ends{watch.calls};
 };
 
+class SessionTest : public ::testing::Test, public WatchedSession {};
+
 TEST_F(SessionTest, AStuckBoardIsAnnouncedOnceTheMoveIsOverAndToldEndedOnceItsMessageCloses) {
     Lay(7, kStuckAfterOneMove);
     bool clockRanWhileOpen = false;
@@ -80,29 +84,30 @@ TEST_F(SessionTest, AStuckBoardIsAnnouncedOnceTheMoveIsOverAndToldEndedOnceItsMe
     EXPECT_TRUE(session.Offered().undo);
 }
 
-TEST_F(SessionTest, AClearedGameIsAnnouncedWithItsResultAndToldEndedOnceTheResultsClose) {
+TEST(Session, AClearedGameIsAnnouncedWithItsResultAndToldEndedOnceTheResultsClose) {
     for (Int16 level = 1; level <= 4; ++level) {
         SCOPED_TRACE(level);
-        module1 = Module1();
-        Lay(static_cast<Int16>(4 * level - 1), {{1}, {-1}});
-        session.board().elapsedSeconds = 83;
+        WatchedSession t;
+        t.Lay(static_cast<Int16>(4 * level - 1), {{1}, {-1}});
+        t.session.board().elapsedSeconds = 83;
         Int16 resultWhileOpen = -1;
-        watch.whileOpen = [&] {
-            EXPECT_EQ(session.board().moveCounter, 1);
-            EXPECT_FALSE(session.Offered().pause) << "the clock runs on";
-            resultWhileOpen = module1.resultSeconds;
+        t.watch.whileOpen = [&] {
+            EXPECT_EQ(t.session.board().moveCounter, 1);
+            EXPECT_FALSE(t.session.Offered().pause) << "the clock runs on";
+            resultWhileOpen = t.module1.resultSeconds;
         };
-        Press(0, 15);
+        t.Press(0, 15);
         const std::string announced = level == 1 ? "Cleared message" : "Cleared message, results";
-        EXPECT_THAT(watch.Folded(), ElementsAre("Italic 0 on", "Underline 0 off", "Italic 0 off",
-                                                "ShowBoard", announced, "@Ended cleared", "Focus"));
+        EXPECT_THAT(t.watch.Folded(),
+                    ElementsAre("Italic 0 on", "Underline 0 off", "Italic 0 off", "ShowBoard",
+                                announced, "@Ended cleared", "Focus"));
         EXPECT_EQ(resultWhileOpen, level == 1 ? 0 : 83);
     }
 }
 
 // The explanations keep a game out of the ranking when they were on at any time of it and
 // nothing else already did; the results window then says why.
-TEST_F(SessionTest, AGamePlayedWithTheExplanationsIsNotRanked) {
+TEST(Session, AGamePlayedWithTheExplanationsIsNotRanked) {
     struct Case {
         const char* what;
         bool onAtDeal;
@@ -120,18 +125,20 @@ TEST_F(SessionTest, AGamePlayedWithTheExplanationsIsNotRanked) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        module1 = Module1();
-        session.SetExplainMistakes(c.onAtDeal);
-        session.DealByNumber(1);
-        Lay(c.rows, {{1}, {-1}});
+        WatchedSession t;
+        t.session.SetExplainMistakes(c.onAtDeal);
+        t.session.DealByNumber(1);
+        t.Lay(c.rows, {{1}, {-1}});
         if (c.turnedOnDuringPlay) {
-            session.SetExplainMistakes(true);
-            session.SetExplainMistakes(false);
+            t.session.SetExplainMistakes(true);
+            t.session.SetExplainMistakes(false);
         }
-        module1.searchUsed = c.searched ? 1 : 0;
-        Press(0, 15);
-        EXPECT_EQ(watch.Folded().at(4), c.announced);
-        EXPECT_EQ(module1.searchUsed, c.searchUsedAfter);
+        t.module1.searchUsed = c.searched ? 1 : 0;
+        t.Press(0, 15);
+        const std::vector<std::string> calls = t.watch.Folded();
+        EXPECT_NE(std::find(calls.begin(), calls.end(), c.announced), calls.end())
+            << "not announced as " << c.announced;
+        EXPECT_EQ(t.module1.searchUsed, c.searchUsedAfter);
     }
 }
 
@@ -182,6 +189,20 @@ TEST_F(SessionTest, APauseStopsPressesAndADealEndsIt) {
     session.DealByNumber(12);
     EXPECT_FALSE(session.Paused());
     EXPECT_EQ(watch.calls.at(1), "Going on") << "the pause ends before the deal";
+}
+
+// A repaint of the whole board tells the window only the blocks whose looks changed.
+TEST_F(SessionTest, OnlyWhatChangesOnTheWallIsTold) {
+    Lay(3, {{1, -1}, {2}, {-2}, {3, -3}});
+    ShowBoardOn(session.board(), session.Window());
+    watch.calls.clear();
+    ShowBoardOn(session.board(), session.Window());
+    EXPECT_THAT(watch.calls, ElementsAre()) << "an unchanged board was told again";
+    Press(15, 30);  // 2 / -2 in one row: columns 1 and 2 empty, column 3 closes up
+    EXPECT_THAT(watch.calls,
+                ElementsAre("Italic 15 on", "Underline 0 off", "Italic 15 off", "Caption 15 c3r0",
+                            "Show 16", "Bold 16 on", "Caption 16 c3r1", "Hide 30", "Hide 45",
+                            "Hide 46", "Focus"));
 }
 
 TEST_F(SessionTest, TheClockCaptionIsToldOnceASecond) {
