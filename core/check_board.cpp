@@ -9,9 +9,11 @@ namespace {
 // the number of EMPTY cells.
 int TagSumInPlay(const Board& board) {
     int sum = 0;
-    for (int c = 0; c <= 3; ++c)
+    for (int c = 0; c <= 3; ++c) {
+        const BoundedArray<Int16, -1, 15>& column = board.tagGrid[c];
         for (int r = 0; r <= board.rows - 1; ++r)
-            sum += board.tagGrid[c][r];
+            sum += column[r];
+    }
     return sum;
 }
 

@@ -1,6 +1,7 @@
 #include "core/pick_block.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "core/check_board.h"
 #include "core/marks.h"
@@ -8,10 +9,8 @@
 
 namespace {
 
-void CopyCell(Board& board, int toCol, int toRow, int fromCol, int fromRow) {
-    board.tagGrid[toCol][toRow] = board.tagGrid[fromCol][fromRow];
-    board.textGrid[toCol][toRow] = board.textGrid[fromCol][fromRow];
-}
+using TagColumn = BoundedArray<Int16, -1, 15>;
+using TextColumn = BoundedArray<std::u16string, 0, 15>;
 
 // Same column or same row at any distance, or diagonal neighbours.
 bool PositionAllows(const Board& board) {
@@ -47,17 +46,29 @@ void RecordMove(Board& board, Int16 e) {
 }
 
 // The blocks above (col, row) come down by one; the top row in play takes the EMPTY row
-// just above it.
+// just above it. The cell taken from is written over next, or is that EMPTY row, whose text
+// belongs to no block: texts are moved, not copied.
 void FallInColumn(Board& board, int col, int row) {
-    for (int r = row; r <= board.rows - 1; ++r)
-        CopyCell(board, col, r, col, r + 1);
+    TagColumn& tags = board.tagGrid[col];
+    TextColumn& texts = board.textGrid[col];
+    for (int r = row; r <= board.rows - 1; ++r) {
+        tags[r] = tags[r + 1];
+        texts[r] = std::move(texts[r + 1]);
+    }
 }
 
 // Columns right of i move one to the left; the always EMPTY column 4 fills column 3.
 void ShiftColumnsLeft(Board& board, int i) {
-    for (int j = i; j <= 3; ++j)
-        for (int r = 0; r <= board.rows - 1; ++r)
-            CopyCell(board, j, r, j + 1, r);
+    for (int j = i; j <= 3; ++j) {
+        TagColumn& tags = board.tagGrid[j];
+        TextColumn& texts = board.textGrid[j];
+        const TagColumn& nextTags = board.tagGrid[j + 1];
+        TextColumn& nextTexts = board.textGrid[j + 1];
+        for (int r = 0; r <= board.rows - 1; ++r) {
+            tags[r] = nextTags[r];
+            texts[r] = std::move(nextTexts[r]);
+        }
+    }
 }
 
 // Blocks of a column always stand together from row 0 up, so an EMPTY bottom cell means an
@@ -85,7 +96,7 @@ std::optional<GameEnd> TakePair(GameContext& game) {
     ++board.moveCounter;
     if (game.observer != nullptr)
         game.observer->MoveTaken(board);
-    ShowBoardOn(board, game.window);
+    ShowMoveOn(board, e, game.window);
     const std::optional<GameEnd> end = CheckBoard(game);
     game.window.FocusStartButton();
     return end;
