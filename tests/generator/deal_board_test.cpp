@@ -174,8 +174,8 @@ TEST(DealBoardScripted, Form1TextDrawFollowsTheCell) {
     EXPECT_EQ(Joined(DealFaults(deal.board, deal.module1, deal.window)), "");
 }
 
-// Mixed mode: a form draw per group, the wide range, and rules 1 to 4 against earlier
-// groups of any form. Group 2 may share group 1's C as its sum, so both groups' answers
+// Mixed mode: a form draw per group, the wide range, and the refusals (same sum, product or
+// constant, a constant equal to a sum or product) against earlier groups of any form. Group 2 may share group 1's C as its sum, so both groups' answers
 // read 4x, but not its sum; group 3 may not take group 2's product as its C.
 TEST(DealBoardScripted, MixedModeComparesAcrossForms) {
     SmallDeal deal(kMixedForm);
