@@ -1,6 +1,5 @@
-// The game's command line: the choices of this run (a teacher's level, form and board, a
-// class's shared ranking file), or the help, the version, or one line saying what is wrong.
-// Read before any window exists, so that a wrong option ends the run at once.
+// The game's command line, read before any window exists: this run's choices, or the help,
+// the version, or one line saying what is wrong.
 #pragma once
 
 #include <QString>

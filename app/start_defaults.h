@@ -1,7 +1,5 @@
-// The choices a school sets for every player in the system-wide settings file
-// (/etc/xdg/Velmora/moji.conf), which a player's own settings file can override, and the
-// command line over both: level, expression form and the ranking file. The choice of
-// clearable boards only, deal/clearableOnly, is read by the main window itself.
+// The choices a school sets for every player in /etc/xdg/Velmora/moji.conf, under the
+// player's own settings file and the command line: level, expression form, ranking file.
 #pragma once
 
 #include <QString>

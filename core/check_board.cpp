@@ -9,9 +9,11 @@ namespace {
 // the number of EMPTY cells.
 int TagSumInPlay(const Board& board) {
     int sum = 0;
-    for (int c = 0; c <= 3; ++c)
+    for (int c = 0; c <= 3; ++c) {
+        const BoundedArray<Int16, -1, 15>& column = board.tagGrid[c];
         for (int r = 0; r <= board.rows - 1; ++r)
-            sum += board.tagGrid[c][r];
+            sum += column[r];
+    }
     return sum;
 }
 
@@ -47,11 +49,11 @@ void FindPartner(Board& board) {
         board.hintSecond = BlockIndex(c + 1, r - 1);
 }
 
-void CheckBoard(GameContext& game) {
+std::optional<GameEnd> CheckBoard(GameContext& game) {
     Board& board = game.board;
     if (TagSumInPlay(board) == board.rows * 400) {
         GameCleared(game);
-        return;
+        return GameEnd::Cleared;
     }
     board.hintSecond = -1;
     for (board.scanCol = 0; board.scanCol <= 3; ++board.scanCol) {
@@ -59,30 +61,27 @@ void CheckBoard(GameContext& game) {
             FindPartner(board);
             if (board.hintSecond != -1) {
                 board.hintFirst = BlockIndex(board.scanCol, board.scanRow);
-                return;
+                return std::nullopt;
             }
         }
     }
-    game.window.ShowMessage(u"もうできません", u"ダメ");
-    // The clock runs on while the player reads the message.
-    game.window.SetTimerInterval(0);
-    if (game.observer != nullptr)
-        game.observer->GameEnded(board, GameEnd::Stuck);
+    // The clock runs on while the player reads the message; it stops once that is closed.
+    return GameEnd::Stuck;
 }
 
 void GameCleared(GameContext& game) {
     game.window.SetTimerInterval(0);
-    game.window.ShowMessage(u"おめでとう", u"いい");
     game.board.moveCounter = 1;
     // A game of more than 9:06:07 passes the largest time the results window can hold.
     game.module1.resultSeconds = static_cast<Int16>(
         std::clamp<Int32>(game.board.elapsedSeconds, std::numeric_limits<Int16>::min(),
                           std::numeric_limits<Int16>::max()));
-    if (game.module1.level == 1) {
+    if (game.module1.level == 1)
         game.module1.resultSeconds = 0;  // practice games are not ranked
-    } else {
-        game.window.OpenResultsModal();
-    }
-    if (game.observer != nullptr)
-        game.observer->GameEnded(game.board, GameEnd::Cleared);
+}
+
+EndMessage MessageFor(GameEnd end) {
+    if (end == GameEnd::Stuck)
+        return {u"もうできません", u"ダメ"};
+    return {u"おめでとう", u"いい"};
 }

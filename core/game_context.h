@@ -1,6 +1,5 @@
 // Everything a board operation works on: the board, the program-wide values, the window,
-// the random source, the time of day and whoever watches the game. The main window builds
-// one; a test builds its own.
+// the random source, the time of day and whoever watches the game.
 #pragma once
 
 #include "core/board.h"

@@ -1,6 +1,5 @@
-// What the rules tell about a game as it is played: a withdrawn pick and why, a move, an
-// undo, a restart and the end of the game. Whoever keeps a record or gives the player a hint
-// implements it; the rules only report and never wait for an answer.
+// What is told about a game as it is played, to whoever keeps a record or explains a
+// mistake: picks, moves, undo and restart from the rules, the end from whoever runs it.
 #pragma once
 
 #include <vector>
@@ -24,8 +23,8 @@ class GameObserver {
     virtual void MoveTaken(const Board& board) = 0;
     virtual void MoveUndone(const Board& board) = 0;
     virtual void BoardRestarted(const Board& board) = 0;
-    // A stuck board, once its message is closed; a cleared one once the results window (if
-    // any) has closed.
+    // A stuck board once its message is closed and the clock stopped; a cleared one once the
+    // results window (if any) has closed.
     virtual void GameEnded(const Board& board, GameEnd end) = 0;
 };
 

@@ -2,17 +2,8 @@
 // test creates fresh. Plain C++, so that the board rules can use it without Qt.
 #pragma once
 
-#include <string>
-
 #include "core/bounded_array.h"
 #include "core/types.h"
-
-// Buffer through which every record of the ranking file passes: a name of 10 characters
-// and a count of seconds.
-struct RankRecord {
-    std::u16string name;
-    Int16 seconds = 0;
-};
 
 using PersonalBest = BoundedGrid<Int16, 0, 15, 0, 2>;
 
@@ -25,7 +16,6 @@ struct Module1 {
     Int16 searchUsed = 0;      // 1 = this game may not be ranked
     Int32 boardNumber = 0;     // number of the board dealt last, 1..999999; 0 before any deal
     PersonalBest personalBest;
-    RankRecord rankRecord;
 
     Module1() { personalBest.FillAll(3600); }
 };

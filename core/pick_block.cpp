@@ -1,16 +1,16 @@
 #include "core/pick_block.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "core/check_board.h"
 #include "core/marks.h"
+#include "core/show_board.h"
 
 namespace {
 
-void CopyCell(Board& board, int toCol, int toRow, int fromCol, int fromRow) {
-    board.tagGrid[toCol][toRow] = board.tagGrid[fromCol][fromRow];
-    board.textGrid[toCol][toRow] = board.textGrid[fromCol][fromRow];
-}
+using TagColumn = BoundedArray<Int16, -1, 15>;
+using TextColumn = BoundedArray<std::u16string, 0, 15>;
 
 // Same column or same row at any distance, or diagonal neighbours.
 bool PositionAllows(const Board& board) {
@@ -46,17 +46,29 @@ void RecordMove(Board& board, Int16 e) {
 }
 
 // The blocks above (col, row) come down by one; the top row in play takes the EMPTY row
-// just above it.
+// just above it. The cell taken from is written over next, or is that EMPTY row, whose text
+// belongs to no block: texts are moved, not copied.
 void FallInColumn(Board& board, int col, int row) {
-    for (int r = row; r <= board.rows - 1; ++r)
-        CopyCell(board, col, r, col, r + 1);
+    TagColumn& tags = board.tagGrid[col];
+    TextColumn& texts = board.textGrid[col];
+    for (int r = row; r <= board.rows - 1; ++r) {
+        tags[r] = tags[r + 1];
+        texts[r] = std::move(texts[r + 1]);
+    }
 }
 
 // Columns right of i move one to the left; the always EMPTY column 4 fills column 3.
 void ShiftColumnsLeft(Board& board, int i) {
-    for (int j = i; j <= 3; ++j)
-        for (int r = 0; r <= board.rows - 1; ++r)
-            CopyCell(board, j, r, j + 1, r);
+    for (int j = i; j <= 3; ++j) {
+        TagColumn& tags = board.tagGrid[j];
+        TextColumn& texts = board.textGrid[j];
+        const TagColumn& nextTags = board.tagGrid[j + 1];
+        TextColumn& nextTexts = board.textGrid[j + 1];
+        for (int r = 0; r <= board.rows - 1; ++r) {
+            tags[r] = nextTags[r];
+            texts[r] = std::move(nextTexts[r]);
+        }
+    }
 }
 
 // Blocks of a column always stand together from row 0 up, so an EMPTY bottom cell means an
@@ -73,7 +85,7 @@ void CloseUpEmptyColumns(Board& board, Int16 e) {
     }
 }
 
-void TakePair(GameContext& game) {
+std::optional<GameEnd> TakePair(GameContext& game) {
     Board& board = game.board;
     PutUpperBlockFirst(board);
     Int16 e = board.moveCounter;
@@ -84,9 +96,10 @@ void TakePair(GameContext& game) {
     ++board.moveCounter;
     if (game.observer != nullptr)
         game.observer->MoveTaken(board);
-    game.window.ShowBoard();
-    CheckBoard(game);
+    ShowMoveOn(board, e, game.window);
+    const std::optional<GameEnd> end = CheckBoard(game);
     game.window.FocusStartButton();
+    return end;
 }
 
 // Partners in the wrong places are told apart from blocks that do not belong together.
@@ -99,43 +112,43 @@ void ReportWithdrawnPick(GameContext& game) {
                                  BlockIndex(board.secondCol, board.secondRow), reason);
 }
 
-void CompletePick(GameContext& game) {
+std::optional<GameEnd> CompletePick(GameContext& game) {
     Board& board = game.board;
     // Every second press takes the hint marks and the pick mark away, valid pick or not.
     ClearHintMarks(game);
     WithdrawPick(game);
     if (board.firstCol == board.secondCol && board.firstRow == board.secondRow)
-        return;
+        return std::nullopt;
     if (!PositionAllows(board) || !TagsArePartners(board)) {
         ReportWithdrawnPick(game);
-        return;
+        return std::nullopt;
     }
     // Only moves before the first deal, which never empty a cell, can use up the stack;
     // a move with no entry left to record into is withdrawn like an invalid pick.
     if (board.moveCounter > kLastUndoEntry)
-        return;
-    TakePair(game);
+        return std::nullopt;
+    return TakePair(game);
 }
 
 }  // namespace
 
-void PickBlock(GameContext& game, Int16 k) {
+std::optional<GameEnd> PickBlock(GameContext& game, Int16 k) {
     Board& board = game.board;
     if (k < 0 || k >= kBlockCount)
-        return;
+        return std::nullopt;
     board.secondCol = static_cast<Int16>(ColumnOf(k));
     board.secondRow = static_cast<Int16>(RowOf(k));
     // The row just above the rows in play still passes: before the first deal it holds a
     // visible block like any other.
     if (board.secondCol > 4 || board.secondRow > board.rows)
-        return;
+        return std::nullopt;
     ++board.pickCount;
     if (board.pickCount == 1) {
         game.window.SetBlockItalic(k, true);
         board.firstCol = board.secondCol;
         board.firstRow = board.secondRow;
         board.firstIndex = k;
-        return;
+        return std::nullopt;
     }
-    CompletePick(game);
+    return CompletePick(game);
 }

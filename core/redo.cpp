@@ -16,21 +16,21 @@ void RedoList::UndoMove(GameContext& game) {
                       entry[kSecondTagSlot]});
 }
 
-void RedoList::RedoMove(GameContext& game) {
+std::optional<GameEnd> RedoList::RedoMove(GameContext& game) {
     if (moves_.empty())
-        return;
+        return std::nullopt;
     const TakenBack move = moves_.back();
     moves_.pop_back();
     // The board can only have changed under the list by a move, deal or restart that
     // should have forgotten it; two blocks no longer there are not conjured back.
     if (!StillStands(game.board, move)) {
         Forget();
-        return;
+        return std::nullopt;
     }
     if (game.board.pickCount != 0)
         WithdrawPick(game);
     PickBlock(game, move.first);
-    PickBlock(game, move.second);
+    return PickBlock(game, move.second);
 }
 
 bool RedoList::StillStands(const Board& board, const TakenBack& move) const {

@@ -2,6 +2,7 @@
 // the reverse order of their undoing.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/game_context.h"
@@ -13,7 +14,8 @@ class RedoList {
     // Plays the move taken back last once more, by the same two presses that first made
     // it: the same fall and close-up, the same undo entry, then the repaint and the look at
     // the board that follow every move. A pending pick is withdrawn first, as undo does.
-    void RedoMove(GameContext& game);
+    // Returns how the game ended, when the move ended it.
+    std::optional<GameEnd> RedoMove(GameContext& game);
     // A move, a deal or a restart: what was taken back can no longer be played again.
     void Forget() { moves_.clear(); }
 

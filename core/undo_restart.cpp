@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/marks.h"
+#include "core/show_board.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void UndoMove(GameContext& game) {
     const std::u16string& secondText = board.undoTexts[board.moveCounter][1];
     RaiseColumn(board, board.secondCol, board.secondRow, entry[kSecondTagSlot], secondText);
     RaiseColumn(board, board.firstCol, board.firstRow, entry[kFirstTagSlot], firstText);
-    game.window.ShowBoard();
+    ShowBoardOn(board, game.window);
     if (game.observer != nullptr)
         game.observer->MoveUndone(board);
 }

@@ -1,5 +1,5 @@
-// The window operations through which the board operations change what the player sees.
-// The main window implements them; tests record the calls and check their order.
+// The window operations through which the board operations change what the player sees:
+// block looks, the expression-form button, the focus and the clock's timer.
 #pragma once
 
 #include <string>
@@ -9,9 +9,6 @@
 class WindowOps {
   public:
     virtual ~WindowOps() = default;
-
-    // Repaint the rows in play from the tag grid and the text grid.
-    virtual void ShowBoard() = 0;
 
     virtual void SetBlockCaption(Int16 k, const std::u16string& text) = 0;
     virtual void SetBlockBold(Int16 k, bool on) = 0;
@@ -25,8 +22,4 @@ class WindowOps {
     virtual void FocusStartButton() = 0;
     // Interval of the clock timer in milliseconds; 0 stops the clock.
     virtual void SetTimerInterval(Int16 milliseconds) = 0;
-    // Modal message box with an exclamation icon and one OK button; returns once closed.
-    virtual void ShowMessage(const std::u16string& text, const std::u16string& title) = 0;
-    // Results window for resultSeconds, modal; returns once it has closed.
-    virtual void OpenResultsModal() = 0;
 };

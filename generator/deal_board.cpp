@@ -73,7 +73,9 @@ bool NoConstantLeft(const Board& board, int j) {
     return excluded.count() == 2 * m;
 }
 
-// Rules 1 to 4 between the candidate in entry j and the accepted group in entry i.
+// The candidate in entry j is refused beside the accepted group in entry i when, in forms 0
+// and 1, both have the same sum A + B; in form 2, the same product A x B; in every form, the
+// same constant C; and in mixed mode also when the candidate's C is group i's sum or product.
 bool RefusedBy(const Board& board, int i, int j, Int16 groupForm, bool mixed) {
     Int16 sum = board.groupSum[j];
     Int16 constant = board.groupConstant[j];

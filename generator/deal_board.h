@@ -1,6 +1,5 @@
 // Dealing a new board: pair groups drawn under the uniqueness rules, blocks placed at random
-// in the rows in play, texts written, dealt copies kept, the old marks cleared, the clock
-// started.
+// in the rows in play, texts written, dealt copies kept, the old marks cleared, the clock set.
 #pragma once
 
 #include "core/game_context.h"

@@ -1,7 +1,7 @@
 #include "generator/deal_clearable_board.h"
 
-#include "core/solve_board.h"
 #include "generator/deal_board.h"
+#include "generator/solve_board.h"
 
 ClearableDeal DealClearableBoard(GameContext& game, long positionBudget) {
     ClearableDeal result;

@@ -1,7 +1,5 @@
-// The learning record's file: an SQLite database opened on its own connection, in WAL mode
-// with a busy timeout, brought forward to the current layout, and written one transaction
-// per row. Faults never reach the game: a row that cannot be written now is kept and tried
-// again with the next write, and a damaged file is moved aside and a new one started.
+// The learning record's file: an SQLite database in WAL mode, brought forward to the current
+// layout and written one transaction per row, whose faults never reach the game.
 #pragma once
 
 #include <QDateTime>

@@ -9,9 +9,9 @@
 
 #include <cstddef>
 
-#include "core/names.h"
 #include "history/history_database.h"
 #include "history/history_rows.h"
+#include "texts/game_words.h"
 
 namespace {
 
@@ -45,45 +45,6 @@ const char* const kMistakeHeadings[] = {
     QT_TRANSLATE_NOOP("HistoryExport", "２つ目の答え"),
     QT_TRANSLATE_NOOP("HistoryExport", "理由"),
 };
-
-QString EndingWords(GameEnding ending) {
-    switch (ending) {
-        case GameEnding::Cleared:
-            return QCoreApplication::translate("HistoryExport", "クリア");
-        case GameEnding::Stuck:
-            return QCoreApplication::translate("HistoryExport", "行き詰まり");
-        case GameEnding::NewDeal:
-            return QCoreApplication::translate("HistoryExport", "新しい盤面で中断");
-        case GameEnding::Closed:
-            return QCoreApplication::translate("HistoryExport", "終了で中断");
-    }
-    return QString();
-}
-
-QString ReasonWords(MistakeReason reason) {
-    return reason == MistakeReason::Tags
-               ? QCoreApplication::translate("HistoryExport", "組ではない")
-               : QCoreApplication::translate("HistoryExport", "並んでいない");
-}
-
-// Level and form names as the windows show them, in the game's language: their
-// translations are those of the windows' own core texts.
-QString CoreWords(const std::u16string& name) {
-    return QCoreApplication::translate("CoreTexts",
-                                       QString::fromStdU16String(name).toUtf8().constData());
-}
-
-QString LevelWords(int level) {
-    if (level < 1 || level > 4)
-        return QString::number(level);
-    return CoreWords(LevelName(static_cast<Int16>(level)));
-}
-
-QString FormWords(int form) {
-    if (form < 0 || form > 4)
-        return QString::number(form);
-    return CoreWords(FormName(static_cast<Int16>(form)));
-}
 
 QString YesNo(bool on) {
     return on ? QStringLiteral("1") : QStringLiteral("0");
@@ -142,8 +103,8 @@ bool ExportRecord(HistoryDatabase& db, const QString& gamesPath, const QString& 
         numbers.insert(g.game, number);
         games += Line({QString::number(number),
                        g.startedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                       LevelWords(g.level), FormWords(g.form), QString::number(g.boardNumber),
-                       YesNo(g.clearableOnly), QString::number(g.seconds), EndingWords(g.ending),
+                       LevelText(g.level), FormText(g.form), QString::number(g.boardNumber),
+                       YesNo(g.clearableOnly), QString::number(g.seconds), EndingText(g.ending),
                        YesNo(g.searchUsed), YesNo(g.feedbackOn), QString::number(g.undos),
                        QString::number(g.restarts), QString::number(g.moves), YesNo(g.ranked)});
     }
@@ -154,7 +115,7 @@ bool ExportRecord(HistoryDatabase& db, const QString& gamesPath, const QString& 
         const int number = numbers.value(m.game, 0);
         mistakes +=
             Line({number > 0 ? QString::number(number) : QString(), QString::number(m.move),
-                  m.firstText, m.firstAnswer, m.secondText, m.secondAnswer, ReasonWords(m.reason)});
+                  m.firstText, m.firstAnswer, m.secondText, m.secondAnswer, ReasonText(m.reason)});
     }
     return WriteCsv(gamesPath, games) && WriteCsv(mistakesPath, mistakes);
 }

@@ -1,6 +1,5 @@
 // The learning record written out for a spreadsheet: CSV in UTF-8 with a byte-order mark,
-// one file with a row per game and a second beside it with a row per mistake, joined by a
-// game number.
+// a file with a row per game and one beside it with a row per mistake.
 #pragma once
 
 #include <QDate>

@@ -11,9 +11,9 @@ const std::array<std::pair<GameEnding, const char*>, 4> kEndings = {{
     {GameEnding::NewDeal, "new_deal"},
     {GameEnding::Closed, "closed"},
 }};
-const std::array<std::pair<MistakeReason, const char*>, 2> kReasons = {{
-    {MistakeReason::Tags, "tags"},
-    {MistakeReason::Position, "position"},
+const std::array<std::pair<PickRefusal, const char*>, 2> kReasons = {{
+    {PickRefusal::Tags, "tags"},
+    {PickRefusal::Position, "position"},
 }};
 
 template <typename E, std::size_t N>
@@ -41,7 +41,7 @@ QString EndingCode(GameEnding ending) {
     return CodeOf(kEndings, ending);
 }
 
-QString ReasonCode(MistakeReason reason) {
+QString ReasonCode(PickRefusal reason) {
     return CodeOf(kReasons, reason);
 }
 
@@ -49,7 +49,7 @@ bool EndingFromCode(const QString& code, GameEnding& ending) {
     return ValueOf(kEndings, code, ending);
 }
 
-bool ReasonFromCode(const QString& code, MistakeReason& reason) {
+bool ReasonFromCode(const QString& code, PickRefusal& reason) {
     return ValueOf(kReasons, code, reason);
 }
 

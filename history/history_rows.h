@@ -5,15 +5,15 @@
 #include <QDateTime>
 #include <QString>
 
-// Stored as text codes, never as the words the player reads.
-enum class GameEnding { Cleared, Stuck, NewDeal, Closed };
-enum class MistakeReason { Tags, Position };
+#include "core/game_ending.h"
+#include "core/game_observer.h"
 
+// Stored as text codes, never as the words the player reads (texts/game_words.h).
 QString EndingCode(GameEnding ending);
-QString ReasonCode(MistakeReason reason);
+QString ReasonCode(PickRefusal reason);
 // The code back; false for a code this program does not know.
 bool EndingFromCode(const QString& code, GameEnding& ending);
-bool ReasonFromCode(const QString& code, MistakeReason& reason);
+bool ReasonFromCode(const QString& code, PickRefusal& reason);
 
 struct GameRow {
     QString game;  // unique key of the game, shared with its mistakes
@@ -41,7 +41,7 @@ struct MistakeRow {
     QString firstAnswer;  // the right answer of an expression; empty for an answer block
     QString secondText;
     QString secondAnswer;
-    MistakeReason reason = MistakeReason::Tags;
+    PickRefusal reason = PickRefusal::Tags;
 
     bool operator==(const MistakeRow& o) const;
 };

@@ -1,6 +1,5 @@
-// The layout of the learning record's tables, kept as numbered steps: a file carries the
-// number of the last step it has taken (PRAGMA user_version) and is brought forward step by
-// step when it is opened.
+// The layout of the learning record's tables as numbered steps: a file carries the number of
+// its last step (PRAGMA user_version) and is brought forward step by step when opened.
 #pragma once
 
 #include <QSqlDatabase>

@@ -65,7 +65,7 @@ std::vector<WrongExpression> ReadWrongExpressions(const QSqlDatabase& db) {
         " SELECT second_text, second_answer, count(*) FROM mistakes"
         "  WHERE reason = :tags AND second_answer <> '' GROUP BY second_text, second_answer)"
         " GROUP BY text, answer ORDER BY total DESC, text LIMIT :shown"));
-    q.bindValue(QStringLiteral(":tags"), ReasonCode(MistakeReason::Tags));
+    q.bindValue(QStringLiteral(":tags"), ReasonCode(PickRefusal::Tags));
     q.bindValue(QStringLiteral(":shown"), kWrongExpressionsShown);
     q.exec();
     std::vector<WrongExpression> wrong;

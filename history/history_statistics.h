@@ -1,6 +1,5 @@
-// The figures of the learning record that the statistics window shows: per level and
-// expression form the games, clears, times and runs of clears, the times of the latest
-// clears, and the expressions most often paired wrongly.
+// The figures the statistics window shows: per level and form the games, clears, times and
+// runs of clears, the latest clears, and the expressions most often paired wrongly.
 #pragma once
 
 #include <QSqlDatabase>

@@ -1,6 +1,5 @@
 // The system calls a save of "moji.rnk" makes, each a virtual function, so that a test can
-// stop a save at any one of them as a killed game would stop; and a handle that closes
-// through them.
+// stop a save at any one of them as a killed game would; and a handle closing through them.
 #pragma once
 
 #include <sys/stat.h>

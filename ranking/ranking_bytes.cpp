@@ -41,8 +41,9 @@ QByteArray RecordBytes(const RankRecord& rankRecord, ShiftJisName& codec) {
     return record;
 }
 
-RankingTable ParseRanking(QByteArrayView bytes, RankRecord& rankRecord) {
+RankingTable ParseRanking(QByteArrayView bytes) {
     ShiftJisName codec;
+    RankRecord rankRecord;
     RankingTable table;
     for (int i = 0; i < kRankEntries; ++i) {
         ReadRecord(bytes, i, rankRecord, codec);
@@ -53,8 +54,9 @@ RankingTable ParseRanking(QByteArrayView bytes, RankRecord& rankRecord) {
     return table;
 }
 
-QByteArray FormatRanking(const RankingTable& table, RankRecord& rankRecord) {
+QByteArray FormatRanking(const RankingTable& table) {
     ShiftJisName codec;
+    RankRecord rankRecord;
     QByteArray bytes;
     bytes.reserve(kRankingBytes);
     for (int i = 0; i < kRankEntries; ++i) {
@@ -64,8 +66,9 @@ QByteArray FormatRanking(const RankingTable& table, RankRecord& rankRecord) {
     return bytes;
 }
 
-QByteArray ClearedRanking(RankRecord& rankRecord) {
+QByteArray ClearedRanking() {
     ShiftJisName codec;
+    RankRecord rankRecord;
     QByteArray bytes;
     bytes.reserve(kRankingBytes);
     for (int i = 0; i < kRankEntries; ++i) {

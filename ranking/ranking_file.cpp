@@ -42,7 +42,7 @@ RankingFile::~RankingFile() {
     Close();
 }
 
-void RankingFile::LoadRanking(RankingTable& table, RankRecord& rankRecord) {
+void RankingFile::LoadRanking(RankingTable& table) {
     Close();
     OpenedRanking opened = OpenRanking(calls_, path_);
     loaded_ = std::move(opened.file);
@@ -51,7 +51,7 @@ void RankingFile::LoadRanking(RankingTable& table, RankRecord& rankRecord) {
     QByteArray bytes;
     if (loaded_.IsOpen() && !ReadUpTo(calls_, loaded_.Fd(), kRankingBytes, bytes))
         bytes.clear();
-    table = ParseRanking(bytes, rankRecord);
+    table = ParseRanking(bytes);
 }
 
 // The records are written over the old bytes in one write within the file's first page,
@@ -90,23 +90,23 @@ SaveOutcome RankingFile::Rewrite(const Records& records) {
     return WriteOver(lock.Fd(), made, before);
 }
 
-SaveOutcome RankingFile::SaveRanking(const Change& change, RankRecord& rankRecord) {
+SaveOutcome RankingFile::SaveRanking(const Change& change) {
     SaveOutcome outcome = refusal_;
     if (outcome == SaveOutcome::Saved) {
         outcome = Rewrite([&](QByteArrayView now) {
-            RankingTable table = ParseRanking(now, rankRecord);
+            RankingTable table = ParseRanking(now);
             change(table);
-            return FormatRanking(table, rankRecord);
+            return FormatRanking(table);
         });
     }
     Close();
     return outcome;
 }
 
-SaveOutcome RankingFile::ClearRanking(RankRecord& rankRecord) {
+SaveOutcome RankingFile::ClearRanking() {
     SaveOutcome outcome = refusal_;
     if (outcome == SaveOutcome::Saved)
-        outcome = Rewrite([&](QByteArrayView) { return ClearedRanking(rankRecord); });
+        outcome = Rewrite([&](QByteArrayView) { return ClearedRanking(); });
     Close();
     return outcome;
 }

@@ -1,7 +1,5 @@
-// The ranking file "moji.rnk" as the results window uses it: read whole when the window
-// loads and held until the window closes, written at most once per showing. Another game,
-// also another user's on a shared folder, may share the file, so a write reads it again
-// under the lock and builds on what it holds.
+// "moji.rnk" as the results window uses it: read whole when the window loads, held until it
+// closes, and written at most once, again under the lock onto what the file holds then.
 #pragma once
 
 #include <QByteArray>
@@ -11,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-#include "core/module1.h"
 #include "ranking/file_calls.h"
 #include "ranking/ranking_table.h"
 #include "ranking/save_outcome.h"
@@ -30,16 +27,16 @@ class RankingFile {
     // Opens the file, creating an empty one when it is missing, and reads all 75 records
     // into the table; the file stays open. Never fails: a file that cannot be opened, and
     // anything but a regular file in its place, shows every place empty.
-    void LoadRanking(RankingTable& table, RankRecord& rankRecord);
+    void LoadRanking(RankingTable& table);
 
     // Under the lock, reads the table from the file as it is now, applies `change` and
     // writes all 75 records, then closes the file. Bytes after record 75 are kept, the
     // file keeps its owner, group and mode, and it is never left shorter, less readable or
     // mixed. Says whether the records were kept, and why not.
-    SaveOutcome SaveRanking(const Change& change, RankRecord& rankRecord);
+    SaveOutcome SaveRanking(const Change& change);
 
     // Writes all 75 records as empty records, then closes the file; as saving does.
-    SaveOutcome ClearRanking(RankRecord& rankRecord);
+    SaveOutcome ClearRanking();
 
     // Releases the file without writing.
     void Close();

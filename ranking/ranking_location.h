@@ -1,6 +1,5 @@
-// Where the ranking file "moji.rnk" lives: beside a program run from its build tree or a
-// portable folder when it is there or can be made there, and in the player's own data
-// directory for an installed program or one whose directory refuses the file.
+// Where "moji.rnk" lives: beside a program run from its build tree or a portable folder when
+// it is there or can be made there, else in the player's own data directory.
 #pragma once
 
 #include <QString>

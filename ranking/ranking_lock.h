@@ -1,7 +1,5 @@
-// The lock that lets one game at a time rewrite "moji.rnk" when several share it (two
-// windows on one desktop, or a class on a shared folder): flock on the ranking file itself,
-// which every game takes and the system drops with a game that dies, and beside it the lock
-// file "moji.rnk.lock" as a hint to games that only look for that.
+// The lock that lets one game at a time rewrite "moji.rnk" when several share it (two windows,
+// or a class on a shared folder), and the lock file beside it for games that look for that.
 #pragma once
 
 #include <QByteArray>

@@ -1,6 +1,5 @@
-// Opening "moji.rnk" and the files beside it in a folder others may write: a link in the
-// file's place is never followed, a pipe or a device never waited on, and a new ranking is
-// made so that the folder's other players may save to it too.
+// Opening "moji.rnk" and the files beside it in a folder others may write: no link followed,
+// no pipe or device waited on, and a new ranking the folder's other players may save to.
 #pragma once
 
 #include <QByteArray>

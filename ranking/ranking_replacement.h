@@ -1,6 +1,5 @@
-// Replacing "moji.rnk" whole by a complete new file renamed over it, so that a game killed
-// at any moment leaves the old file or the new one; and clearing away the half-made
-// replacements such a game left.
+// Replacing "moji.rnk" whole by a new file renamed over it, so that a game killed at any
+// moment leaves the old file or the new one; and clearing away what such a game left.
 #pragma once
 
 #include <QByteArray>

@@ -1,15 +1,17 @@
-// The in-memory ranking: five names and times for each of the 15 ranked categories,
-// entry i = category × 5 + place, as read from and written to "moji.rnk".
+// The in-memory ranking, five names and times for each of the 15 ranked categories as in
+// "moji.rnk", and the same placing rule for the player's own three best times of a run.
 #pragma once
 
 #include <QString>
 
 #include "core/bounded_array.h"
+#include "core/module1.h"
 #include "core/types.h"
 
 constexpr int kRankEntries = 75;     // 15 categories × 5 places
 constexpr int kRankPlaces = 5;       // places per category, 0 = best
 constexpr int kRankCategories = 15;  // levels 2..4 × expression forms 0..4
+constexpr int kPersonalPlaces = 3;   // the player's own best times per category
 constexpr int kRecordBytes = 12;     // 10 bytes of name, 2 bytes of seconds
 constexpr int kNameBytes = 10;
 constexpr int kNameChars = 10;
@@ -30,3 +32,8 @@ struct RankingTable {
     // entry taken, or -1 when the result is slower than all five.
     int PlaceResult(int category, Int16 seconds, const QString& name);
 };
+
+// The ranking's rule for the player's own list: `seconds` goes into the first of the
+// category's three places whose time is equal or slower, the later ones move down and the
+// third drops. Returns the place taken, 0..2, or -1 when the result is slower than all three.
+int PlaceResult(PersonalBest& best, int category, Int16 seconds);

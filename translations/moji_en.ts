@@ -266,7 +266,7 @@
     </message>
 </context>
 <context>
-    <name>HistoryExport</name>
+    <name>GameWords</name>
     <message>
         <source>クリア</source>
         <translation>cleared</translation>
@@ -291,6 +291,9 @@
         <source>並んでいない</source>
         <translation>not in line</translation>
     </message>
+</context>
+<context>
+    <name>HistoryExport</name>
     <message>
         <source>ゲーム番号</source>
         <translation>Game</translation>

@@ -1,7 +1,5 @@
-// One block button suu(k) of the main window: it reports a press of any mouse button, or
-// of Space or Enter, at once, keeps its caption and font marks so that a repaint that
-// changes nothing costs nothing, shows a caption too wide for it at a smaller size, and
-// tells a screen reader what its look shows.
+// One block button suu(k): it reports a press of any mouse button or of Space or Enter at
+// once, skips a repaint that changes nothing, and fits a caption too wide for it.
 #pragma once
 
 #include <QFont>

@@ -1,6 +1,5 @@
-// The main window's client area in its background colour. Its buttons all share one palette
-// with the area's colours, so that the style draws each button look once and not per button;
-// to a screen reader it holds only the controls on show.
+// The main window's client area in its background colour, whose buttons share one palette so
+// that the style draws each look once, and which shows a screen reader only what is on show.
 #pragma once
 
 #include <QColor>

@@ -1,6 +1,5 @@
-// The main window's client area at one factor: the controls on it keep their designed
-// places, sizes and fonts times the factor that fits the area, the board in the middle of
-// the green, whenever the area changes size.
+// The main window's client area at one factor: its controls keep their designed places,
+// sizes and fonts times the factor that fits, the board in the middle of the green.
 #pragma once
 
 #include <QObject>

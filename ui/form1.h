@@ -1,43 +1,38 @@
-// The main window: the game screen with its 60 block buttons, the button strip, the menus
-// and the clock. It owns the board and is the window through which the rules draw.
+// The main window: it puts the game screen together from its units over one game session,
+// and turns the player's commands into the session's.
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "core/board.h"
-#include "core/bounded_array.h"
-#include "core/game_context.h"
-#include "core/game_observer.h"
 #include "core/module1.h"
-#include "core/pause.h"
 #include "core/random_source.h"
-#include "core/redo.h"
 #include "core/time_of_day.h"
-#include "core/window_ops.h"
 #include "ui/main_menu.h"
+#include "ui/player_settings.h"
 #include "ui/start_choices.h"
 
-class BlockButton;
+class BlockWall;
+class ButtonStrip;
 class ClientScale;
+class CompanionWindows;
 class Form2;
 class Form3;
 class GameRecorder;
+class GameSession;
 class MistakeFeedback;
-class StatisticsWindow;
 class PauseCover;
-class QEvent;
 class QCloseEvent;
-class QPushButton;
+class QEvent;
 class QSettings;
-class QTimer;
+class StatisticsWindow;
 class ViewMenu;
+struct ClearedGame;
 
-class Form1 : public QMainWindow, public WindowOps {
+class Form1 : public QMainWindow {
     Q_OBJECT
 
   public:
@@ -51,18 +46,20 @@ class Form1 : public QMainWindow, public WindowOps {
           const QString& historyPath = QString());
     ~Form1() override;
 
-    Board& board() { return board_; }
-    const Board& board() const { return board_; }
+    GameSession& Session() const { return *session_; }
+    Board& board();
+    const Board& board() const;
     Module1& module1() { return module1_; }
+    BlockWall& Wall() const { return *wall_; }
 
     // Seams for tests: what exit runs (the program's end by default), the clock tick, the
     // help window and the modeless ranking list once made.
     void SetExitHandler(std::function<void()> handler) { exitHandler_ = std::move(handler); }
     void Timer1_Timer();
-    Form2* HelpWindow() const { return form2_; }
+    Form2* HelpWindow() const;
     Form3* RankingList() const;
-    GameRecorder& Recorder() { return *recorder_; }
-    MistakeFeedback& Feedback() { return *feedback_; }
+    GameRecorder& Recorder() const;
+    MistakeFeedback& Feedback() const { return *feedback_; }
     StatisticsWindow* Statistics() const;
 
     // The choices this run starts with (from the command line and the system's defaults),
@@ -74,19 +71,6 @@ class Form1 : public QMainWindow, public WindowOps {
     ClientScale& Scale() const { return *scale_; }
     ViewMenu& View() const { return *view_; }
 
-    // WindowOps
-    void ShowBoard() override;
-    void SetBlockCaption(Int16 k, const std::u16string& text) override;
-    void SetBlockBold(Int16 k, bool on) override;
-    void SetBlockItalic(Int16 k, bool on) override;
-    void SetBlockUnderline(Int16 k, bool on) override;
-    void SetBlockVisible(Int16 k, bool visible) override;
-    void SetFormButtonCaption(const std::u16string& text) override;
-    void FocusStartButton() override;
-    void SetTimerInterval(Int16 milliseconds) override;
-    void ShowMessage(const std::u16string& text, const std::u16string& title) override;
-    void OpenResultsModal() override;
-
   protected:
     // Closing through the frame ends the program, like the exit command.
     void closeEvent(QCloseEvent* event) override;
@@ -94,76 +78,35 @@ class Form1 : public QMainWindow, public WindowOps {
     void changeEvent(QEvent* event) override;
 
   private:
-    void MakeControls();
-    void MakeButtonStrip(QWidget* client);
-    void ConnectCommands();
+    void MakeControls(RandomSource& random, TimeOfDay& clock, const QString& historyPath);
     void Form_Load();
-    void MakeBlockButtons();
-    void ConnectBlock(BlockButton* block);
-    void SetTabOrder();
     void MakeViewScale();
+    void MakeHelpers(const QString& rankingPath);
+    void ConnectCommands();
+    void ConnectChoices();
+    void ConnectSession();
 
-    void suu_MouseDown(Int16 index);
-    void suu_KeyDown(Int16 index);
-    void suu_ArrowKey(Int16 index, int dCol, int dRow);
-    bool BlockShownAt(Int16 k) const;
-    void Command1_Click();
-    void Command3_Click();
-    void Command4_Click();
     void Command5_Click();
-    void m1_Click();
-    void m5_Click();
     void kyu_Click(int index);
     void en_Click(int index);
-    void CheckFormMenu();
-    void NewGame();
     void m1e_Click();
-    void DealByNumber(Int32 number);
-    void SetLevelChoice(int index);
-    void m2a_Click();
-    void ShowRankingList();
-    void ShowHelp();
-    void WireLearningRecord();
-    void ShowStatistics();
-    void m5d_Click();
-    void MakePauseCover();
-    void PressBlock(Int16 index);
     void m1g_Click();
-    void m5e_Click();
-    bool Paused() const { return gameTime_.Paused(); }
-    void PauseGame();
-    void ResumeGame();
-    void WorkOutOffers();
+    void m5d_Click();
+    void SetLevelChoice(int index);
+    void CheckFormMenu();
+    void AnnounceCleared(const ClearedGame& cleared);
 
     Module1& module1_;
-    RandomSource& random_;
-    TimeOfDay& clock_;
-    QString rankingPath_;
-    QSettings* settings_;
-    Board board_;
-    // The time the game's clock reads: the time of day less the spans paused.
-    PausableTime gameTime_;
-    GameContext game_;
-    RedoList redo_;
+    PlayerSettings settings_;
     std::function<void()> exitHandler_;
 
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command5 = nullptr;
-    BoundedArray<BlockButton*, 0, 59> suu{};
-    QTimer* Timer1 = nullptr;
+    GameSession* session_ = nullptr;
+    std::unique_ptr<ButtonStrip> strip_;
+    BlockWall* wall_ = nullptr;
     MainMenu menu_;
-    Form2* form2_ = nullptr;
-    QPointer<Form3> rankingList_;
-    QString historyPath_;
-    std::unique_ptr<GameRecorder> recorder_;
-    MistakeFeedback* feedback_ = nullptr;
-    GameObservers observers_;
-    QPointer<StatisticsWindow> statistics_;
-    PauseCover* cover_ = nullptr;
     ClientScale* scale_ = nullptr;
     ViewMenu* view_ = nullptr;
-    // The block pressed from the keyboard while that press runs, -1 otherwise.
-    Int16 keyPressedBlock_ = -1;
+    MistakeFeedback* feedback_ = nullptr;
+    PauseCover* cover_ = nullptr;
+    std::unique_ptr<CompanionWindows> companions_;
 };

@@ -12,11 +12,11 @@
 #include <QPushButton>
 #include <QRect>
 
-#include <cstdlib>
+#include <optional>
 
-#include "core/names.h"
+#include "texts/game_words.h"
+#include "texts/time_text.h"
 #include "ui/board_number_view.h"
-#include "ui/core_texts.h"
 #include "ui/japanese_font.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
@@ -31,11 +31,6 @@ constexpr double kDefaultPointSize = 9;
 constexpr double kRowPointSize = 13.5;  // names and times of the lists
 const QColor kBackground(128, 255, 128);
 const QColor kNameBoxBackground(128, 128, 255);
-
-QString TwoDigits(int v) {
-    return (v < 0 ? QStringLiteral("-") : QString()) +
-           QStringLiteral("%1").arg(std::abs(v), 2, 10, QLatin1Char('0'));
-}
 
 void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -103,14 +98,12 @@ QString PlaceNumber(int place) {
 }  // namespace
 
 Form3::Form3(Module1& module1, const QString& rankingPath, QWidget* parent)
-    : QDialog(parent), module1_(module1), rankingFile_(rankingPath) {
+    : QDialog(parent), module1_(module1), showing_(module1, rankingPath) {
     MakeControls();
     Form_Load();
 }
 
-Form3::~Form3() {
-    rankingFile_.Close();
-}
+Form3::~Form3() = default;
 
 void Form3::MakeControls() {
     setFixedSize(272, 418);
@@ -164,34 +157,35 @@ void Form3::MakeControls() {
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 
-bool Form3::CategoryIsRanked() const {
-    return module1_.level >= 2 && module1_.level <= 4 && module1_.expressionForm >= 0 &&
-           module1_.expressionForm <= 4;
-}
-
 void Form3::Form_Load() {
     setWindowTitle(tr("結果一覧"));
-    category = Category(module1_.level, module1_.expressionForm);
-    rankingFile_.LoadRanking(table_, module1_.rankRecord);
-    RecordResult();
-    Label6->setText(tr(" %1番です。名前を入力して下さい。").arg(rankPlace % 5 + 1));
+    ShowTime(jikan9, module1_.resultSeconds);
+    ShowNameEntry(showing_.ResultPlaced());
+    Label6->setText(tr(" %1番です。名前を入力して下さい。").arg(ResultRow() + 1));
     if (module1_.level >= 1 && module1_.level <= 4)
-        kyub->setText(CoreText(LevelName(module1_.level)));
+        kyub->setText(LevelText(module1_.level));
     if (module1_.expressionForm >= 0 && module1_.expressionForm <= 4)
-        enz0->setText(CoreText(FormName(module1_.expressionForm)));
+        enz0->setText(FormText(module1_.expressionForm));
     WidenToFit(*kyub);
     WidenToFit(*enz0);
     if (module1_.boardNumber > 0)
         bango->setText(BoardNumberText(module1_.boardNumber));
     ShowRows();
-    if (resultPlaced_)
+    if (showing_.ResultPlaced())
         Text1->setFocus();
     else
         Command1->setFocus();
 }
 
+// The row of the category that the result took; the first when it took none.
+int Form3::ResultRow() const {
+    return showing_.ResultPlaced() ? showing_.ResultEntry() % kRankPlaces : 0;
+}
+
 void Form3::ShowRows() {
-    bool ranked = CategoryIsRanked();
+    const bool ranked = showing_.IsRanked();
+    const int category = showing_.CategoryIndex();
+    const RankingTable& table = showing_.Table();
     jyun[0]->setText(PlaceNumber(1));
     for (int k = 1; k <= 4; ++k) {
         jyun[k] = CopyOfMember0(jyun[0], k);
@@ -203,9 +197,14 @@ void Form3::ShowRows() {
             jikan[k] = CopyOfMember0(jikan[0], k);
         }
         // Outside the ranked levels the rows stay empty: there is no entry to show.
-        ShowName(k, ranked ? table_.rankNames[category * 5 + k] : QString());
+        if (!ranked)
+            ShowName(k, QString());
+        else if (showing_.ResultPlaced() && k == ResultRow())
+            ShowName(k, tr("ここです！"));
+        else
+            ShowName(k, table.rankNames[category * kRankPlaces + k]);
         if (ranked)
-            ShowTime(jikan[k], table_.rankTimes[category * 5 + k]);
+            ShowTime(jikan[k], table.rankTimes[category * kRankPlaces + k]);
         else
             jikan[k]->clear();
     }
@@ -222,51 +221,11 @@ void Form3::ShowRows() {
     }
 }
 
-void Form3::RecordResult() {
-    ShowTime(jikan9, module1_.resultSeconds);
-    resultPlaced_ = false;
-    if (module1_.resultSeconds == 0 || module1_.searchUsed == 1 || !CategoryIsRanked()) {
-        ShowNameEntry(false);
-        return;
-    }
-    PlaceInPersonalList();
-    resultPlaced_ = PlaceInRanking();
-    if (!resultPlaced_)
-        module1_.searchUsed = 1;  // so that Back writes nothing
-    ShowNameEntry(resultPlaced_);
-}
-
-// An equal earlier time is pushed down: the new result goes ahead of it.
-bool Form3::PlaceInPersonalList() {
-    auto& best = module1_.personalBest[category];
-    for (int k = 0; k <= 2; ++k) {
-        if (best[k] >= module1_.resultSeconds) {
-            for (int m = 1; m >= k; --m)
-                best[m + 1] = best[m];
-            best[k] = module1_.resultSeconds;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool Form3::PlaceInRanking() {
-    int entry = table_.PlaceResult(category, module1_.resultSeconds, tr("ここです！"));
-    rankPlace = entry >= 0 ? entry : category * 5 + 5;  // past the fifth, as a search leaves it
-    return entry >= 0;
-}
-
-// Another game may have saved since this window loaded the file: the result is placed
-// anew into what the file holds now, by the same rules, with the name typed so far.
+// The name typed so far; the placeholder in the row is never saved.
 void Form3::SaveResult() {
-    if (!resultPlaced_ || !rankingFile_.IsLoaded())
-        return;
-    const QString name = Text1->text();
-    const SaveOutcome outcome = rankingFile_.SaveRanking(
-        [&](RankingTable& now) { now.PlaceResult(category, module1_.resultSeconds, name); },
-        module1_.rankRecord);
-    if (outcome != SaveOutcome::Saved)
-        TellNotKept(tr("記録を保存できませんでした。\n%1").arg(Reason(outcome)));
+    const std::optional<SaveOutcome> outcome = showing_.Save(Text1->text());
+    if (outcome && *outcome != SaveOutcome::Saved)
+        TellNotKept(tr("記録を保存できませんでした。\n%1").arg(Reason(*outcome)));
 }
 
 // The player typed a name and believes the result kept: say that it was not, and why. The
@@ -298,7 +257,7 @@ QString Form3::Reason(SaveOutcome outcome) {
 // by the save), then the file is released.
 void Form3::Leave() {
     SaveResult();
-    rankingFile_.Close();
+    showing_.Close();
 }
 
 void Form3::ShowNameEntry(bool shown) {
@@ -312,18 +271,8 @@ void Form3::ShowNote(const QString& text) {
     Label6->setVisible(true);
 }
 
-void Form3::SplitSeconds(Int16 t) {
-    seconds = static_cast<Int16>(t % 60);
-    minutes = static_cast<Int16>((t / 60) % 60);
-    hours = static_cast<Int16>((t / 60) / 60);
-}
-
 void Form3::ShowTime(QLabel* label, Int16 t) {
-    SplitSeconds(t);
-    SetFittedText(*label,
-                  QString::number(hours) + QLatin1Char(':') + TwoDigits(minutes) +
-                      QLatin1Char(':') + TwoDigits(seconds),
-                  RowFont());
+    SetFittedText(*label, TimeText(t), RowFont());
 }
 
 // A name too wide for its row, ten wide letters, is shown smaller on the row's baseline.
@@ -354,7 +303,7 @@ void Form3::RefitRows() {
 }
 
 void Form3::Text1_Change() {
-    ShowName(rankPlace % 5, Text1->text());
+    ShowName(ResultRow(), Text1->text());
 }
 
 bool Form3::Text1_KeyPress(const QKeyEvent& key) {
@@ -383,7 +332,7 @@ void Form3::Command2_Click() {
                          QMessageBox::Ok | QMessageBox::Cancel, this);
     question.setDefaultButton(QMessageBox::Cancel);
     if (question.exec() == QMessageBox::Ok) {
-        const SaveOutcome outcome = rankingFile_.ClearRanking(module1_.rankRecord);
+        const SaveOutcome outcome = showing_.Clear();
         if (outcome != SaveOutcome::Saved)
             TellNotKept(tr("成績一覧を消去できませんでした。\n%1").arg(Reason(outcome)));
     } else {

@@ -9,8 +9,7 @@
 #include "core/bounded_array.h"
 #include "core/module1.h"
 #include "core/types.h"
-#include "ranking/ranking_file.h"
-#include "ranking/ranking_table.h"
+#include "ranking/result_showing.h"
 #include "ranking/save_outcome.h"
 
 class QCloseEvent;
@@ -31,14 +30,14 @@ class Form3 : public QDialog {
     ~Form3() override;
 
     // Whether the result took a ranking place in this showing.
-    bool ResultPlaced() const { return resultPlaced_; }
+    bool ResultPlaced() const { return showing_.ResultPlaced(); }
     // A line in place of the name prompt, saying why the result was not ranked.
     void ShowNote(const QString& text);
     // Draws the window at a factor of its design size, before it is shown.
     void SetScale(double factor);
 
     // Whether the ranking file is still held (it is released when the window closes).
-    bool HoldsRankingFile() const { return rankingFile_.IsOpen(); }
+    bool HoldsRankingFile() const { return showing_.HoldsFile(); }
 
     // Every way of leaving (Back, Clear, the frame's close control) ends here; a result
     // placed in this showing is kept by each of them.
@@ -54,19 +53,15 @@ class Form3 : public QDialog {
   private:
     void MakeControls();
     void Form_Load();
-    void RecordResult();
-    bool PlaceInPersonalList();
-    bool PlaceInRanking();
+    int ResultRow() const;
     void SaveResult();
     void TellNotKept(const QString& text);
     static QString Reason(SaveOutcome outcome);
     void Leave();
     void ShowNameEntry(bool shown);
     void ShowRows();
-    void SplitSeconds(Int16 t);
     void ShowTime(QLabel* label, Int16 t);
     void ShowName(int row, const QString& name);
-    bool CategoryIsRanked() const;
     QFont RowFont() const;
     void RefitRows();
 
@@ -76,14 +71,7 @@ class Form3 : public QDialog {
     void Command2_Click();
 
     Module1& module1_;
-    RankingFile rankingFile_;
-    RankingTable table_;
-    int category = 0;
-    int rankPlace = 0;
-    bool resultPlaced_ = false;  // RecordResult placed the result in this showing
-    Int16 hours = 0;
-    Int16 minutes = 0;
-    Int16 seconds = 0;
+    ResultShowing showing_;
     double scale_ = 1.0;
 
     QLabel* Label1 = nullptr;

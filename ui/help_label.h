@@ -1,6 +1,5 @@
-// A label of the help window whose wrapped lines stand one em apart, as in the face the
-// window was designed for: the stand-in Gothic faces have taller line spacing, and the
-// texts would otherwise run out of their boxes.
+// A label of the help window whose wrapped lines stand one em apart, as in the face it was
+// designed for, so that the texts stay inside their boxes in the taller stand-in faces.
 #pragma once
 
 #include <QLabel>

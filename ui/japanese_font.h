@@ -1,6 +1,5 @@
-// The one face every window asks for: the design family where it is installed, else an
-// installed Japanese Gothic that stands in for it, so that no Japanese glyph ever shows as an
-// empty box and Qt need not search the system's fallback faces for each font it loads.
+// The one face every window asks for: the design family where installed, else a Japanese
+// Gothic that stands in for it, so that no Japanese glyph ever shows as an empty box.
 #pragma once
 
 #include <QFont>

@@ -1,6 +1,5 @@
-// The keys of the main window's commands: one table of menu items and their keys, shown
-// beside the items, live whichever control of the window holds the focus, and each only
-// while its item is offered.
+// The keys of the main window's commands in one table of menu items: shown beside the items,
+// live wherever the focus is, each only while its item is offered.
 #pragma once
 
 #include <QKeySequence>

@@ -6,8 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "core/names.h"
-#include "ui/core_texts.h"
+#include "texts/game_words.h"
 
 namespace {
 
@@ -65,16 +64,14 @@ MainMenu BuildMainMenu(QMenuBar& bar, const QFont& font) {
 
     m.m2 = AddMenu(bar, "m2", QT_TRANSLATE_NOOP("MainMenu", "レベル"), font);
     for (int i = 0; i <= 3; ++i)
-        m.kyu[i] = AddCheckItem(*m.m2, QStringLiteral("kyu_%1").arg(i),
-                                CoreText(LevelName(static_cast<Int16>(i + 1))));
+        m.kyu[i] = AddCheckItem(*m.m2, QStringLiteral("kyu_%1").arg(i), LevelText(i + 1));
     m.s4 = AddSeparator(*m.m2, "s4");
     m.m2a = AddCheckItem(*m.m2, QStringLiteral("m2a"),
                          Caption(QT_TRANSLATE_NOOP("MainMenu", "解ける盤面だけ")));
 
     m.m4 = AddMenu(bar, "m4", QT_TRANSLATE_NOOP("MainMenu", "式の形"), font);
     for (int i = 0; i <= 4; ++i)
-        m.en[i] = AddCheckItem(*m.m4, QStringLiteral("en_%1").arg(i),
-                               CoreText(FormName(static_cast<Int16>(i))));
+        m.en[i] = AddCheckItem(*m.m4, QStringLiteral("en_%1").arg(i), FormText(i));
 
     m.m5 = AddMenu(bar, "m5", QT_TRANSLATE_NOOP("MainMenu", "ヘルプ"), font);
     m.m5a = AddItem(*m.m5, QStringLiteral("m5a"), QT_TRANSLATE_NOOP("MainMenu", "サーチ"));

@@ -8,20 +8,14 @@
 
 #include <algorithm>
 
+#include "play/picked_block.h"
 #include "ui/client_scale.h"
 #include "ui/japanese_font.h"
-#include "ui/picked_block.h"
 #include "ui/text_fit.h"
+#include "ui/view_scale.h"
 
 namespace {
 
-// The client area as designed, in pixels, and the green between the button strip and the
-// top of the wall: the strip ends 41 pixels down, block row 0 starts 504 pixels down and
-// each row is 32 pixels high.
-constexpr double kDesignWidth = 597;
-constexpr double kStripBottom = 41;
-constexpr double kWallBottomRowTop = 504;
-constexpr double kRowHeight = 32;
 constexpr double kSideMargin = 8;
 constexpr double kLineHeight = 36;  // just above the wall, however much green there is
 constexpr double kPointSize = 13.5;
@@ -31,8 +25,13 @@ const QColor kTextColour(255, 255, 0);
 
 }  // namespace
 
-MistakeFeedback::MistakeFeedback(QWidget& clientArea, const ClientScale& scale)
-    : QObject(&clientArea), client_(clientArea), scale_(scale) {
+MistakeFeedback::MistakeFeedback(QWidget& clientArea, const ClientScale& scale,
+                                 const QRect& stripDesign, const QRect& firstBlockDesign)
+    : QObject(&clientArea),
+      client_(clientArea),
+      scale_(scale),
+      stripDesign_(stripDesign),
+      firstBlockDesign_(firstBlockDesign) {
     label_ = new QLabel(&client_);
     label_->setObjectName(QStringLiteral("mistakeFeedback"));
     label_->setTextFormat(Qt::PlainText);
@@ -55,7 +54,6 @@ MistakeFeedback::MistakeFeedback(QWidget& clientArea, const ClientScale& scale)
 
 void MistakeFeedback::SetOn(bool on) {
     on_ = on;
-    playedWith_ = playedWith_ || on;
     if (!on) {
         timer_->stop();
         label_->hide();
@@ -63,7 +61,6 @@ void MistakeFeedback::SetOn(bool on) {
 }
 
 void MistakeFeedback::GameDealt() {
-    playedWith_ = on_;
     timer_->stop();
     label_->hide();
 }
@@ -106,10 +103,11 @@ void MistakeFeedback::PickWithdrawn(const Board& board, Int16 firstIndex, Int16 
 // Right above the top row in play, below the strip, on the designed area drawn at the
 // client's factor. On the tallest wall the room is small and the text smaller with it.
 void MistakeFeedback::Place() {
-    const double wallTop = kWallBottomRowTop - (rows_ - 1) * kRowHeight;
-    const double designHeight = std::max(1.0, std::min(wallTop - kStripBottom, kLineHeight));
+    const double stripBottom = stripDesign_.top() + stripDesign_.height();
+    const double wallTop = firstBlockDesign_.top() - (rows_ - 1) * firstBlockDesign_.height();
+    const double designHeight = std::max(1.0, std::min(wallTop - stripBottom, kLineHeight));
     const QRect design(static_cast<int>(kSideMargin), static_cast<int>(wallTop - designHeight),
-                       static_cast<int>(kDesignWidth - 2 * kSideMargin),
+                       static_cast<int>(DesignClientSize().width() - 2 * kSideMargin),
                        static_cast<int>(designHeight));
     const QRect place = scale_.Scaled(design);
     const int top = place.top();

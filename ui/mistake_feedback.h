@@ -1,9 +1,9 @@
-// Telling the player why a pick was withdrawn, when they ask for it: for two seconds, on
-// the green above the wall, what the two blocks are worth or that they do not stand in
-// line. Off at first; a game played with it on is not ranked.
+// Telling the player, when asked, why a pick was withdrawn: for two seconds on the green
+// above the wall, what the two blocks are worth or that they do not stand in line.
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 #include "core/game_observer.h"
@@ -20,15 +20,15 @@ class MistakeFeedback : public QObject, public GameObserver {
 
   public:
     // The text lies on `clientArea`, the main window's green, where `scale` draws the
-    // designed area (the board in the middle of any spare green), and follows it.
-    MistakeFeedback(QWidget& clientArea, const ClientScale& scale);
+    // designed area (the board in the middle of any spare green), and follows it: between
+    // the button strip and the wall, whose bottom-left block stands at `firstBlockDesign`.
+    MistakeFeedback(QWidget& clientArea, const ClientScale& scale, const QRect& stripDesign,
+                    const QRect& firstBlockDesign);
 
     void SetOn(bool on);
     bool IsOn() const { return on_; }
-    // A new board: its game is played with the explanations when they are on now.
+    // A new board: what was told of the last one goes.
     void GameDealt();
-    // Whether the explanations were on at any time during the game in play or just ended.
-    bool PlayedWithFeedback() const { return playedWith_; }
 
     // What a withdrawn pick is told as.
     static QString Explanation(const Board& board, Int16 firstIndex, Int16 secondIndex,
@@ -49,9 +49,10 @@ class MistakeFeedback : public QObject, public GameObserver {
 
     QWidget& client_;
     const ClientScale& scale_;
+    QRect stripDesign_;
+    QRect firstBlockDesign_;
     QLabel* label_ = nullptr;
     QTimer* timer_ = nullptr;
     bool on_ = false;
-    bool playedWith_ = false;
     Int16 rows_ = 7;  // rows in play of the board last told about
 };

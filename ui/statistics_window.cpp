@@ -20,11 +20,11 @@
 
 #include <algorithm>
 
-#include "core/names.h"
 #include "core/number_text.h"
 #include "history/history_database.h"
 #include "history/history_export.h"
-#include "ui/core_texts.h"
+#include "texts/game_words.h"
+#include "texts/time_text.h"
 #include "ui/japanese_font.h"
 
 namespace {
@@ -38,19 +38,7 @@ constexpr double kTitlePointSize = 16.5;
 QString Time(double seconds) {
     if (seconds < 0)
         return QStringLiteral("-");
-    return QString::fromStdU16String(TimeDisplay(RoundHalfEven(seconds)));
-}
-
-QString Level(int level) {
-    if (level < 1 || level > 4)
-        return QString::number(level);
-    return CoreText(LevelName(static_cast<Int16>(level)));
-}
-
-QString Form(int form) {
-    if (form < 0 || form > 4)
-        return QString::number(form);
-    return CoreText(FormName(static_cast<Int16>(form)));
+    return TimeText(RoundHalfEven(seconds));
 }
 
 QLabel* Heading(const QString& text, double pointSize, QWidget* parent) {
@@ -182,8 +170,8 @@ void StatisticsWindow::ShowFigures() {
     int chosen = 0;
     for (int i = 0; i < figuresTable_->rowCount(); ++i) {
         const CategoryFigures& f = figures_.categories[static_cast<std::size_t>(i)];
-        SetCell(*figuresTable_, i, 0, Level(f.level));
-        SetCell(*figuresTable_, i, 1, Form(f.form));
+        SetCell(*figuresTable_, i, 0, LevelText(f.level));
+        SetCell(*figuresTable_, i, 1, FormText(f.form));
         SetCell(*figuresTable_, i, 2, QString::number(f.games));
         SetCell(*figuresTable_, i, 3, QString::number(f.cleared));
         SetCell(*figuresTable_, i, 4, Time(f.bestSeconds));
@@ -219,7 +207,8 @@ void StatisticsWindow::ShowChart(int row) {
         return;
     }
     const CategoryFigures& f = figures_.categories[static_cast<std::size_t>(row)];
-    chartHeading_->setText(tr("%1・%2 の最近のクリア時間（秒）").arg(Level(f.level), Form(f.form)));
+    chartHeading_->setText(
+        tr("%1・%2 の最近のクリア時間（秒）").arg(LevelText(f.level), FormText(f.form)));
     auto* line = new QLineSeries(chart);
     auto* points = new QScatterSeries(chart);
     points->setMarkerSize(7);

@@ -1,6 +1,5 @@
-// The learning record at a glance: per level and expression form the games, clears, best
-// and median times and runs of clears; a chart of the latest clears of the chosen row; the
-// expressions most often paired wrongly; and the export and the erasing of the record.
+// The learning record at a glance: figures per level and form, a chart of the latest clears,
+// the expressions most often paired wrongly, and the export and erasing of the record.
 #pragma once
 
 #include <QString>

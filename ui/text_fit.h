@@ -1,6 +1,5 @@
-// Fitting a control's text into the room the control gives it: the design size wherever
-// the text fits, and otherwise a smaller size for that control alone, or a centred label
-// widened about its centre.
+// Fitting a control's text into the room it gives: the design size wherever the text fits,
+// else a smaller size for that control alone, or a centred label widened about its centre.
 #pragma once
 
 #include <QFont>

@@ -1,5 +1,5 @@
-// The game's warning: a modal message box with an exclamation icon and OK, in the
-// system's usual size of the game's face, as the stuck and cleared messages show.
+// The game's message boxes: the modal warning with an exclamation icon and OK that the
+// stuck and cleared messages show, and the notice that does not stop the game.
 #pragma once
 
 class QString;
@@ -8,3 +8,7 @@ class QWidget;
 // Opens the box over `owner` and returns once the player has closed it. The clock goes on
 // ticking meanwhile: exec() runs the same event loop.
 void ShowWarning(QWidget& owner, const QString& title, const QString& text);
+
+// Tells the player, without stopping the game, that the record's file was damaged and a new
+// one has been started.
+void ShowRecordDamaged(QWidget& owner);

@@ -23,8 +23,8 @@
 #include "history/history_database.h"
 #include "history/history_rows.h"
 #include "history/history_statistics.h"
+#include "play/game_recorder.h"
 #include "tests/support/quiet_window.h"
-#include "ui/game_recorder.h"
 #include "ui/statistics_window.h"
 
 namespace {
@@ -69,8 +69,7 @@ void MakeRecord(const QString& path) {
             mistake.addBindValue(QStringLiteral("%1x+x").arg(a));
             mistake.addBindValue(QStringLiteral("%1x").arg(a + 1));
             mistake.addBindValue(QStringLiteral("%1x").arg(a + 2));
-            mistake.addBindValue(
-                ReasonCode(m == 2 ? MistakeReason::Position : MistakeReason::Tags));
+            mistake.addBindValue(ReasonCode(m == 2 ? PickRefusal::Position : PickRefusal::Tags));
             mistake.exec();
         }
     }
@@ -134,7 +133,7 @@ BENCHMARK(BM_RecordGame)->Unit(benchmark::kMicrosecond);
 void BM_RecordMistake(benchmark::State& state) {
     HistoryDatabase db(WriteRecord().path);
     MistakeRow m{QStringLiteral("bench"), 3,         QStringLiteral("3x+2x"), QStringLiteral("5x"),
-                 QStringLiteral("6x"),    QString(), MistakeReason::Tags};
+                 QStringLiteral("6x"),    QString(), PickRefusal::Tags};
     db.WriteMistake(m);
     for (auto _ : state)
         db.WriteMistake(m);

@@ -28,10 +28,9 @@ QString FullRankingFile(const QTemporaryDir& dir) {
         table.rankNames[i] = i % 2 ? QStringLiteral("山田太郎") : QStringLiteral("Player");
         table.rankTimes[i] = static_cast<Int16>(60 + i);
     }
-    RankRecord buffer;
     QString path = dir.filePath(QStringLiteral("moji.rnk"));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(FormatRanking(table, buffer)) != 900)
+    if (!file.open(QIODevice::WriteOnly) || file.write(FormatRanking(table)) != 900)
         std::abort();
     return path;
 }
@@ -67,15 +66,14 @@ BENCHMARK(BM_OpenResultsWindow)->Unit(benchmark::kMillisecond);
 void BM_SaveRanking(benchmark::State& state) {
     QTemporaryDir dir;
     QString path = FullRankingFile(dir);
-    RankRecord buffer;
     RankingFile file(path);
     RankingTable table;
     const QString name = QStringLiteral("山田");
     for (auto _ : state) {
         state.PauseTiming();
-        file.LoadRanking(table, buffer);
+        file.LoadRanking(table);
         state.ResumeTiming();
-        file.SaveRanking([&](RankingTable& now) { now.PlaceResult(7, 61, name); }, buffer);
+        file.SaveRanking([&](RankingTable& now) { now.PlaceResult(7, 61, name); });
     }
 }
 BENCHMARK(BM_SaveRanking)->Unit(benchmark::kMillisecond);
@@ -88,15 +86,14 @@ void BM_SaveRankingInPlace(benchmark::State& state) {
     if (link(QFile::encodeName(path).constData(),
              QFile::encodeName(dir.filePath(QStringLiteral("second-name"))).constData()) != 0)
         std::abort();
-    RankRecord buffer;
     RankingFile file(path);
     RankingTable table;
     const QString name = QStringLiteral("山田");
     for (auto _ : state) {
         state.PauseTiming();
-        file.LoadRanking(table, buffer);
+        file.LoadRanking(table);
         state.ResumeTiming();
-        file.SaveRanking([&](RankingTable& now) { now.PlaceResult(7, 61, name); }, buffer);
+        file.SaveRanking([&](RankingTable& now) { now.PlaceResult(7, 61, name); });
     }
 }
 BENCHMARK(BM_SaveRankingInPlace)->Unit(benchmark::kMillisecond);

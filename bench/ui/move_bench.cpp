@@ -12,7 +12,9 @@
 
 #include "core/module1.h"
 #include "core/random_source.h"
+#include "core/show_board.h"
 #include "core/time_of_day.h"
+#include "play/game_session.h"
 #include "ui/block_button.h"
 #include "ui/client_scale.h"
 #include "ui/form1.h"
@@ -90,7 +92,7 @@ struct Stage {
     // Back to the dealt board, on screen too.
     void Reset() {
         form->board() = dealt;
-        form->ShowBoard();
+        ShowBoardOn(form->board(), form->Session().Window());
         form->centralWidget()->repaint();
     }
 };

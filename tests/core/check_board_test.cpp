@@ -61,19 +61,15 @@ TEST(FindPartner, BottomSentinelRowIsNoPartnerOfABlockTaggedZero) {
 // 1/-1 stand two columns and one row apart, 2/-2 too, 3/-3 one column and two rows apart.
 const std::vector<std::vector<Int16>> kStuck = {{1, 2}, {3}, {-2, -1, -3}};
 
-TEST(CheckBoard, StuckBoardShowsTheMessageThenStopsTheClock) {
+TEST(CheckBoard, AStuckBoardIsToldAndItsClockLeftRunningForTheMessage) {
     TestGame t;
     SetUpBoard(t.board, 3, kStuck);
     t.window.timerInterval = 200;
     t.board.hintFirst = 12;
     t.board.hintSecond = 13;
-    Int16 intervalWhileOpen = -1;
-    t.window.onMessage = [&](const std::u16string&, const std::u16string&) {
-        intervalWhileOpen = t.window.timerInterval;
-    };
-    CheckBoard(t.game);
-    EXPECT_THAT(t.window.calls, ElementsAre("Message もうできません / ダメ", "Timer 0"));
-    EXPECT_EQ(intervalWhileOpen, 200);  // the clock runs while the message is open
+    EXPECT_EQ(CheckBoard(t.game), GameEnd::Stuck);
+    EXPECT_THAT(t.window.calls, ElementsAre());
+    EXPECT_EQ(t.window.timerInterval, 200);  // the clock runs while the message is open
     EXPECT_EQ(t.board.hintFirst, 12);
     EXPECT_EQ(t.board.hintSecond, -1);
     EXPECT_EQ(t.board.moveCounter, 1);
@@ -82,11 +78,12 @@ TEST(CheckBoard, StuckBoardShowsTheMessageThenStopsTheClock) {
 TEST(CheckBoard, MoveThatLeavesNoPairIsReportedAfterTheRepaint) {
     TestGame t;
     SetUpBoard(t.board, 3, {{1, 2}, {3, 5, -5}, {-2, -1, -3}});
-    Press(t.game, 16, 17);
+    PickBlock(t.game, 16);
+    EXPECT_EQ(PickBlock(t.game, 17), GameEnd::Stuck);
     ASSERT_EQ(Picture(t.board)[1], "c1r0 . .");
-    EXPECT_THAT(t.window.calls,
-                ElementsAre("Italic 16 on", "Underline 0 off", "Italic 16 off", "ShowBoard",
-                            "Message もうできません / ダメ", "Timer 0", "Focus"));
+    EXPECT_THAT(
+        t.window.CallsWithRepaintsFolded(),
+        ElementsAre("Italic 16 on", "Underline 0 off", "Italic 16 off", "ShowBoard", "Focus"));
     EXPECT_EQ(t.board.moveCounter, 2);
 }
 
@@ -98,49 +95,39 @@ struct ClearedGame : TestGame {
         board.moveCounter = 7;
         board.elapsedSeconds = elapsed;
         window.timerInterval = 200;
-        window.onMessage = [this](const std::u16string&, const std::u16string&) {
-            intervalAtMessage = window.timerInterval;
-        };
-        window.onResults = [this] {
-            resultAtResults = module1.resultSeconds;
-            moveCounterAtResults = board.moveCounter;
-        };
     }
-    Int16 intervalAtMessage = -1;
-    Int16 resultAtResults = -1;
-    Int16 moveCounterAtResults = -1;
 };
 
-TEST(GameCleared, ClockStopsBeforeTheMessageAndOnlyRankedLevelsOpenTheResults) {
+TEST(GameCleared, TheLastPairStopsTheClockAndLeavesTheResultForRankedLevelsOnly) {
     struct Case {
         Int16 level;
-        bool results;
         Int16 resultSeconds;
-    } cases[] = {{1, false, 0}, {2, true, 83}, {3, true, 83}, {4, true, 83}};
+    } cases[] = {{1, 0}, {2, 83}, {3, 83}, {4, 83}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         ClearedGame t(c.level, 83);
         t.module1.searchUsed = 1;  // the results window decides what that means
-        Press(t.game, 0, 15);
-        std::vector<std::string> expected = {"Italic 0 on",  "Underline 0 off",
-                                             "Italic 0 off", "ShowBoard",
-                                             "Timer 0",      "Message おめでとう / いい"};
-        if (c.results)
-            expected.push_back("Results");
-        expected.push_back("Focus");
-        EXPECT_EQ(t.window.calls, expected);
-        EXPECT_EQ(t.intervalAtMessage, 0);
+        PickBlock(t.game, 0);
+        EXPECT_EQ(PickBlock(t.game, 15), GameEnd::Cleared);
+        EXPECT_THAT(t.window.CallsWithRepaintsFolded(),
+                    ElementsAre("Italic 0 on", "Underline 0 off", "Italic 0 off", "ShowBoard",
+                                "Timer 0", "Focus"));
         EXPECT_EQ(t.module1.resultSeconds, c.resultSeconds);
         EXPECT_EQ(t.board.moveCounter, 1);
         EXPECT_EQ(t.module1.searchUsed, 1);
-        if (c.results) {
-            EXPECT_EQ(t.resultAtResults, 83);
-            EXPECT_EQ(t.moveCounterAtResults, 1);
-        }
         // The repaint hid the last two blocks.
         EXPECT_FALSE(t.window.blocks[0].visible);
         EXPECT_FALSE(t.window.blocks[15].visible);
     }
+}
+
+TEST(GameCleared, EachEndHasItsMessage) {
+    const EndMessage stuck = MessageFor(GameEnd::Stuck);
+    const EndMessage cleared = MessageFor(GameEnd::Cleared);
+    EXPECT_EQ(stuck.text, u"もうできません");
+    EXPECT_EQ(stuck.title, u"ダメ");
+    EXPECT_EQ(cleared.text, u"おめでとう");
+    EXPECT_EQ(cleared.title, u"いい");
 }
 
 TEST(GameCleared, ResultSecondsHoldTheElapsedTimeUpToTheLargest16BitValue) {

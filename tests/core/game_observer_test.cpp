@@ -1,5 +1,5 @@
 // What the rules tell an observer, and when: every withdrawn pick with its reason, every
-// move before the repaint, undo, restart, and the end of a game after its messages.
+// move before the repaint, undo and restart; the end of a game is the session's to tell.
 #include "core/game_observer.h"
 
 #include <gmock/gmock.h>
@@ -93,8 +93,9 @@ TEST(GameObserver, AMoveIsToldBeforeTheRepaintAndTheBoardCheck) {
     ObservedGame t;
     SetUpBoard(t.board, 7, kBoard);
     Press(t.game, BlockIndex(0, 0), BlockIndex(0, 1));
-    EXPECT_THAT(t.window.calls, ElementsAre("Italic 0 on", "Underline 0 off", "Italic 0 off",
-                                            "@Move 2", "ShowBoard", "Focus"));
+    EXPECT_THAT(t.window.CallsWithRepaintsFolded(),
+                ElementsAre("Italic 0 on", "Underline 0 off", "Italic 0 off", "@Move 2",
+                            "ShowBoard", "Focus"));
 }
 
 TEST(GameObserver, UndoAndRestartAreToldOnlyWhenTheyChangeTheBoard) {
@@ -112,32 +113,22 @@ TEST(GameObserver, UndoAndRestartAreToldOnlyWhenTheyChangeTheBoard) {
     EXPECT_THAT(before.observer.notes, ElementsAre());
 }
 
-TEST(GameObserver, AStuckBoardIsToldOnceItsMessageIsClosedAndTheClockStopped) {
-    ObservedGame t;
-    SetUpBoard(t.board, 7, {{5, 1, -3}, {-5, 2, -4}, {3, -1}, {4, -2}});
-    t.window.ClearCalls();
-    Press(t.game, BlockIndex(0, 0), BlockIndex(1, 0));
-    EXPECT_THAT(t.window.calls, ElementsAre("Italic 0 on", "Underline 0 off", "Italic 0 off",
-                                            "@Move 2", "ShowBoard", "Message もうできません / ダメ",
-                                            "Timer 0", "@Ended stuck", "Focus"));
-}
-
-TEST(GameObserver, AClearedGameIsToldAfterTheResultsWindowOrAtPracticeAtOnce) {
-    for (Int16 level : {Int16{1}, Int16{2}}) {
-        SCOPED_TRACE(level);
+// Whoever runs the game tells the end once it has been announced; the rules only return it.
+TEST(GameObserver, TheRulesReturnTheEndOfAGameWithoutTellingIt) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<Int16>> columns;
+        GameEnd end;
+    } cases[] = {
+        {"stuck", {{5, 1, -3}, {-5, 2, -4}, {3, -1}, {4, -2}}, GameEnd::Stuck},
+        {"cleared", {{5}, {-5}}, GameEnd::Cleared},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         ObservedGame t;
-        SetUpBoard(t.board, 3, {{1, -1}});
-        t.module1.level = level;
-        t.window.ClearCalls();
-        Press(t.game, BlockIndex(0, 0), BlockIndex(0, 1));
-        std::vector<std::string> want = {
-            "Italic 0 on", "Underline 0 off",          "Italic 0 off", "@Move 2", "ShowBoard",
-            "Timer 0",     "Message おめでとう / いい"};
-        if (level > 1)
-            want.push_back("Results");
-        want.push_back("@Ended cleared");
-        want.push_back("Focus");
-        EXPECT_THAT(t.window.calls, ElementsAreArray(want));
+        SetUpBoard(t.board, 7, c.columns);
+        EXPECT_EQ(Press(t.game, BlockIndex(0, 0), BlockIndex(1, 0)), c.end);
+        EXPECT_THAT(t.observer.notes, ElementsAre("Move 2"));
     }
 }
 

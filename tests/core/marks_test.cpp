@@ -49,22 +49,20 @@ TEST(MarksWhenTheBoardChanges, NoMarkOutlivesItAndTheNextTwoPressesTakeAPairAsSh
     for (const Operation& operation : operations) {
         for (const Marks& m : marks) {
             SCOPED_TRACE(std::string(operation.name) + " with " + m.name);
-            TestGame t;
-            StdRandomSource random(7);
-            GameContext game{t.board, t.module1, t.window, random, t.time};
+            TestGameWith<StdRandomSource> t(7);
             t.module1.level = 1;
             SetUpBoard(t.board, 3, kBoard);
-            Press(game, 0, 1);
+            Press(t.game, 0, 1);
             if (m.hint) {
-                Search(game);
+                Search(t.game);
                 ASSERT_EQ(Marked(t.window, &FakeBlock::underline).size(), 2u);
             }
             if (m.pick) {
-                PickBlock(game, kPendingPick);
+                PickBlock(t.game, kPendingPick);
                 ASSERT_THAT(Marked(t.window, &FakeBlock::italic), ElementsAre(kPendingPick));
             }
 
-            operation.run(game);
+            operation.run(t.game);
             EXPECT_THAT(Marked(t.window, &FakeBlock::italic), IsEmpty());
             EXPECT_THAT(Marked(t.window, &FakeBlock::underline), IsEmpty());
             EXPECT_EQ(t.board.pickCount, 0);
@@ -72,10 +70,10 @@ TEST(MarksWhenTheBoardChanges, NoMarkOutlivesItAndTheNextTwoPressesTakeAPairAsSh
             const auto pair = PlayablePair(t.board);
             ASSERT_TRUE(pair.has_value());
             const Int16 moveCounter = t.board.moveCounter;
-            PickBlock(game, pair->first);
+            PickBlock(t.game, pair->first);
             EXPECT_EQ(t.board.pickCount, 1);
             EXPECT_THAT(Marked(t.window, &FakeBlock::italic), ElementsAre(pair->first));
-            PickBlock(game, pair->second);
+            PickBlock(t.game, pair->second);
             EXPECT_EQ(t.board.moveCounter, moveCounter + 1);
             EXPECT_THAT(Marked(t.window, &FakeBlock::italic), IsEmpty());
         }

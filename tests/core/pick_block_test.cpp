@@ -107,8 +107,9 @@ TEST(PickBlock, MoveMarksRepaintsChecksAndFocusesInThatOrder) {
     t.board.hintFirst = 20;
     t.board.hintSecond = 22;
     Press(t.game, 1, 3);
-    EXPECT_THAT(t.window.calls, ElementsAre("Italic 1 on", "Underline 20 off", "Underline 22 off",
-                                            "Italic 1 off", "ShowBoard", "Focus"));
+    EXPECT_THAT(t.window.CallsWithRepaintsFolded(),
+                ElementsAre("Italic 1 on", "Underline 20 off", "Underline 22 off", "Italic 1 off",
+                            "ShowBoard", "Focus"));
     // The board after the move was examined: 2 at the bottom finds -2 above it.
     EXPECT_EQ(t.board.hintFirst, 0);
     EXPECT_EQ(t.board.hintSecond, 4);
@@ -178,8 +179,9 @@ TEST(PickBlockBeforeTheFirstDeal, BlocksInLinePairAndTheBoardNeverEmpties) {
         t.window.blocks[k].caption = NumberText(k);
     Press(t.game, 0, 45);
     EXPECT_EQ(t.board.moveCounter, 2);
-    EXPECT_THAT(t.window.calls, ElementsAre("Italic 0 on", "Underline 0 off", "Italic 0 off",
-                                            "ShowBoard", "Focus"));
+    EXPECT_THAT(
+        t.window.CallsWithRepaintsFolded(),
+        ElementsAre("Italic 0 on", "Underline 0 off", "Italic 0 off", "ShowBoard", "Focus"));
     EXPECT_EQ(t.board.hintFirst, 0);
     EXPECT_EQ(t.board.hintSecond, 1);
     // The repaint shows the rows in play as empty bold blocks and leaves the rows above.

@@ -19,24 +19,12 @@ namespace {
 
 using Pair = std::pair<Int16, Int16>;
 
-struct DealtGame {
-    Board board;
-    Module1 module1;
-    RecordingWindow window;
-    StdRandomSource random;
-    FakeTime time;
-    GameContext game{board, module1, window, random, time};
-
-    DealtGame(Int16 level, Int16 form, std::uint64_t seed) : random(seed) {
-        window.board = &board;
+struct DealtGame : TestGameWith<StdRandomSource> {
+    DealtGame(Int16 level, Int16 form, std::uint64_t seed) : TestGameWith(seed) {
         module1.level = level;
         module1.expressionForm = form;
         board.rows = RowsForLevel(level);
         DealBoard(game);
-    }
-
-    bool Reported(const char* message) const {
-        return std::find(window.calls.begin(), window.calls.end(), message) != window.calls.end();
     }
 };
 
@@ -65,7 +53,6 @@ std::vector<Pair> PlayablePairs(const Board& board) {
 bool Accepted(const Board& board, Pair pair) {
     TestGame copy;
     copy.board = board;
-    copy.window.board = nullptr;
     const int before = TagSum(copy.board);
     Press(copy.game, pair.first, pair.second);
     return TagSum(copy.board) == before + 200;
@@ -104,17 +91,16 @@ Outcome PlayOneGame(DealtGame& g, std::mt19937& choose) {
         if (choose() % 2 == 1)
             std::swap(move.first, move.second);
         const int sumBefore = TagSum(board);
-        g.window.ClearCalls();
-        Press(g.game, move.first, move.second);
+        const std::optional<GameEnd> end = Press(g.game, move.first, move.second);
         EXPECT_EQ(TagSum(board), sumBefore + 200);
         if (AllEmpty(board)) {
-            EXPECT_TRUE(g.Reported("Message おめでとう / いい"));
+            EXPECT_EQ(end, GameEnd::Cleared);
             EXPECT_EQ(board.moveCounter, 1);
             moves.push_back(move);
             break;
         }
         EXPECT_EQ(board.moveCounter, static_cast<Int16>(moves.size() + 2));
-        stuck = g.Reported("Message もうできません / ダメ");
+        stuck = end == GameEnd::Stuck;
 
         const std::vector<std::string> after = Blocks(board);
         const Int16 hintFirst = board.hintFirst, hintSecond = board.hintSecond;

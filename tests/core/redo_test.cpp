@@ -10,8 +10,8 @@
 
 namespace {
 
-bool Called(const RecordingWindow& window, const std::string& call) {
-    return std::find(window.calls.begin(), window.calls.end(), call) != window.calls.end();
+bool Called(const std::vector<std::string>& calls, const std::string& call) {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
 }
 
 // A hand-made board of 7 rows on which the pair first / second was taken and taken back.
@@ -50,7 +50,7 @@ TEST(RedoMove, PlaysTheMoveTakenBackAgainExactlyAsItWasFirstPlayed) {
         EXPECT_EQ(t.board.hintSecond, played.hintSecond);
         // Repainted and looked at as after any move, then the focus as after a move.
         ASSERT_FALSE(t.window.calls.empty());
-        EXPECT_TRUE(Called(t.window, "ShowBoard"));
+        EXPECT_TRUE(Called(t.window.CallsWithRepaintsFolded(), "ShowBoard"));
         EXPECT_EQ(t.window.calls.back(), "Focus");
         EXPECT_FALSE(redo.CanRedo());
     }
@@ -101,12 +101,7 @@ TEST(RedoMove, WithdrawsAPendingPickFirst) {
 TEST(RedoMove, AMoveThatLeftTheBoardStuckIsAnnouncedAgain) {
     OneMoveUndone g({{5, 1, -3}, {-5, 2, -4}, {3, -1}, {4, -2}}, 0, 15);
     auto& [t, redo] = g;
-    ASSERT_TRUE(Called(t.window, "Message もうできません / ダメ"));
-    t.window.ClearCalls();
-    t.window.timerInterval = 200;  // set going again by a restart, say
-    redo.RedoMove(t.game);
-    EXPECT_TRUE(Called(t.window, "Message もうできません / ダメ"));
-    EXPECT_EQ(t.window.timerInterval, 0);
+    EXPECT_EQ(redo.RedoMove(t.game), GameEnd::Stuck);
 }
 
 // Whoever forgot to forget the list, two blocks no longer where the move found them are

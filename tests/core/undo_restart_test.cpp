@@ -36,7 +36,7 @@ TEST(UndoMove, GivesBackTheBoardBeforeTheMoveAndTheSamePairTakesItAgain) {
         if (hintSecond != -1)
             calls.push_back("Underline " + std::to_string(hintSecond) + " off");
         calls.push_back("ShowBoard");
-        EXPECT_EQ(t.window.calls, calls);
+        EXPECT_EQ(t.window.CallsWithRepaintsFolded(), calls);
         for (int c = 0; c < 4; ++c)
             for (int r = 0; r < m.rows; ++r)
                 EXPECT_EQ(t.window.blocks[BlockIndex(c, r)].visible, t.board.tagGrid[c][r] != EMPTY)

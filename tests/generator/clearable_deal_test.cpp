@@ -4,24 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "core/names.h"
-#include "core/solve_board.h"
 #include "generator/deal_board.h"
 #include "generator/deal_clearable_board.h"
+#include "generator/solve_board.h"
 #include "tests/generator/dealt_board_checks.h"
 #include "tests/support/fakes.h"
 
 namespace {
 
 // A game dealt from its own seeded source.
-struct SeededGame {
-    Board board;
-    Module1 module1;
-    RecordingWindow window;
-    FakeTime time;
-    StdRandomSource random;
-    GameContext game{board, module1, window, random, time};
-
-    SeededGame(Int16 level, Int16 form, std::uint64_t seed) : random(seed) {
+struct SeededGame : TestGameWith<StdRandomSource> {
+    SeededGame(Int16 level, Int16 form, std::uint64_t seed) : TestGameWith(seed) {
         module1.level = level;
         module1.expressionForm = form;
         board.rows = RowsForLevel(level);

@@ -16,8 +16,14 @@ using Layout = std::map<std::pair<int, int>, std::pair<Int16, std::u16string>>;
 // A 3-row game set up for the deal, with leftovers of an earlier game that the deal must
 // clear or must leave alone: among them a pick waiting on block 20 and the underlined hint
 // pair 12 / 27.
-struct SmallDeal : TestGame {
-    explicit SmallDeal(Int16 form) {
+template <typename Random>
+struct SmallDealWith : TestGameWith<Random> {
+    using TestGameWith<Random>::board;
+    using TestGameWith<Random>::module1;
+    using TestGameWith<Random>::window;
+
+    template <typename... Seed>
+    explicit SmallDealWith(Int16 form, Seed... seed) : TestGameWith<Random>(seed...) {
         module1.level = 1;
         module1.expressionForm = form;
         board.rows = 3;
@@ -50,6 +56,8 @@ struct SmallDeal : TestGame {
         }
     }
 };
+
+using SmallDeal = SmallDealWith<ScriptedRandom>;
 
 std::vector<std::string> ShowHideCalls(int rows) {
     std::vector<std::string> calls;
@@ -116,11 +124,9 @@ TEST(DealBoardScripted, Form0BoardWorkedByHand) {
 }
 
 TEST(DealBoardScripted, ClearsTheOldMarksButLeavesTheHintPairAndCellsOutsidePlay) {
-    SmallDeal deal(0);
-    StdRandomSource random(11);
-    GameContext game{deal.board, deal.module1, deal.window, random, deal.time};
+    SmallDealWith<StdRandomSource> deal(0, 11);
 
-    DealBoard(game);
+    DealBoard(deal.game);
 
     const Board& b = deal.board;
     EXPECT_EQ(b.hintFirst, 12);
@@ -168,8 +174,8 @@ TEST(DealBoardScripted, Form1TextDrawFollowsTheCell) {
     EXPECT_EQ(Joined(DealFaults(deal.board, deal.module1, deal.window)), "");
 }
 
-// Mixed mode: a form draw per group, the wide range, and rules 1 to 4 against earlier
-// groups of any form. Group 2 may share group 1's C as its sum, so both groups' answers
+// Mixed mode: a form draw per group, the wide range, and the refusals (same sum, product or
+// constant, a constant equal to a sum or product) against earlier groups of any form. Group 2 may share group 1's C as its sum, so both groups' answers
 // read 4x, but not its sum; group 3 may not take group 2's product as its C.
 TEST(DealBoardScripted, MixedModeComparesAcrossForms) {
     SmallDeal deal(kMixedForm);
@@ -209,11 +215,9 @@ struct StartTimeCase {
 class DealStartTime : public ::testing::TestWithParam<StartTimeCase> {};
 
 TEST_P(DealStartTime, RoundsHalvesToEven) {
-    SmallDeal deal(0);
-    StdRandomSource random(3);
-    GameContext game{deal.board, deal.module1, deal.window, random, deal.time};
+    SmallDealWith<StdRandomSource> deal(0, 3);
     deal.time.now = GetParam().now;
-    DealBoard(game);
+    DealBoard(deal.game);
     EXPECT_EQ(deal.board.startSeconds, GetParam().startSeconds);
 }
 

@@ -6,24 +6,17 @@
 #include <string>
 
 #include "core/names.h"
-#include "core/solve_board.h"
 #include "core/split_mix_random.h"
 #include "generator/deal_clearable_board.h"
 #include "generator/numbered_deal.h"
+#include "generator/solve_board.h"
 #include "tests/generator/dealt_board_checks.h"
 #include "tests/support/fakes.h"
 
 namespace {
 
 // A game whose own random source is empty: a numbered deal that drew from it would throw.
-struct NumberedGame {
-    Board board;
-    Module1 module1;
-    RecordingWindow window;
-    ScriptedRandom random;
-    FakeTime time;
-    GameContext game{board, module1, window, random, time};
-
+struct NumberedGame : TestGame {
     NumberedGame(Int16 level, Int16 form) { SetChoice(level, form); }
     void SetChoice(Int16 level, Int16 form) {
         module1.level = level;

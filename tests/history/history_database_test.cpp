@@ -52,8 +52,7 @@ TEST(HistoryDatabase, KeepsGamesAndMistakesInAWalFileOfTheCurrentLayout) {
     const QString path = scratch.Path(QStringLiteral("new/folder/history.sqlite"));
     GameRow game = Game(1);
     const MistakeRow wrong = Mistake(game.game, "3x+2x", "5x", "6x", "");
-    const MistakeRow apart =
-        Mistake(game.game, "5x", "", "3x+2x", "5x", MistakeReason::Position, 4);
+    const MistakeRow apart = Mistake(game.game, "5x", "", "3x+2x", "5x", PickRefusal::Position, 4);
     {
         HistoryDatabase db(path);
         EXPECT_TRUE(db.WriteMistake(wrong));

@@ -32,7 +32,7 @@ TEST(HistoryExport, GamesAndMistakesReadBackAsRecorded) {
     ASSERT_TRUE(db.WriteGame(second));
     ASSERT_TRUE(db.WriteMistake(Mistake(second.game, "12x÷(-3)", "-4x", "4x", "")));
     ASSERT_TRUE(
-        db.WriteMistake(Mistake(first.game, "5x", "", "3x+2x", "5x", MistakeReason::Position, 7)));
+        db.WriteMistake(Mistake(first.game, "5x", "", "3x+2x", "5x", PickRefusal::Position, 7)));
     ASSERT_TRUE(db.WriteMistake(Mistake("killed", "a,\"b\"", "c", "d", "")));
 
     const QString games = scratch.Path(SuggestedExportName(QDate(2026, 12, 25)));

@@ -44,7 +44,7 @@ inline GameRow Game(int n, GameEnding ending = GameEnding::Cleared, int seconds 
 
 inline MistakeRow Mistake(const QString& game, const QString& first, const QString& firstAnswer,
                           const QString& second, const QString& secondAnswer,
-                          MistakeReason reason = MistakeReason::Tags, int move = 1) {
+                          PickRefusal reason = PickRefusal::Tags, int move = 1) {
     return {game, move, first, firstAnswer, second, secondAnswer, reason};
 }
 

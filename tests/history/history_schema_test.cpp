@@ -51,7 +51,7 @@ TEST(HistorySchema, AFileOfTheFirstLayoutIsBroughtForwardWithItsRows) {
     old.game = QStringLiteral("old");
     EXPECT_THAT(db.Games(), ElementsAre(old));  // no board number, no explanations
     EXPECT_THAT(db.Mistakes(),
-                ElementsAre(Mistake("old", "3x+2x", "", "6x", "", MistakeReason::Tags, 3)));
+                ElementsAre(Mistake("old", "3x+2x", "", "6x", "", PickRefusal::Tags, 3)));
     GameRow numbered = Game(2);
     numbered.boardNumber = 5;
     EXPECT_TRUE(db.WriteGame(numbered));

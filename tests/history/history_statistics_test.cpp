@@ -84,8 +84,8 @@ TEST(HistoryStatistics, WrongExpressionsCountBothPressesOfPicksThatDoNotBelongTo
     add(Mistake("g", "3x+2x", "5x", "6x", ""), 3);
     add(Mistake("g", "6x", "", "3x+2x", "5x"));     // the answer pressed first
     add(Mistake("g", "4x-x", "3x", "2x×4", "8x"));  // two expressions: both count
-    add(Mistake("g", "4x-x", "3x", "3x", "", MistakeReason::Position), 5);  // right pair
-    add(Mistake("g", "5x", "", "6x", ""), 5);                               // two answers
+    add(Mistake("g", "4x-x", "3x", "3x", "", PickRefusal::Position), 5);  // right pair
+    add(Mistake("g", "5x", "", "6x", ""), 5);                             // two answers
     for (int i = 0; i < 12; ++i)
         add(Mistake("g", QStringLiteral("%1x+x").arg(i + 2), QStringLiteral("%1x").arg(i + 3), "x",
                     ""));

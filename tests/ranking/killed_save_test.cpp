@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "core/module1.h"
 #include "ranking/ranking_file.h"
 #include "tests/ranking/killing_file_calls.h"
 #include "tests/ranking/ranking_fixtures.h"
@@ -59,11 +58,10 @@ class KilledSaveTest : public testing::TestWithParam<KilledSaveCase> {
     // The killed game: load, place 40 seconds at the top of category 0, save.
     static SaveOutcome PlaceNew(const QString& path, FileCalls& calls) {
         RankingFile file(path, &calls);
-        RankRecord buffer;
         RankingTable table;
-        file.LoadRanking(table, buffer);
+        file.LoadRanking(table);
         return file.SaveRanking(
-            [](RankingTable& now) { now.PlaceResult(0, 40, QStringLiteral("new")); }, buffer);
+            [](RankingTable& now) { now.PlaceResult(0, 40, QStringLiteral("new")); });
     }
 
     ScratchDir scratch_;
@@ -94,15 +92,12 @@ TEST_P(KilledSaveTest, LeavesTheOldOrTheNewFileAndBlocksNoOne) {
         EXPECT_TRUE(left == kOld || left == kNew) << Hex(left);
 
         RankingFile next(scratch_.Path());
-        RankRecord buffer;
         RankingTable table;
-        next.LoadRanking(table, buffer);
-        EXPECT_EQ(next.SaveRanking(
-                      [](RankingTable& now) {
-                          now.rankTimes[74] = 9;
-                          now.rankNames[74] = QStringLiteral("z");
-                      },
-                      buffer),
+        next.LoadRanking(table);
+        EXPECT_EQ(next.SaveRanking([](RankingTable& now) {
+            now.rankTimes[74] = 9;
+            now.rankNames[74] = QStringLiteral("z");
+        }),
                   SaveOutcome::Saved);
         QByteArray expected = left;
         expected.replace(74 * 12, 12, Record("z", 9));

@@ -1,15 +1,13 @@
 // The bytes of a ranking file and the table they hold, both ways.
 #include <gtest/gtest.h>
 
-#include "core/module1.h"
 #include "ranking/ranking_bytes.h"
 #include "tests/ranking/ranking_fixtures.h"
 
 namespace {
 
 TEST(ParseRanking, NoBytesAreSeventyFiveEmptyPlaces) {
-    RankRecord buffer;
-    RankingTable table = ParseRanking(QByteArray(), buffer);
+    RankingTable table = ParseRanking(QByteArray());
     for (int i = 0; i < 75; ++i) {
         EXPECT_EQ(table.rankTimes[i], 3600) << i;
         EXPECT_EQ(table.rankNames[i], QString()) << i;
@@ -20,8 +18,7 @@ TEST(ParseRanking, RecordsSitAtTwelveBytesEach) {
     // Category 7, place 2 is record 38, at byte offset 444.
     QByteArray bytes = EmptyPlaces();
     bytes.replace(444, 12, Record("Taro", 123));
-    RankRecord buffer;
-    RankingTable table = ParseRanking(bytes, buffer);
+    RankingTable table = ParseRanking(bytes);
     EXPECT_EQ(table.rankTimes[Entry(7, 2)], 123);
     EXPECT_EQ(table.rankNames[Entry(7, 2)], QStringLiteral("Taro      "));
     EXPECT_EQ(table.rankTimes[Entry(7, 1)], 3600);
@@ -41,8 +38,7 @@ TEST(ParseRanking, SecondsAreLittleEndianAndZeroOrNegativeMeansNoTime) {
                  {-2, 3600},
                  {-32768, 3600}};
     for (auto c : cases) {
-        RankRecord buffer;
-        RankingTable table = ParseRanking(Record("name", c.stored), buffer);
+        RankingTable table = ParseRanking(Record("name", c.stored));
         EXPECT_EQ(table.rankTimes[0], c.read) << c.stored;
         EXPECT_EQ(table.rankNames[0], QStringLiteral("name      ")) << c.stored;
     }
@@ -51,8 +47,7 @@ TEST(ParseRanking, SecondsAreLittleEndianAndZeroOrNegativeMeansNoTime) {
 TEST(ParseRanking, ShortFileIsReadAsFarAsItGoes) {
     // One whole record, then a record cut after five bytes of its name.
     QByteArray bytes = Record("first", 61) + QByteArray("secon");
-    RankRecord buffer;
-    RankingTable table = ParseRanking(bytes, buffer);
+    RankingTable table = ParseRanking(bytes);
     EXPECT_EQ(table.rankNames[0], QStringLiteral("first     "));
     EXPECT_EQ(table.rankTimes[0], 61);
     EXPECT_EQ(table.rankNames[1], QStringLiteral("secon     "));
@@ -63,31 +58,27 @@ TEST(ParseRanking, ShortFileIsReadAsFarAsItGoes) {
 
 TEST(ParseRanking, BytesAfterRecordSeventyFiveAreNotRead) {
     QByteArray bytes = EmptyPlaces() + Record("tail", 5);
-    RankRecord buffer;
-    RankingTable table = ParseRanking(bytes, buffer);
+    RankingTable table = ParseRanking(bytes);
     EXPECT_EQ(table.rankNames[74], QStringLiteral("          "));
     EXPECT_EQ(table.rankTimes[74], 3600);
 }
 
-TEST(ParseRanking, EveryRecordPassesThroughTheRecordBuffer) {
+TEST(ParseRanking, TheLastRecordIsReadToo) {
     QByteArray bytes = EmptyPlaces(74) + Record("last", 42);
-    RankRecord buffer;
-    ParseRanking(bytes, buffer);
-    EXPECT_EQ(buffer.name, u"last      ");
-    EXPECT_EQ(buffer.seconds, 42);
+    RankingTable table = ParseRanking(bytes);
+    EXPECT_EQ(table.rankNames[74], QStringLiteral("last      "));
+    EXPECT_EQ(table.rankTimes[74], 42);
 }
 
 TEST(FormatRanking, FreshTableIsNineHundredBytesOf3600) {
-    RankRecord buffer;
-    EXPECT_EQ(Hex(FormatRanking(RankingTable(), buffer)), Hex(EmptyPlaces()));
+    EXPECT_EQ(Hex(FormatRanking(RankingTable())), Hex(EmptyPlaces()));
 }
 
 TEST(FormatRanking, EntryGoesToItsRecord) {
     RankingTable table;
     table.rankTimes[Entry(7, 2)] = 300;
     table.rankNames[Entry(7, 2)] = QStringLiteral("あいうえおかき");
-    RankRecord buffer;
-    QByteArray bytes = FormatRanking(table, buffer);
+    QByteArray bytes = FormatRanking(table);
     ASSERT_EQ(bytes.size(), 900);
     EXPECT_EQ(Hex(bytes.mid(444, 12)), Hex(QByteArray::fromHex("82a082a282a482a682a82c01")));
     EXPECT_EQ(Hex(bytes.left(444)), Hex(EmptyPlaces(37)));
@@ -98,8 +89,7 @@ TEST(FormatRanking, WhatWasReadIsWrittenBackUnchangedExceptZeroTimes) {
     QByteArray bytes;
     for (int i = 0; i < 75; ++i)
         bytes += Record(QByteArray("n") + QByteArray::number(i), i % 3 == 0 ? 0 : i * 7);
-    RankRecord buffer;
-    QByteArray written = FormatRanking(ParseRanking(bytes, buffer), buffer);
+    QByteArray written = FormatRanking(ParseRanking(bytes));
     for (int i = 0; i < 75; ++i) {
         QByteArray expected = i % 3 == 0 ? Record(QByteArray("n") + QByteArray::number(i), 3600)
                                          : bytes.mid(i * 12, 12);
@@ -108,8 +98,7 @@ TEST(FormatRanking, WhatWasReadIsWrittenBackUnchangedExceptZeroTimes) {
 }
 
 TEST(ClearedRanking, TenBlanksAndTwoZeroBytesPerRecord) {
-    RankRecord buffer;
-    EXPECT_EQ(Hex(ClearedRanking(buffer)), Hex(ClearedPlaces()));
+    EXPECT_EQ(Hex(ClearedRanking()), Hex(ClearedPlaces()));
 }
 
 }  // namespace

@@ -24,7 +24,6 @@
 #include <memory>
 #include <thread>
 
-#include "core/module1.h"
 #include "ranking/ranking_file.h"
 #include "tests/ranking/ranking_fixtures.h"
 #include "tests/support/file_size_limit.h"
@@ -38,17 +37,16 @@ class RankingFileTest : public testing::Test {
 
     RankingTable Load(RankingFile& file) {
         RankingTable table;
-        file.LoadRanking(table, buffer_);
+        file.LoadRanking(table);
         return table;
     }
 
     SaveOutcome Save(
         RankingFile& file, const RankingFile::Change& change = [](RankingTable&) {}) {
-        return file.SaveRanking(change, buffer_);
+        return file.SaveRanking(change);
     }
 
     ScratchDir scratch_;
-    RankRecord buffer_;
 };
 
 TEST_F(RankingFileTest, MissingFileIsCreatedEmptyAndStaysEmptyWithoutASave) {
@@ -67,7 +65,7 @@ TEST_F(RankingFileTest, MissingDirectoryIsMadeForTheFile) {
     QString path = scratch_.Dir() + "/data/Velmora/moji/moji.rnk";
     RankingFile file(path);
     RankingTable table;
-    file.LoadRanking(table, buffer_);
+    file.LoadRanking(table);
     file.Close();
     EXPECT_TRUE(QFileInfo::exists(path));
 }
@@ -173,7 +171,7 @@ TEST_F(RankingFileTest, BytesAfterRecordSeventyFiveSurviveSaveAndClear) {
     EXPECT_EQ(Hex(saved.mid(900)), Hex(tail));
 
     Load(file);
-    file.ClearRanking(buffer_);
+    file.ClearRanking();
     EXPECT_EQ(Hex(ReadBytes(Path())), Hex(ClearedPlaces() + tail));
 }
 
@@ -181,7 +179,7 @@ TEST_F(RankingFileTest, ClearEmptiesEveryRecord) {
     WriteBytes(Path(), Record("x", 5).repeated(75));
     RankingFile file(Path());
     Load(file);
-    file.ClearRanking(buffer_);
+    file.ClearRanking();
     EXPECT_FALSE(file.IsOpen());
     EXPECT_EQ(Hex(ReadBytes(Path())), Hex(ClearedPlaces()));
     RankingTable table = Load(file);
@@ -226,7 +224,7 @@ TEST_P(ReadOnlyRankingTest, IsShownAsItIsAndNeverWritten) {
               SaveOutcome::FileNotWritable);
     EXPECT_EQ(Hex(ReadBytes(Path())), Hex(original));
     Load(file);
-    EXPECT_EQ(file.ClearRanking(buffer_), SaveOutcome::FileNotWritable);
+    EXPECT_EQ(file.ClearRanking(), SaveOutcome::FileNotWritable);
     EXPECT_EQ(Hex(ReadBytes(Path())), Hex(original));
 }
 

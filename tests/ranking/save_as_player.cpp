@@ -11,7 +11,6 @@
 
 #include <QString>
 
-#include "core/module1.h"
 #include "ranking/ranking_file.h"
 #include "tests/ranking/killing_file_calls.h"
 #include "tests/support/file_size_limit.h"
@@ -29,13 +28,12 @@ int main(int argc, char** argv) {
         }
     }
     RankingFile file(QString::fromLocal8Bit(argv[1]), &calls);
-    RankRecord buffer;
     RankingTable table;
-    file.LoadRanking(table, buffer);
+    file.LoadRanking(table);
     const auto seconds = static_cast<Int16>(std::atoi(argv[2]));
     const QString name = QString::fromLocal8Bit(argv[3]);
     const SaveOutcome outcome =
-        file.SaveRanking([&](RankingTable& now) { now.PlaceResult(7, seconds, name); }, buffer);
+        file.SaveRanking([&](RankingTable& now) { now.PlaceResult(7, seconds, name); });
     std::printf("outcome %d\n", static_cast<int>(outcome));
     return static_cast<int>(outcome);
 }

@@ -3,7 +3,6 @@
 
 #include <ostream>
 
-#include "core/module1.h"
 #include "ranking/ranking_file.h"
 #include "ranking/shift_jis_name.h"
 #include "tests/ranking/ranking_fixtures.h"
@@ -120,11 +119,10 @@ TEST_P(InputMethodNameTest, IsStoredInCodePage932FormAndReadBackThroughTheFile) 
     ScratchDir scratch;
     RankingFile file(scratch.Path());
     RankingTable table;
-    RankRecord buffer;
-    file.LoadRanking(table, buffer);
-    file.SaveRanking([&](RankingTable& now) { now.rankNames[0] = name; }, buffer);
+    file.LoadRanking(table);
+    file.SaveRanking([&](RankingTable& now) { now.rankNames[0] = name; });
     EXPECT_EQ(Hex(ReadBytes(scratch.Path()).left(10)), Hex(QByteArray::fromHex(c.fieldHex)));
-    file.LoadRanking(table, buffer);
+    file.LoadRanking(table);
     EXPECT_EQ(table.rankNames[0].trimmed(), "A" + c.readBack + "B") << c.what;
 }
 

@@ -7,10 +7,10 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game_context.h"
-#include "core/show_board.h"
 #include "tests/support/utf8.h"
 
 // What one block button shows.
@@ -24,28 +24,12 @@ struct FakeBlock {
 
 class RecordingWindow : public WindowOps {
   public:
-    // Set to repaint the fake blocks from this board on ShowBoard (the calls that the
-    // repaint makes are not recorded, only "ShowBoard").
-    const Board* board = nullptr;
-    // Called while the message box is "open", and while the results window is "open".
-    std::function<void(const std::u16string& text, const std::u16string& title)> onMessage;
-    std::function<void()> onResults;
-
     std::vector<std::string> calls;
     std::array<FakeBlock, 60> blocks{};
     std::u16string formCaption = u"式の形";
     Int16 timerInterval = 0;
     int focusCount = 0;
 
-    void ShowBoard() override {
-        Record("ShowBoard");
-        if (board != nullptr) {
-            bool saved = recording_;
-            recording_ = false;
-            ShowBoardOn(*board, *this);
-            recording_ = saved;
-        }
-    }
     void SetBlockCaption(Int16 k, const std::u16string& text) override {
         Block(k).caption = text;
         Record("Caption " + std::to_string(k) + " " + Utf8(text));
@@ -78,18 +62,22 @@ class RecordingWindow : public WindowOps {
         timerInterval = milliseconds;
         Record("Timer " + std::to_string(milliseconds));
     }
-    void ShowMessage(const std::u16string& text, const std::u16string& title) override {
-        Record("Message " + Utf8(text) + " / " + Utf8(title));
-        if (onMessage)
-            onMessage(text, title);
-    }
-    void OpenResultsModal() override {
-        Record("Results");
-        if (onResults)
-            onResults();
-    }
-
     void ClearCalls() { calls.clear(); }
+
+    // The calls with each run of block looks (shown or hidden, bold, caption), as the
+    // repaint of the whole board makes them, told as one "ShowBoard".
+    std::vector<std::string> CallsWithRepaintsFolded() const {
+        std::vector<std::string> folded;
+        for (const std::string& call : calls) {
+            const bool look = call.rfind("Show ", 0) == 0 || call.rfind("Hide ", 0) == 0 ||
+                              call.rfind("Bold ", 0) == 0 || call.rfind("Caption ", 0) == 0;
+            if (!look)
+                folded.push_back(call);
+            else if (folded.empty() || folded.back() != "ShowBoard")
+                folded.push_back("ShowBoard");
+        }
+        return folded;
+    }
 
   private:
     FakeBlock& Block(Int16 k) {
@@ -97,11 +85,7 @@ class RecordingWindow : public WindowOps {
             throw std::out_of_range("block index " + std::to_string(k));
         return blocks[static_cast<std::size_t>(k)];
     }
-    void Record(const std::string& call) {
-        if (recording_)
-            calls.push_back(call);
-    }
-    bool recording_ = true;
+    void Record(const std::string& call) { calls.push_back(call); }
 };
 
 // Hands out the draws of a script, in order; running out is a test failure.
@@ -149,14 +133,23 @@ class FakeTime : public TimeOfDay {
     double SecondsSinceMidnight() override { return now; }
 };
 
-// A complete set of fresh game objects, wired together.
-struct TestGame {
+// A complete set of fresh game objects, wired together, whose draws come from a source of
+// the test's choice built from `seed` (nothing for a script, a seed for StdRandomSource).
+template <typename Random>
+struct TestGameWith {
     Board board;
     Module1 module1;
     RecordingWindow window;
-    ScriptedRandom random;
+    Random random;
     FakeTime time;
     GameContext game{board, module1, window, random, time};
 
-    TestGame() { window.board = &board; }
+    template <typename... Seed>
+    explicit TestGameWith(Seed&&... seed) : random(std::forward<Seed>(seed)...) {}
+    // The context points into the game itself.
+    TestGameWith(const TestGameWith&) = delete;
+    TestGameWith& operator=(const TestGameWith&) = delete;
 };
+
+// A game whose draws follow a script the test adds to.
+using TestGame = TestGameWith<ScriptedRandom>;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,7 +104,8 @@ inline std::array<Int16, 6> Entry(const Board& board, int e) {
     return entry;
 }
 
-inline void Press(GameContext& game, int first, int second) {
+// Two presses; how the game ended, when the second one ended it.
+inline std::optional<GameEnd> Press(GameContext& game, int first, int second) {
     PickBlock(game, static_cast<Int16>(first));
-    PickBlock(game, static_cast<Int16>(second));
+    return PickBlock(game, static_cast<Int16>(second));
 }

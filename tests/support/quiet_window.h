@@ -6,7 +6,6 @@
 
 class QuietWindow : public WindowOps {
   public:
-    void ShowBoard() override {}
     void SetBlockCaption(Int16, const std::u16string&) override { ++captions; }
     void SetBlockBold(Int16, bool) override {}
     void SetBlockItalic(Int16, bool) override {}
@@ -15,8 +14,6 @@ class QuietWindow : public WindowOps {
     void SetFormButtonCaption(const std::u16string&) override {}
     void FocusStartButton() override {}
     void SetTimerInterval(Int16) override {}
-    void ShowMessage(const std::u16string&, const std::u16string&) override {}
-    void OpenResultsModal() override {}
 
     long long captions = 0;
 };

@@ -240,9 +240,9 @@ TEST_P(CaptionsFitInEachLanguage, EveryTextFitsItsControlInTheJapaneseFace) {
          [&] {
              const BlockTexts& texts = everyBlockText;
              for (bool answer : {false, true}) {
-                 form->SetBlockBold(0, answer);
+                 Ops().SetBlockBold(0, answer);
                  for (const std::u16string& text : answer ? texts.answers : texts.expressions) {
-                     form->SetBlockCaption(0, text);
+                     Ops().SetBlockCaption(0, text);
                      Measure(Block(0));
                  }
              }
@@ -326,16 +326,16 @@ TEST_F(CaptionsFitTest, ABlockShowsOnlyATooWideTextSmaller) {
     BlockButton* block = Block(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        form->SetBlockBold(0, c.answer);
-        form->SetBlockCaption(0, QString::fromUtf8(c.text).toStdU16String());
+        Ops().SetBlockBold(0, c.answer);
+        Ops().SetBlockCaption(0, QString::fromUtf8(c.text).toStdU16String());
         EXPECT_EQ(block->font().pointSizeF() == 15.75, c.designSize) << block->font().pointSizeF();
         EXPECT_EQ(block->font().bold(), c.answer);
         EXPECT_LE(Width(block->font(), block->text()), Room(*block));
         const double fitted = block->font().pointSizeF();
-        form->SetBlockItalic(0, true);
+        Ops().SetBlockItalic(0, true);
         EXPECT_DOUBLE_EQ(block->font().pointSizeF(), fitted);
         EXPECT_TRUE(block->font().italic());
-        form->SetBlockItalic(0, false);
+        Ops().SetBlockItalic(0, false);
     }
     EXPECT_DOUBLE_EQ(Block(1)->font().pointSizeF(), 15.75) << "the other blocks keep theirs";
 }

@@ -3,10 +3,10 @@
 // it is remembered in the settings given to the window.
 #include <QSettings>
 
-#include "core/solve_board.h"
 #include "generator/deal_board.h"
 #include "generator/deal_clearable_board.h"
 #include "generator/numbered_deal.h"
+#include "generator/solve_board.h"
 #include "tests/ui/form1_fixture.h"
 
 namespace {
@@ -20,13 +20,11 @@ bool Dealt(const Board& board) {
 // The board that the same seed gives through the deal alone: the number its first draw
 // picks, dealt from that number's own source.
 Board DealFromSeed(std::uint64_t seed, Int16 level, Int16 form, bool clearableOnly) {
-    TestGame g;
-    StdRandomSource random(seed);
-    GameContext game{g.board, g.module1, g.window, random, g.time};
+    TestGameWith<StdRandomSource> g(seed);
     g.module1.level = level;
     g.module1.expressionForm = form;
     g.board.rows = static_cast<Int16>(4 * level - 1);
-    DealNumberedBoard(game, DrawBoardNumber(random), clearableOnly);
+    DealNumberedBoard(g.game, DrawBoardNumber(g.random), clearableOnly);
     return g.board;
 }
 

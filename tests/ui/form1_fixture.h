@@ -16,6 +16,8 @@
 
 #include "core/module1.h"
 #include "core/random_source.h"
+#include "core/show_board.h"
+#include "play/game_session.h"
 #include "tests/support/fakes.h"
 #include "tests/support/hand_made_board.h"
 #include "ui/block_button.h"
@@ -114,11 +116,14 @@ class Form1Test : public ::testing::Test {
         SetUpBoard(board, rows, columns, NameByKind);
         board.startSeconds = static_cast<Int32>(time.now);
         for (int k = 0; k < kBlockCount; ++k)
-            form->SetBlockVisible(static_cast<Int16>(k),
+            Ops().SetBlockVisible(static_cast<Int16>(k),
                                   board.tagGrid[ColumnOf(k)][RowOf(k)] != EMPTY);
-        form->ShowBoard();
-        form->SetTimerInterval(200);
+        ShowBoardOn(board, Ops());
+        Ops().SetTimerInterval(200);
     }
+
+    // The operations through which the rules draw on the window.
+    WindowOps& Ops() const { return form->Session().Window(); }
 
     QTemporaryDir scratch;
     Module1 module1;

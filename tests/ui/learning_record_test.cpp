@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "history/history_schema.h"
+#include "play/game_recorder.h"
 #include "tests/support/clearing_moves.h"
 #include "tests/ui/modal_answerer.h"
 #include "tests/ui/record_fixture.h"
-#include "ui/game_recorder.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -23,7 +23,7 @@ namespace {
 const std::vector<std::vector<Int16>> kBoard = {{1, -1, 2}, {3, 4}, {-2, -3}, {-4}};
 
 MistakeRow Mistaken(const GameRow& game, const char* first, const char* firstAnswer,
-                    const char* second, const char* secondAnswer, MistakeReason reason) {
+                    const char* second, const char* secondAnswer, PickRefusal reason) {
     return {game.game, 1, first, firstAnswer, second, secondAnswer, reason};
 }
 
@@ -64,8 +64,8 @@ TEST_F(RecordTest, AGamePlayedByPressesLeavesItsRowAndItsMistakes) {
     EXPECT_TRUE(g.ranked);  // an empty ranking takes any time
     EXPECT_LE(std::abs(g.startedAt.secsTo(QDateTime::currentDateTime())), 60);
     EXPECT_THAT(Mistakes(),
-                ElementsAre(Mistaken(g, "e00", "a01", "e02", "a20", MistakeReason::Tags),
-                            Mistaken(g, "e02", "a20", "a20", "", MistakeReason::Position)));
+                ElementsAre(Mistaken(g, "e00", "a01", "e02", "a20", PickRefusal::Tags),
+                            Mistaken(g, "e02", "a20", "a20", "", PickRefusal::Position)));
 }
 
 TEST_F(RecordTest, HowAGameEndedIsRecordedOnceItEnds) {

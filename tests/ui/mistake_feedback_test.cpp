@@ -28,7 +28,7 @@ class FeedbackTest : public RecordTest {
     void Lay(Int16 rows = 7) {
         DealAndLay(rows, kBoard);
         SetUpBoard(form->board(), rows, kBoard, NameByValue);
-        form->ShowBoard();
+        ShowBoardOn(form->board(), Ops());
     }
 };
 

@@ -101,9 +101,9 @@ TEST_P(TranslatedWindowsTest, BlockDescriptions) {
         {false, true, true, "式、選択中、ヒント", "expression, selected, hint"},
     };
     for (const Case& c : cases) {
-        form->SetBlockBold(0, c.answer);
-        form->SetBlockItalic(0, c.picked);
-        form->SetBlockUnderline(0, c.hint);
+        Ops().SetBlockBold(0, c.answer);
+        Ops().SetBlockItalic(0, c.picked);
+        Ops().SetBlockUnderline(0, c.hint);
         EXPECT_EQ(Block(0)->accessibleDescription(), InLanguage(GetParam(), c.japanese, c.english))
             << c.answer << c.picked << c.hint;
     }

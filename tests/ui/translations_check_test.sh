@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 copy() {
     rm -rf "$work/tree"
     mkdir -p "$work/tree"
-    for d in app ui ranking history scripts translations; do
+    for d in app ui play ranking history texts scripts translations; do
         [ -d "$source_root/$d" ] && cp -r "$source_root/$d" "$work/tree/"
     done
 }

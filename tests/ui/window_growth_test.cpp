@@ -131,9 +131,9 @@ TEST_F(WindowGrowthTest, TheWindowCannotShrinkBelowTheSmallestFactor) {
 }
 
 TEST_F(WindowGrowthTest, MarksStayOnAtEveryFactor) {
-    form->SetBlockBold(0, true);
-    form->SetBlockItalic(0, true);
-    form->SetBlockUnderline(0, true);
+    Ops().SetBlockBold(0, true);
+    Ops().SetBlockItalic(0, true);
+    Ops().SetBlockUnderline(0, true);
     for (double factor : {2.0, 0.75, 1.0}) {
         SCOPED_TRACE(factor);
         SetClientFactor(factor);

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/module1.h"
 #include "ranking/ranking_bytes.h"
 
 namespace {
@@ -17,17 +16,16 @@ void Require(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    RankRecord buffer;
     QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    RankingTable table = ParseRanking(bytes, buffer);
+    RankingTable table = ParseRanking(bytes);
     for (int i = 0; i < kRankEntries; ++i) {
         Require(table.rankTimes[i] != 0);
-        // A name is empty or exactly the record buffer's ten characters.
+        // A name is empty or exactly a record's ten characters.
         Require(table.rankNames[i].isEmpty() || table.rankNames[i].size() == kNameChars);
     }
-    QByteArray saved = FormatRanking(table, buffer);
+    QByteArray saved = FormatRanking(table);
     Require(saved.size() == kRankingBytes);
     // Saving what a save wrote changes nothing: names survive a round trip.
-    Require(FormatRanking(ParseRanking(saved, buffer), buffer) == saved);
+    Require(FormatRanking(ParseRanking(saved)) == saved);
     return 0;
 }

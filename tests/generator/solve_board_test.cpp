@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/names.h"
-#include "core/solve_board.h"
 #include "generator/deal_board.h"
+#include "generator/solve_board.h"
 #include "tests/support/clearing_moves.h"
 #include "tests/support/fakes.h"
 #include "tests/support/hand_made_board.h"
@@ -93,12 +93,10 @@ TEST(SolveBoard, TheCloseUpMoveComesFirst) {
 }
 
 TEST(SolveBoard, ASpentBudgetLeavesTheAnswerUnknown) {
-    TestGame g;
-    StdRandomSource random(1);
-    GameContext game{g.board, g.module1, g.window, random, g.time};
+    TestGameWith<StdRandomSource> g(1);
     g.module1.level = 4;
     g.board.rows = 15;
-    DealBoard(game);
+    DealBoard(g.game);
     const SolveResult full = SolveBoard(g.board.tagGrid, g.board.rows);
     ASSERT_EQ(full.answer, Solvability::kClearable);
     const SolveResult cut = SolveBoard(g.board.tagGrid, g.board.rows, full.positions - 1);
@@ -125,18 +123,14 @@ class SolveDealtBoards : public ::testing::TestWithParam<DealtCase> {};
 // the rules confirms each answer that it can settle.
 TEST_P(SolveDealtBoards, EveryProofClearsTheBoardThroughTheRules) {
     const DealtCase c = GetParam();
-    Board board;
-    Module1 module1;
-    RecordingWindow window;
-    FakeTime time;
-    StdRandomSource random(4242 + static_cast<std::uint64_t>(c.level));
-    GameContext game{board, module1, window, random, time};
-    module1.level = c.level;
-    module1.expressionForm = c.form;
+    TestGameWith<StdRandomSource> g(4242 + static_cast<std::uint64_t>(c.level));
+    Board& board = g.board;
+    g.module1.level = c.level;
+    g.module1.expressionForm = c.form;
     board.rows = RowsForLevel(c.level);
     int clearable = 0;
     for (int n = 0; n < c.deals; ++n) {
-        DealBoard(game);
+        DealBoard(g.game);
         const Board dealt = board;
         const SolveResult result = SolveBoard(board.tagGrid, board.rows);
         ASSERT_EQ(board.tagGrid, dealt.tagGrid) << "the solver changed the board";
@@ -146,7 +140,7 @@ TEST_P(SolveDealtBoards, EveryProofClearsTheBoardThroughTheRules) {
             ASSERT_EQ(ReplayFault(board, result.moves), "") << "deal " << n;
         }
         if (c.level <= 2 && result.answer == Solvability::kNotClearable) {
-            EXPECT_FALSE(ClearingMoves(board, module1).has_value()) << "deal " << n;
+            EXPECT_FALSE(ClearingMoves(board, g.module1).has_value()) << "deal " << n;
         }
     }
     // Nearly every dealt board can be cleared; a solver that gives up early fails here.

@@ -1,5 +1,5 @@
 // The texts the rules hand the window to show (level and form names, the stuck and cleared
-// messages), in the player's language. The rules keep no Qt and write them in Japanese.
+// messages), which the rules write in Japanese, in the player's language.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ui/core_texts.h"
+#include "texts/core_texts.h"
 
 #include <QCoreApplication>
 

@@ -1,24 +1,9 @@
-#include "ui/game_recorder.h"
+#include "play/game_recorder.h"
 
-#include <QCoreApplication>
-#include <QMessageBox>
 #include <QUuid>
 
 #include "core/number_text.h"
-#include "ui/picked_block.h"
-
-void ShowRecordDamaged(QWidget& owner) {
-    auto* box = new QMessageBox(
-        QMessageBox::Information, QCoreApplication::translate("GameRecorder", "学習の記録"),
-        QCoreApplication::translate("GameRecorder",
-                                    "学習の記録のファイルが壊れていたので、別の名前で残し、"
-                                    "新しい記録を始めました。"),
-        QMessageBox::Ok, &owner);
-    box->setObjectName(QStringLiteral("recordDamagedNotice"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
-    box->show();
-}
+#include "play/picked_block.h"
 
 GameRecorder::GameRecorder(const QString& historyPath, GameContext& game)
     : db_(historyPath), game_(game) {}
@@ -61,7 +46,7 @@ void GameRecorder::PickWithdrawn(const Board& board, Int16 firstIndex, Int16 sec
     m.firstAnswer = first.answer;
     m.secondText = second.text;
     m.secondAnswer = second.answer;
-    m.reason = reason == PickRefusal::Tags ? MistakeReason::Tags : MistakeReason::Position;
+    m.reason = reason;
     ++mistakes_;
     db_.WriteMistake(m);
     TellDamage();

@@ -1,6 +1,5 @@
-// Keeps the learning record of the games played in the main window: told by the rules what
-// happens, and by the window when a board is dealt, given up or the results are decided, it
-// writes each game's row when the game ends and each mistaken pick as it happens.
+// Keeps the learning record of a session's games: each game's row when it ends and each
+// mistaken pick as it happens, told by the rules and by the session.
 #pragma once
 
 #include <QDateTime>
@@ -12,12 +11,6 @@
 #include "core/game_observer.h"
 #include "history/history_database.h"
 #include "history/history_rows.h"
-
-class QWidget;
-
-// Tells the player, without stopping the game, that the record's file was damaged and a new
-// one has been started.
-void ShowRecordDamaged(QWidget& owner);
 
 class GameRecorder : public GameObserver {
   public:

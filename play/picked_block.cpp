@@ -1,4 +1,4 @@
-#include "ui/picked_block.h"
+#include "play/picked_block.h"
 
 namespace {
 

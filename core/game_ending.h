@@ -1,0 +1,5 @@
+// How a game came to an end, as the learning record keeps it: the rules end it cleared or
+// stuck; the player leaves it for a new board or by closing the program.
+#pragma once
+
+enum class GameEnding { Cleared, Stuck, NewDeal, Closed };

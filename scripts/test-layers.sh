@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The folders point down only: each includes from itself and the folders below it, in the
+# order app, ui, play, then history and ranking, then texts, generator, core; the rules and
+# the deal use no Qt.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+declare -A below=(
+    [core]=""
+    [generator]="core"
+    [texts]="generator core"
+    [history]="texts generator core"
+    [ranking]="texts generator core"
+    [play]="history ranking texts generator core"
+    [ui]="play history ranking texts generator core"
+    [app]="ui play history ranking texts generator core"
+)
+failed=0
+for dir in "${!below[@]}"; do
+    allowed=" $dir ${below[$dir]} "
+    while IFS=: read -r file line include; do
+        target=${include#*\"}
+        target=${target%%/*}
+        if [[ $allowed != *" $target "* ]]; then
+            echo "$file:$line: $dir/ reaches up into $target/"
+            failed=1
+        fi
+    done < <(grep -rnoE '^#include "[a-z_]+/' "$dir" --include='*.h' --include='*.cpp' || true)
+done
+for dir in core generator; do
+    if grep -rnE '^#include <Q' "$dir" --include='*.h' --include='*.cpp'; then
+        echo "$dir/ uses Qt"
+        failed=1
+    fi
+done
+[ $failed -eq 0 ] || { echo "the folders do not point down only" >&2; exit 1; }
+echo "layer check passed"

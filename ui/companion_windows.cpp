@@ -1,0 +1,96 @@
+#include "ui/companion_windows.h"
+
+#include "core/check_board.h"
+#include "play/game_session.h"
+#include "texts/core_texts.h"
+#include "ui/client_scale.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
+#include "ui/mistake_feedback.h"
+#include "ui/statistics_window.h"
+#include "ui/warning_box.h"
+#include "ui/window_placement.h"
+#include "ui/window_scale.h"
+
+namespace {
+
+void BringToFront(QWidget& window) {
+    window.raise();
+    window.activateWindow();
+}
+
+void ShowEndMessage(QWidget& owner, GameEnd end) {
+    const EndMessage message = MessageFor(end);
+    ShowWarning(owner, CoreText(message.title), CoreText(message.text));
+}
+
+}  // namespace
+
+CompanionWindows::CompanionWindows(QWidget& owner, Module1& module1, const QString& rankingPath,
+                                   const ClientScale& scale)
+    : owner_(owner), module1_(module1), rankingPath_(rankingPath), scale_(scale) {}
+
+void CompanionWindows::ShowRankingList() {
+    module1_.resultSeconds = 0;
+    if (rankingList_ != nullptr && rankingList_->isVisible()) {
+        BringToFront(*rankingList_);
+        return;
+    }
+    if (rankingList_ != nullptr)
+        rankingList_->deleteLater();
+    rankingList_ = new Form3(module1_, rankingPath_, &owner_);
+    rankingList_->SetScale(scale_.factor());
+    rankingList_->setAttribute(Qt::WA_DeleteOnClose);
+    rankingList_->show();
+}
+
+void CompanionWindows::ShowHelp() {
+    if (help_ == nullptr) {
+        help_ = new Form2(&owner_);
+        ScaleWindow(*help_, scale_.factor());
+        CentreOver(*help_, owner_);
+    } else {
+        ScaleWindow(*help_, scale_.factor());
+    }
+    help_->show();
+    BringToFront(*help_);
+}
+
+void CompanionWindows::ShowStatistics(HistoryDatabase& record) {
+    if (statistics_ != nullptr && statistics_->isVisible()) {
+        statistics_->Reload();
+        BringToFront(*statistics_);
+        return;
+    }
+    if (statistics_ != nullptr)
+        statistics_->deleteLater();
+    statistics_ = new StatisticsWindow(record, module1_.level, module1_.expressionForm, &owner_);
+    statistics_->setAttribute(Qt::WA_DeleteOnClose);
+    CentreOver(*statistics_, owner_);
+    KeepOnScreen(*statistics_);
+    statistics_->show();
+}
+
+void CompanionWindows::AnnounceStuck() {
+    ShowEndMessage(owner_, GameEnd::Stuck);
+}
+
+bool CompanionWindows::AnnounceCleared(const ClearedGame& cleared) {
+    ShowEndMessage(owner_, GameEnd::Cleared);
+    return cleared.resultsWanted && OpenResults(cleared.explainedNote);
+}
+
+// A ranking list left open from "一覧" gives way to the window of the new result.
+bool CompanionWindows::OpenResults(bool explainedNote) {
+    if (rankingList_ != nullptr) {
+        Form3* open = rankingList_.data();
+        rankingList_ = nullptr;
+        open->close();
+    }
+    Form3 dialog(module1_, rankingPath_, &owner_);
+    dialog.SetScale(scale_.factor());
+    if (explainedNote)
+        dialog.ShowNote(MistakeFeedback::NotRankedNote());
+    dialog.exec();
+    return dialog.ResultPlaced();
+}

@@ -1,0 +1,50 @@
+// The windows beside the game: the ranking list, the help and the statistics, modeless, and
+// the messages and the results window that end a game, modal.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include "core/module1.h"
+
+class ClientScale;
+class Form2;
+class Form3;
+class HistoryDatabase;
+class QWidget;
+class StatisticsWindow;
+struct ClearedGame;
+
+class CompanionWindows {
+  public:
+    // The windows open over `owner` at the factor the main window's client area is drawn at.
+    CompanionWindows(QWidget& owner, Module1& module1, const QString& rankingPath,
+                     const ClientScale& scale);
+
+    // The ranking list beside the game: only brought to the front when open.
+    void ShowRankingList();
+    // Made on the first "説明"; afterwards only shown again, where the player left it.
+    void ShowHelp();
+    // When open, brought to the front with the games played since.
+    void ShowStatistics(HistoryDatabase& record);
+
+    void AnnounceStuck();
+    // The congratulation, then the results window when it is wanted; whether the result
+    // took a ranking place.
+    bool AnnounceCleared(const ClearedGame& cleared);
+
+    Form2* HelpWindow() const { return help_; }
+    Form3* RankingList() const { return rankingList_.data(); }
+    StatisticsWindow* Statistics() const { return statistics_.data(); }
+
+  private:
+    bool OpenResults(bool explainedNote);
+
+    QWidget& owner_;
+    Module1& module1_;
+    QString rankingPath_;
+    const ClientScale& scale_;
+    Form2* help_ = nullptr;
+    QPointer<Form3> rankingList_;
+    QPointer<StatisticsWindow> statistics_;
+};

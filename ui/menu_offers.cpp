@@ -1,0 +1,30 @@
+#include "ui/menu_offers.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+
+#include "play/game_session.h"
+#include "play/offers.h"
+#include "ui/key_table.h"
+#include "ui/main_menu.h"
+
+void ShowOffers(const MainMenu& menu, const Offers& offers) {
+    menu.m1b->setEnabled(offers.restart);
+    menu.m1g->setEnabled(offers.pause);
+    menu.m1g->setChecked(offers.paused);
+    menu.m5a->setEnabled(offers.search);
+    menu.m5b->setEnabled(offers.undo);
+    menu.m5e->setEnabled(offers.redo);
+}
+
+void FollowOffers(QWidget& window, const MainMenu& menu, GameSession& session) {
+    // The menu is copied into the handlers: it is a handful of pointers to items the window
+    // owns for as long as the handlers live.
+    auto show = [menu, &session] { ShowOffers(menu, session.Offered()); };
+    QObject::connect(menu.m1, &QMenu::aboutToShow, &window, show);
+    QObject::connect(menu.m5, &QMenu::aboutToShow, &window, show);
+    QObject::connect(&session, &GameSession::OffersChanged, &window,
+                     [menu](const Offers& offers) { ShowOffers(menu, offers); });
+    BindKeys(window, show);
+}
