@@ -1,5 +1,6 @@
 #include "play/game_session.h"
 
+#include "core/clock.h"
 #include "core/names.h"
 #include "core/pause.h"
 #include "core/pick_block.h"
@@ -73,10 +74,14 @@ void GameSession::Restart() {
     TellOffers();
 }
 
+// Undo out of a stuck board sets its stopped clock going again, still counting from the
+// deal: the time the board stood stuck is part of the game.
 void GameSession::Undo() {
     if (!Offered().undo)
         return;
     redo_.UndoMove(game_);
+    if (!clock_->Runs() && HasDealtBoard(board_))
+        SetTimerInterval(kClockInterval);
     TellOffers();
 }
 
@@ -97,8 +102,9 @@ void GameSession::Search() {
 }
 
 // A press that takes a pair is a new move: what undo took back cannot be played again.
+// Before the first deal the wall shows only the blocks' numbers: there is no game to play.
 void GameSession::PressBlock(Int16 k) {
-    if (Paused())
+    if (Paused() || !HasDealtBoard(board_))
         return;
     const Int16 movesBefore = board_.moveCounter;
     moving_ = true;

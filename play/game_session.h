@@ -59,7 +59,7 @@ class GameSession : public QObject, private WindowOps {
     void SetExplainMistakes(bool on);
 
     // The commands. Each does nothing while it is not on offer, as its menu item would not
-    // be; a press on the wall does nothing while paused.
+    // be; a press on the wall does nothing while paused or before the first deal.
     void NewGame();  // a board number from the game's random source
     void DealByNumber(Int32 number);
     void Restart();

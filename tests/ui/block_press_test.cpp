@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "core/number_text.h"
 #include "tests/support/clearing_moves.h"
 #include "tests/ui/form1_fixture.h"
 #include "tests/ui/modal_answerer.h"
@@ -125,17 +126,24 @@ TEST_F(BlockPressTest, APickAndASearchLeftBeforeADealAreGoneAndTheNextTwoPresses
     }
 }
 
-TEST_F(BlockPressTest, BeforeTheFirstDealAnyTwoAlignedBlocksPairAsEmptyBoldBlocks) {
-    PressPair(0, 3);  // one column, three rows apart: tags 0 + 0
-    EXPECT_EQ(form->board().moveCounter, 2);
-    for (int r = 0; r < 7; ++r) {
-        SCOPED_TRACE(r);
-        EXPECT_FALSE(Block(r)->isHidden());
-        EXPECT_TRUE(Block(r)->font().bold());
-        EXPECT_EQ(Block(r)->text(), QString());
+// The wall shows the blocks' numbers before the first deal; there is no game to play on it,
+// so no press picks, pairs or offers anything.
+TEST_F(BlockPressTest, BeforeTheFirstDealAPressDoesNothing) {
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        Press(0, button);
+        Press(3, button);  // one column, three rows apart: tags 0 + 0 would pair
     }
-    EXPECT_EQ(Block(7)->text(), QStringLiteral(" 7"));  // above the rows in play
-    EXPECT_FALSE(Block(7)->font().bold());
+    EXPECT_EQ(form->board().moveCounter, 1);
+    EXPECT_EQ(form->board().pickCount, 0);
+    for (int k = 0; k < kBlockCount; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_FALSE(Block(k)->isHidden());
+        EXPECT_FALSE(Block(k)->font().bold());
+        EXPECT_FALSE(Block(k)->font().italic());
+        EXPECT_EQ(Block(k)->text(), QString::fromStdU16String(NumberText(static_cast<Int16>(k))));
+    }
+    EXPECT_FALSE(Offered("m5", "m5b"));
+    EXPECT_FALSE(Offered("m5", "m5a"));
 }
 
 }  // namespace

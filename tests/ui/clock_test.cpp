@@ -4,6 +4,7 @@
 
 #include "tests/ui/form1_fixture.h"
 #include "tests/ui/modal_answerer.h"
+#include "ui/form3.h"
 
 namespace {
 
@@ -72,14 +73,40 @@ TEST_F(ClockTest, KeepsTickingWhileTheStuckMessageIsOpenAndStopsWhenItCloses) {
     EXPECT_TRUE(tickedWhileOpen);
     EXPECT_FALSE(Timer1(*this)->isActive());
 
-    // Undo leaves it stopped; a restart sets it counting from the deal again.
+    // Undo out of the stuck board sets it going again, counting from the deal: the time the
+    // board stood stuck counts. A restart goes on counting from the deal too.
     time.now = 1200;
     Choose("m5", QStringLiteral("m5b"));
-    QTest::qWait(300);
-    EXPECT_FALSE(Timer1(*this)->isActive());
-    EXPECT_EQ(Button("Command4")->text(), QStringLiteral("Time: 0:01:05"));
-    Choose("m1", QStringLiteral("m1b"));
+    EXPECT_TRUE(Timer1(*this)->isActive());
     EXPECT_TRUE(ClockReads(Button("Command4"), QStringLiteral("Time: 0:03:20")));
+    time.now = 1300;
+    Choose("m1", QStringLiteral("m1b"));
+    EXPECT_TRUE(ClockReads(Button("Command4"), QStringLiteral("Time: 0:05:00")));
+}
+
+// Taking -4 / 4 first sticks the board; after taking it back, -3 / 3 first clears it.
+const std::vector<std::vector<Int16>> kStuckOrCleared = {{-4, -3, -1, 2}, {4, -2}, {1, 3}};
+
+TEST_F(ClockTest, AGameClearedAfterAnUndoOutOfADeadEndIsRankedAtItsTrueTime) {
+    time.now = 500;
+    LayBoard(7, kStuckOrCleared);
+    ModalAnswerer answerer;
+    Int16 rankedSeconds = -1;
+    answerer.whileOpen = [&](QWidget& modal) {
+        if (qobject_cast<Form3*>(&modal) != nullptr)
+            rankedSeconds = module1.resultSeconds;
+    };
+    time.now = 505;
+    PressPair(0, 15);
+    ASSERT_FALSE(Timer1(*this)->isActive()) << "the board did not stick";
+    time.now = 525;  // twenty seconds before the player takes the move back
+    Choose("m5", QStringLiteral("m5b"));
+    time.now = 534;
+    ASSERT_TRUE(ClockReads(Button("Command4"), QStringLiteral("Time: 0:00:34")));
+    for (const auto& [a, b] : {std::pair{1, 31}, {0, 15}, {0, 30}, {0, 15}})
+        PressPair(a, b);
+    ASSERT_EQ(answerer.seen.size(), 3u);
+    EXPECT_EQ(rankedSeconds, 34);
 }
 
 TEST_F(ClockTest, HelpAndRankingListLeaveTheClockAlone) {

@@ -42,11 +42,10 @@ TEST_F(EnabledStatesTest, OffersFollowDealMovesUndoAndRestart) {
         *this,
         {
             {"before the first deal", [] {}, {false, false, false}},
-            // The numbered blocks pair before any deal, but there is no dealt board to
-            // restart.
-            {"after a move on the numbered blocks",
+            // The numbered blocks before any deal are no game to play.
+            {"after presses on the numbered blocks",
              [this] { PressPair(0, 3); },
-             {false, true, true}},
+             {false, false, false}},
             {"after a deal",
              [this] { Choose("m1", QStringLiteral("m1a")); },
              {false, false, false}},

@@ -126,16 +126,19 @@ TEST_F(KeyboardPlayTest, AStuckBoardIsAnnouncedAndTheFocusComesBackToTheWall) {
         EXPECT_FALSE(Block(k)->isDown()) << k;
 }
 
-TEST_F(KeyboardPlayTest, BeforeTheFirstDealKeysPairAlignedBlocksLikePresses) {
+// The numbered blocks before the first deal are no game: the keys walk them, but a press
+// picks nothing, as the mouse's does not.
+TEST_F(KeyboardPlayTest, BeforeTheFirstDealKeysPressNothing) {
     TabTo(0);
     Key(Qt::Key_Space);
     for (int i = 0; i < 3; ++i)
         Key(Qt::Key_Up);
     ASSERT_EQ(Focus(), Block(3));
     Key(Qt::Key_Space);
-    EXPECT_EQ(form->board().moveCounter, 2);
-    EXPECT_TRUE(Block(3)->font().bold());
-    EXPECT_EQ(Block(3)->text(), QString());
+    EXPECT_EQ(form->board().moveCounter, 1);
+    EXPECT_EQ(form->board().pickCount, 0);
+    EXPECT_FALSE(Block(0)->font().italic());
+    EXPECT_EQ(Block(3)->text(), QStringLiteral(" 3"));
     EXPECT_EQ(Focus(), Block(3));
 }
 
