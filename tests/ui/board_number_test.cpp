@@ -13,6 +13,7 @@
 #include "generator/numbered_deal.h"
 #include "tests/ui/form1_fixture.h"
 #include "tests/ui/modal_answerer.h"
+#include "tests/ui/numbered_board.h"
 #include "ui/board_number_dialog.h"
 #include "ui/board_number_view.h"
 #include "ui/form3.h"
@@ -52,16 +53,6 @@ class NumberAnswer {
   private:
     ModalAnswerer answerer_;
 };
-
-// Board `number` as the deal gives it at this level and form.
-Board NumberedBoard(Int32 number, Int16 level, Int16 form, bool clearableOnly = false) {
-    TestGame g;
-    g.module1.level = level;
-    g.module1.expressionForm = form;
-    g.board.rows = RowsForLevel(level);
-    DealNumberedBoard(g.game, number, clearableOnly);
-    return g.board;
-}
 
 TEST(BoardNumberDialog, ReturnsTheNumberOnOkAndNothingOnCancel) {
     const struct {
