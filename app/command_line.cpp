@@ -54,17 +54,29 @@ struct GameOptions {
                                 QStringLiteral("Language of the game: ja or en."),
                                 QStringLiteral("LANG")};
 
-    void AddTo(QCommandLineParser& parser) const {
-        parser.addOptions({help, version, level, form, board, clearable, anyBoard, ranking,
-                           fullScreen, language});
-        for (const char* name : kQtValueOptions)
-            parser.addOption(Hidden(
-                QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value"))));
-        for (const char* name : kQtFlagOptions)
-            parser.addOption(Hidden(QCommandLineOption(QString::fromLatin1(name))));
+    void AddTo(QCommandLineParser& parser) const { parser.addOptions(All()); }
+
+    // Whether the option of this name (without its dashes) is one that takes a value.
+    bool TakesValue(const QString& name) const {
+        for (const QCommandLineOption& option : All()) {
+            if (option.names().contains(name))
+                return !option.valueName().isEmpty();
+        }
+        return false;
     }
 
   private:
+    QList<QCommandLineOption> All() const {
+        QList<QCommandLineOption> all{help,      version,  level,   form,       board,
+                                      clearable, anyBoard, ranking, fullScreen, language};
+        for (const char* name : kQtValueOptions)
+            all.append(Hidden(
+                QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value"))));
+        for (const char* name : kQtFlagOptions)
+            all.append(Hidden(QCommandLineOption(QString::fromLatin1(name))));
+        return all;
+    }
+
     static QCommandLineOption Hidden(QCommandLineOption option) {
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         return option;
@@ -78,12 +90,48 @@ ParsedCommandLine Error(const QString& line) {
     return parsed;
 }
 
-QString WrongValue(const char* option, const QString& value, const char* accepts) {
-    return QStringLiteral("--%1 accepts %2, not '%3'")
-        .arg(QLatin1String(option), QString::fromUtf8(accepts), value);
+QString WithoutDashes(QString name) {
+    while (name.startsWith(QLatin1Char('-')))
+        name.remove(0, 1);
+    return name;
 }
 
-// What each option takes, for a value left out.
+// An option as the player wrote it, dashes and all, without its "=value"; the parser keeps
+// only the name. The first one given names an unknown option, the last one a wrong value
+// (the last holds).
+QString AsTyped(const QStringList& arguments, const QString& name, bool last = true) {
+    QString typed;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            break;
+        const QString written = argument.section(QLatin1Char('='), 0, 0);
+        if (!written.startsWith(QLatin1Char('-')) || WithoutDashes(written) != name)
+            continue;
+        typed = written;
+        if (!last)
+            break;
+    }
+    if (!typed.isEmpty())
+        return typed;
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+QString Shown(const QString& value) {
+    return value.isEmpty() ? QStringLiteral("an empty value") : QStringLiteral("'%1'").arg(value);
+}
+
+QString WrongValue(const QString& option, const QString& value, const QString& accepts) {
+    return QStringLiteral("%1 accepts %2, not %3").arg(option, accepts, Shown(value));
+}
+
+QString WrongValue(const QString& option, const QString& value, const char* accepts) {
+    return WrongValue(option, value, QString::fromUtf8(accepts));
+}
+
+const QString kRankingAccepts = QStringLiteral("a file in an existing folder");
+
+// What each option takes, for a value left out; empty for Qt's own options.
 QString AcceptsFor(const QString& option) {
     if (option == QLatin1String("level"))
         return QString::fromUtf8(kLevelValues);
@@ -92,41 +140,54 @@ QString AcceptsFor(const QString& option) {
     if (option == QLatin1String("board"))
         return QString::fromUtf8(kBoardValues);
     if (option == QLatin1String("ranking"))
-        return QStringLiteral("a file in an existing folder");
+        return kRankingAccepts;
     if (option == QLatin1String("lang"))
         return QStringLiteral("ja or en");
-    return QStringLiteral("a value");
+    return QString();
 }
 
-// QCommandLineParser names the option in quotes in its own message.
-QString QuotedName(const QString& message) {
+// QCommandLineParser names the option as typed, in quotes, in its own message.
+QString QuotedOption(const QString& message) {
     const int open = message.indexOf(QLatin1Char('\''));
     const int close = message.indexOf(QLatin1Char('\''), open + 1);
     if (open < 0 || close < 0)
         return QString();
-    QString name = message.mid(open + 1, close - open - 1);
-    while (name.startsWith(QLatin1Char('-')))
-        name.remove(0, 1);
-    return name;
+    return message.mid(open + 1, close - open - 1);
 }
 
-// The parser keeps the name without its dashes.
-QString AsTyped(const QString& name) {
-    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+// The value given to an option that takes none: "--fullscreen=1" gives "1".
+std::optional<QString> ValueGivenTo(const QStringList& arguments, const QString& typed) {
+    const QString lead = typed + QLatin1Char('=');
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (arguments[i].startsWith(lead))
+            return arguments[i].mid(lead.size());
+    }
+    return std::nullopt;
 }
 
-ParsedCommandLine ParserError(const QCommandLineParser& parser) {
+ParsedCommandLine ParserError(const QCommandLineParser& parser, const QStringList& arguments,
+                              const GameOptions& options) {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
         return Error(QStringLiteral("unknown option '%1'; the options are --level, --form, "
                                     "--board, --clearable, --any-board, --ranking, --fullscreen, "
                                     "--lang, --help and --version")
-                         .arg(AsTyped(unknown.first())));
+                         .arg(AsTyped(arguments, unknown.first(), false)));
     }
-    const QString name = QuotedName(parser.errorText());
+    const QString typed = QuotedOption(parser.errorText());
+    const QString name = WithoutDashes(typed);
     if (name.isEmpty())
         return Error(parser.errorText().trimmed());
-    return Error(QStringLiteral("--%1 needs a value: %2").arg(name, AcceptsFor(name)));
+    if (options.TakesValue(name)) {
+        const QString accepts = AcceptsFor(name);
+        if (accepts.isEmpty())
+            return Error(QStringLiteral("%1 needs a value").arg(typed));
+        return Error(QStringLiteral("%1 needs a value: %2").arg(typed, accepts));
+    }
+    const std::optional<QString> value = ValueGivenTo(arguments, typed);
+    if (!value)
+        return Error(QStringLiteral("%1 takes no value").arg(typed));
+    return Error(QStringLiteral("%1 takes no value, not %2").arg(typed, Shown(*value)));
 }
 
 QString HelpText(QCommandLineParser& parser) {
@@ -138,48 +199,53 @@ QString HelpText(QCommandLineParser& parser) {
     return text;
 }
 
-// Everything but the help and version, option by option; an error names the first wrong one.
+// Everything but the help and version, option by option; an error names the first wrong one
+// as it was typed.
 std::optional<QString> ReadOptions(const QCommandLineParser& parser, const GameOptions& o,
-                                   CommandLineOptions& out) {
+                                   const QStringList& arguments, CommandLineOptions& out) {
+    const auto typed = [&arguments](const char* name) {
+        return AsTyped(arguments, QLatin1String(name));
+    };
     if (parser.isSet(o.level)) {
         const QString value = parser.value(o.level);
         out.choices.level = ParseLevelValue(value);
         if (!out.choices.level)
-            return WrongValue("level", value, kLevelValues);
+            return WrongValue(typed("level"), value, kLevelValues);
     }
     if (parser.isSet(o.form)) {
         const QString value = parser.value(o.form);
         out.choices.expressionForm = ParseFormValue(value);
         if (!out.choices.expressionForm)
-            return WrongValue("form", value, kFormValues);
+            return WrongValue(typed("form"), value, kFormValues);
     }
     if (parser.isSet(o.board)) {
         const QString value = parser.value(o.board);
         out.choices.boardNumber = ParseBoardValue(value);
         if (!out.choices.boardNumber)
-            return WrongValue("board", value, kBoardValues);
+            return WrongValue(typed("board"), value, kBoardValues);
     }
     if (parser.isSet(o.clearable) && parser.isSet(o.anyBoard))
-        return QStringLiteral("--clearable and --any-board exclude each other; give one of them");
+        return QStringLiteral("%1 and %2 exclude each other; give one of them")
+            .arg(typed("clearable"), typed("any-board"));
     if (parser.isSet(o.clearable) || parser.isSet(o.anyBoard))
         out.choices.clearableOnly = parser.isSet(o.clearable);
     if (parser.isSet(o.ranking)) {
         out.rankingPath = parser.value(o.ranking);
         const QFileInfo file(out.rankingPath);
-        if (out.rankingPath.isEmpty() || file.isDir())
-            return QStringLiteral("--ranking accepts a file, not the folder '%1'")
-                .arg(out.rankingPath);
+        if (out.rankingPath.isEmpty())
+            return WrongValue(typed("ranking"), out.rankingPath, kRankingAccepts);
+        if (file.isDir())
+            return QStringLiteral("%1 accepts a file, not the folder '%2'")
+                .arg(typed("ranking"), out.rankingPath);
         if (!file.absoluteDir().exists())
-            return QStringLiteral(
-                       "--ranking accepts a file in an existing folder; '%1' does not "
-                       "exist")
-                .arg(QDir::toNativeSeparators(file.absolutePath()));
+            return QStringLiteral("%1 accepts a file in an existing folder; '%2' does not exist")
+                .arg(typed("ranking"), QDir::toNativeSeparators(file.absolutePath()));
     }
     out.fullScreen = parser.isSet(o.fullScreen);
     if (parser.isSet(o.language)) {
         out.language = parser.value(o.language);
         if (out.language != QLatin1String("ja") && out.language != QLatin1String("en"))
-            return QStringLiteral("--lang accepts ja or en, not '%1'").arg(out.language);
+            return WrongValue(typed("lang"), out.language, "ja or en");
     }
     if (!parser.positionalArguments().isEmpty()) {
         return QStringLiteral("unexpected argument '%1'; moji takes options only (see --help)")
@@ -199,7 +265,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const GameOptions options;
     options.AddTo(parser);
     if (!parser.parse(arguments))
-        return ParserError(parser);
+        return ParserError(parser, arguments, options);
 
     ParsedCommandLine parsed;
     if (parser.isSet(options.help)) {
@@ -213,7 +279,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
             kProgram + QStringLiteral(" ") + QStringLiteral(MOJI_VERSION) + QLatin1Char('\n');
         return parsed;
     }
-    if (const std::optional<QString> wrong = ReadOptions(parser, options, parsed.options))
+    if (const std::optional<QString> wrong =
+            ReadOptions(parser, options, arguments, parsed.options))
         return Error(*wrong);
     return parsed;
 }

@@ -9,6 +9,7 @@
 #include "app/choice_values.h"
 #include "history/history_location.h"
 #include "ranking/ranking_location.h"
+#include "ui/player_settings.h"
 
 const char kLevelKey[] = "deal/level";
 const char kFormKey[] = "deal/form";
@@ -33,6 +34,15 @@ void ReadChoice(const QSettings& settings, const char* key, const char* accepts,
         warnings.append(Unused(key, value, QString::fromUtf8(accepts)));
 }
 
+// The main window reads the on/off choices itself and leaves out a value it cannot read;
+// they are told here, once.
+void CheckSwitch(const QSettings& settings, const char* key, QStringList& warnings) {
+    const QString name = QString::fromLatin1(key);
+    if (settings.contains(name) && !SwitchValue(settings.value(name)))
+        warnings.append(Unused(key, settings.value(name).toString().trimmed(),
+                               QString::fromLatin1(kSwitchValues)));
+}
+
 }  // namespace
 
 StartDefaults ReadStartDefaults(const QSettings& settings) {
@@ -50,6 +60,8 @@ StartDefaults ReadStartDefaults(const QSettings& settings) {
             defaults.warnings.append(
                 Unused(kRankingFileKey, path, QStringLiteral("a file in an existing folder")));
     }
+    CheckSwitch(settings, kClearableOnlyKey, defaults.warnings);
+    CheckSwitch(settings, kExplainMistakesKey, defaults.warnings);
     return defaults;
 }
 

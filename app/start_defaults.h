@@ -22,7 +22,8 @@ struct StartDefaults {
 };
 
 // Reads the keys through `settings`, which falls back from the player's file to the
-// system-wide one by itself.
+// system-wide one by itself. The on/off choices the main window reads for itself
+// (deal/clearableOnly, help/explainMistakes) are only checked, for their warnings.
 StartDefaults ReadStartDefaults(const QSettings& settings);
 
 // `base` with every choice that `over` gives put in its place.

@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "app/command_line.h"
+#include "app/display_start.h"
 #include "app/language.h"
 #include "app/start_defaults.h"
 #include "core/module1.h"
@@ -21,13 +22,17 @@ int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& a
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     // A wrong option ends the run here, before Qt or any window starts.
-    const ParsedCommandLine commandLine = ParseCommandLine(ArgumentList(argc, argv));
+    const QStringList arguments = ArgumentList(argc, argv);
+    const ParsedCommandLine commandLine = ParseCommandLine(arguments);
     if (commandLine.outcome != ParsedCommandLine::Outcome::kRun)
         return ReportCommandLine(commandLine);
     // The names place an installed game's ranking in ~/.local/share/Velmora/moji.
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("moji"));
+    // No display, or a platform Qt does not have, ends the run in there with one line.
+    DisplayStartWatch displayWatch(arguments);
     QApplication app(argc, argv);
+    displayWatch.Started();
     // Lets the desktop match the window to its menu entry, and so to its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.moji"));
     // The desktop's language, or the one asked for on the command line; without Qt's own

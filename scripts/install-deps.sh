@@ -3,6 +3,10 @@
 # are missing: apt-get as root, through sudo otherwise. Safe to run again.
 #   scripts/install-deps.sh play   -- what building and starting the game needs
 #   scripts/install-deps.sh test   -- that, and what the tests, fuzzing and packaging use
+# While another package manager (an update in the background, a software centre) holds
+# apt's or dpkg's locks, it waits for them, two minutes at most, before giving up with a
+# line that says so. MOJI_APT_LOCKS (the lock files) and MOJI_APT_WAIT (seconds) are for
+# the script's own test (scripts/test-install-deps.sh).
 set -euo pipefail
 
 play_packages=(
@@ -41,6 +45,63 @@ else
     echo "These Debian packages are missing and neither root nor sudo is at hand: ${missing[*]}" >&2
     exit 1
 fi
+
+read -r -a apt_locks <<<"${MOJI_APT_LOCKS:-/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock \
+    /var/lib/apt/lists/lock /var/cache/apt/archives/lock}"
+lock_wait=${MOJI_APT_WAIT:-120}
+
+# The process holding a lock on the file (apt's and dpkg's fcntl locks and flock alike, as
+# /proc/locks lists them for everyone), or nothing. Lines of "->" are processes waiting.
+lock_holder() {
+    [ -e "$1" ] || return 0
+    local major minor inode
+    read -r major minor inode < <(stat -L -c '%Hd %Ld %i' "$1") || return 0
+    awk -v key="$(printf '%02x:%02x:%s' "$major" "$minor" "$inode")" \
+        '$2 != "->" { for (i = 3; i <= NF; i++) if ($i == key) { print $(i - 1); exit } }' \
+        /proc/locks 2>/dev/null || true
+}
+
+process_named() {
+    local name
+    name=$(cat "/proc/$1/comm" 2>/dev/null || true)
+    echo "process $1${name:+, $name}"
+}
+
+# Returns once no lock is held; ends the script when one stays held past the wait.
+wait_for_package_managers() {
+    local deadline=$((SECONDS + lock_wait)) told='' lock holder
+    while :; do
+        holder=
+        for lock in "${apt_locks[@]}"; do
+            holder=$(lock_holder "$lock")
+            [ -n "$holder" ] && break
+        done
+        [ -z "$holder" ] && return 0
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "install-deps.sh: another package manager ($(process_named "$holder")) still" \
+                "holds $lock after $lock_wait s; let it finish, then run this again" >&2
+            exit 1
+        fi
+        if [ -z "$told" ]; then
+            echo "Waiting for another package manager ($(process_named "$holder")) to let go" \
+                "of $lock..." >&2
+            told=1
+        fi
+        sleep 1
+    done
+}
+
+# apt-get once no other package manager runs; apt waits on its dpkg locks itself too, for
+# one that starts in between.
+apt_get() {
+    wait_for_package_managers
+    if ! "${as_root[@]}" apt-get -o DPkg::Lock::Timeout="$lock_wait" "$@"; then
+        echo "install-deps.sh: 'apt-get $1' failed (see above); if another package manager" \
+            "was running, let it finish, then run this again" >&2
+        exit 1
+    fi
+}
+
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${missing[@]}"

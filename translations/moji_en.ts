@@ -65,6 +65,10 @@
         <source>盤面の番号（1～999999）</source>
         <translation>Board number (1–999999)</translation>
     </message>
+    <message>
+        <source>1 から 999999 までの番号を入れてください。</source>
+        <translation>Type a number from 1 to 999999.</translation>
+    </message>
 </context>
 <context>
     <name>CoreTexts</name>

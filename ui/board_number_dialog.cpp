@@ -3,8 +3,10 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "generator/numbered_deal.h"
@@ -15,6 +17,29 @@ namespace {
 constexpr double kPointSize = 9;         // the size of the system's own dialogs
 constexpr double kNumberPointSize = 12;  // digits read out and typed by a whole class
 
+// Digits only, as many as are typed: a number too long is refused with the range, never
+// cut to one that fits, which would deal another board without a word.
+QLineEdit* NumberBox(Int32 preset, QWidget* parent) {
+    auto* box = new QLineEdit(QString::number(preset), parent);
+    box->setObjectName(QStringLiteral("boardNumber"));
+    box->setFont(JapaneseFont(kNumberPointSize));
+    box->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+    box->setInputMethodHints(Qt::ImhDigitsOnly);
+    // Room for seven digits, so that the one too many still shows.
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
+    box->selectAll();  // typing a number told by someone else replaces the old one
+    return box;
+}
+
+std::optional<Int32> BoardNumberIn(const QString& text) {
+    bool ok = false;
+    const qlonglong number = text.toLongLong(&ok);
+    if (!ok || !IsBoardNumber(number))
+        return std::nullopt;
+    return static_cast<Int32>(number);
+}
+
 }  // namespace
 
 BoardNumberDialog::BoardNumberDialog(Int32 preset, QWidget* parent) : QDialog(parent) {
@@ -22,32 +47,39 @@ BoardNumberDialog::BoardNumberDialog(Int32 preset, QWidget* parent) : QDialog(pa
     setWindowTitle(tr("番号で開始"));
     setFont(JapaneseFont(kPointSize));
 
-    number_ = new QSpinBox(this);
-    number_->setObjectName(QStringLiteral("boardNumber"));
-    number_->setFont(JapaneseFont(kNumberPointSize));
-    number_->setRange(kFirstBoardNumber, kLastBoardNumber);
-    number_->setValue(preset);
-    // A digit's room to spare, so that six digits never touch the arrows.
-    number_->setMinimumWidth(number_->sizeHint().width() +
-                             number_->fontMetrics().horizontalAdvance(QLatin1Char('0')));
-    number_->selectAll();  // typing a number told by someone else replaces the old one
+    box_ = NumberBox(preset, this);
+    refusal_ = new QLabel(tr("1 から 999999 までの番号を入れてください。"), this);
+    refusal_->setObjectName(QStringLiteral("boardNumberRange"));
+    QPalette warning = refusal_->palette();
+    warning.setColor(QPalette::WindowText, QColor(0xC0, 0x00, 0x00));
+    refusal_->setPalette(warning);
+    refusal_->hide();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("キャンセル"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &BoardNumberDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout;
-    form->addRow(tr("盤面の番号（1～999999）"), number_);
+    form->addRow(tr("盤面の番号（1～999999）"), box_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(refusal_);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-Int32 BoardNumberDialog::Number() const {
-    return number_->value();
+void BoardNumberDialog::accept() {
+    const std::optional<Int32> number = BoardNumberIn(box_->text());
+    if (!number) {
+        refusal_->show();
+        box_->selectAll();
+        box_->setFocus();
+        return;
+    }
+    number_ = *number;
+    QDialog::accept();
 }
 
 std::optional<Int32> AskBoardNumber(QWidget* parent, Int32 preset) {

@@ -1,5 +1,5 @@
-// The small dialog of 「番号で開始…」: the player types or steps to a board number, 1 to
-// 999999, and starts that board with OK, or leaves with キャンセル.
+// The small dialog of 「番号で開始…」: the player types a board number, 1 to 999999, and
+// starts that board with OK, or leaves with キャンセル.
 #pragma once
 
 #include <QDialog>
@@ -7,7 +7,8 @@
 
 #include "core/types.h"
 
-class QSpinBox;
+class QLabel;
+class QLineEdit;
 
 class BoardNumberDialog : public QDialog {
     Q_OBJECT
@@ -17,10 +18,17 @@ class BoardNumberDialog : public QDialog {
     // again at once).
     explicit BoardNumberDialog(Int32 preset, QWidget* parent = nullptr);
 
-    Int32 Number() const;
+    // The number OK took.
+    Int32 Number() const { return number_; }
+
+    // Takes only a board number: anything else in the box is refused with the range said
+    // under it, and the box stays open for the number to be typed again.
+    void accept() override;
 
   private:
-    QSpinBox* number_ = nullptr;
+    QLineEdit* box_ = nullptr;
+    QLabel* refusal_ = nullptr;
+    Int32 number_ = 0;
 };
 
 // Asks for a board number, modally; empty when the player cancels.

@@ -2,8 +2,19 @@
 // explanations and the main window's place; without a settings file nothing is kept.
 #pragma once
 
+#include <optional>
+
 class QSettings;
+class QVariant;
 class QWidget;
+
+extern const char kClearableOnlyKey[];    // deal/clearableOnly, also a school's default
+extern const char kExplainMistakesKey[];  // help/explainMistakes
+extern const char kSwitchValues[];        // what an on/off choice accepts, for a warning
+
+// An on/off choice as a settings file holds it: true or false (in any case), 1 or 0.
+// Nothing for any other value, which is then left out as if it were not set.
+std::optional<bool> SwitchValue(const QVariant& value);
 
 class PlayerSettings {
   public:

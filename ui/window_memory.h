@@ -10,9 +10,10 @@ class QWidget;
 // screen it stands on, and whether it is maximised or full screen.
 void RememberWindowPlace(QSettings& settings, const QWidget& window);
 
-// Before the window is first shown. With nothing kept, the window keeps the size it has
-// and the desktop places it; otherwise it takes the kept place on the kept screen, or
-// centred on the main screen when that one is gone, cut down to the screen's free area.
+// Before the window is first shown. With nothing kept, or a size no window can have, the
+// window keeps the size it has and the desktop places it; otherwise it takes the kept
+// place on the kept screen, or centred on the main screen when that one is gone or the
+// place lies on no screen, cut down to the screen's free area.
 void RestoreWindowPlace(const QSettings& settings, QWidget& window);
 
 // The kept place on a screen whose free area is `area`: on the same screen it is only

@@ -1,7 +1,7 @@
 // The program itself with good and bad options: the help and version on standard output
-// with status 0, a bad option as one line on standard error with status 2. The bad and the
-// help runs are given a display platform that does not exist, so that any window, or Qt's
-// start, would end them otherwise.
+// with status 0, a bad option as one line on standard error with status 2, no display as
+// one line with status 1. The bad and the help runs are given a display platform that
+// does not exist, so that any window, or Qt's start, would end them otherwise.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -16,7 +16,9 @@ struct ChildRun {
     QString err;
 };
 
-ChildRun RunMoji(const QStringList& arguments, const QString& platform, const QString& home) {
+// `environment` changes the variables: "NAME=value" sets one, "NAME" alone takes it away.
+ChildRun RunMoji(const QStringList& arguments, const QString& platform, const QString& home,
+                 const QStringList& environment = {}) {
     QProcess moji;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
@@ -24,6 +26,13 @@ ChildRun RunMoji(const QStringList& arguments, const QString& platform, const QS
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
     env.insert(QStringLiteral("XDG_CONFIG_DIRS"), home + QStringLiteral("/etc-xdg"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    for (const QString& change : environment) {
+        const QString name = change.section(QLatin1Char('='), 0, 0);
+        if (change.contains(QLatin1Char('=')))
+            env.insert(name, change.section(QLatin1Char('='), 1));
+        else
+            env.remove(name);
+    }
     moji.setProcessEnvironment(env);
     moji.start(QStringLiteral(MOJI_BINARY), arguments);
     ChildRun run;
@@ -81,6 +90,46 @@ TEST(MojiBinary, BadInputEndsWithTwoBeforeAnyWindow) {
         EXPECT_EQ(run.how, QProcess::NormalExit);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err, c.line);
+        EXPECT_EQ(run.out, QString());
+    }
+}
+
+// Without a display to open, or with a display platform Qt does not have, the run ends in
+// Qt's start with one line naming it, and status 1.
+TEST(MojiBinary, NoDisplayEndsWithOneLineAndOne) {
+    QTemporaryDir home;
+    const QStringList noSession = {QStringLiteral("WAYLAND_DISPLAY"),
+                                   QStringLiteral("XDG_SESSION_TYPE")};
+    const struct {
+        QStringList arguments;
+        QString platform;
+        QStringList environment;
+        QString line;  // its start, where Qt names its platforms after it
+    } cases[] = {
+        {{QStringLiteral("-platform"), QStringLiteral("bogus")},
+         QStringLiteral("offscreen"),
+         {},
+         QStringLiteral("moji: cannot start the display platform 'bogus'; the platforms are ")},
+        {{},
+         QStringLiteral("xcb"),
+         noSession + QStringList{QStringLiteral("DISPLAY=:4711")},
+         QStringLiteral("moji: cannot open the display ':4711'\n")},
+        {{QStringLiteral("-display"), QStringLiteral(":4712")},
+         QStringLiteral("xcb"),
+         noSession + QStringList{QStringLiteral("DISPLAY=:4711")},
+         QStringLiteral("moji: cannot open the display ':4712'\n")},
+        {{},
+         QStringLiteral("xcb"),
+         noSession + QStringList{QStringLiteral("DISPLAY")},
+         QStringLiteral("moji: cannot open a display: DISPLAY is not set\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        const ChildRun run = RunMoji(c.arguments, c.platform, home.path(), c.environment);
+        EXPECT_EQ(run.how, QProcess::NormalExit);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.startsWith(c.line)) << run.err.toStdString();
+        EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
         EXPECT_EQ(run.out, QString());
     }
 }

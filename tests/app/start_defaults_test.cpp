@@ -11,6 +11,7 @@
 #include "app/start_defaults.h"
 #include "history/history_location.h"
 #include "ranking/ranking_location.h"
+#include "ui/player_settings.h"
 
 namespace {
 
@@ -22,11 +23,20 @@ class StartDefaultsTest : public ::testing::Test {
         ASSERT_TRUE(scratch.isValid());
         QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
         QCoreApplication::setApplicationName(QStringLiteral("moji"));
+        UseFolders(QString());
+    }
+
+    // Folders of their own for one case of a table: QSettings keeps a file it has read and
+    // may take a rewritten file of the same size in the same instant for unchanged.
+    void UseFolders(const QString& suffix) {
+        suffix_ = suffix;
         QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, Folder("etc-xdg"));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder("home-config"));
     }
 
-    QString Folder(const char* name) const { return scratch.filePath(QLatin1String(name)); }
+    QString Folder(const char* name) const {
+        return scratch.filePath(QLatin1String(name) + suffix_);
+    }
 
     void Write(const char* folder, const QByteArray& text) {
         const QString dir = Folder(folder) + QStringLiteral("/Velmora");
@@ -41,6 +51,7 @@ class StartDefaultsTest : public ::testing::Test {
     QString ClassFile() const { return scratch.filePath(QStringLiteral("class.rnk")); }
 
     QTemporaryDir scratch;
+    QString suffix_;
 };
 
 TEST_F(StartDefaultsTest, TheSystemFileGivesTheDefaults) {
@@ -111,6 +122,59 @@ TEST_F(StartDefaultsTest, ValuesThatCannotBeUsedAreLeftOutWithAWarning) {
     EXPECT_TRUE(defaults.warnings[2].contains(QStringLiteral("ranking/file")));
     EXPECT_NE(ChooseStartRun(CommandLineOptions(), settings).rankingPath,
               Folder("gone") + QStringLiteral("/moji.rnk"));
+}
+
+// 解ける盤面だけ from either file: only true or false, 1 or 0, is read; any other value is
+// reported once and leaves it off, as the game starts.
+TEST_F(StartDefaultsTest, AnOnOffChoiceTakesTrueOrFalseOnly) {
+    const struct {
+        const char* value;
+        bool on;
+        bool warned;
+    } cases[] = {
+        {"true", true, false},  {"false", false, false}, {"1", true, false},   {"0", false, false},
+        {"True", true, false},  {"no", false, true},     {"off", false, true}, {"yes", false, true},
+        {"maybe", false, true}, {"2", false, true},      {"", false, true},
+    };
+    int n = 0;
+    for (const bool playerFile : {false, true}) {
+        for (const auto& c : cases) {
+            UseFolders(QStringLiteral("-%1").arg(++n));
+            SCOPED_TRACE(std::string(playerFile ? "player's file: " : "school's file: ") + c.value);
+            const QByteArray text = QByteArray("[deal]\nclearableOnly=") + c.value + "\n";
+            if (playerFile) {
+                WriteSystem("[deal]\nclearableOnly=true\n");
+                WritePlayer(text);
+            } else {
+                WriteSystem(text);
+                WritePlayer("");
+            }
+            QSettings settings;
+            EXPECT_EQ(PlayerSettings(&settings).ClearableOnly(), c.on);
+            const QStringList warnings = ReadStartDefaults(settings).warnings;
+            if (c.warned) {
+                ASSERT_EQ(warnings.size(), 1);
+                EXPECT_EQ(warnings[0], QStringLiteral("moji: settings: deal/clearableOnly=%1 "
+                                                      "is not used; it accepts true or false "
+                                                      "(1 or 0)")
+                                           .arg(QLatin1String(c.value)));
+            } else {
+                EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(StartDefaultsTest, TheMistakeExplanationsTakeTrueOrFalseOnly) {
+    WritePlayer("[help]\nexplainMistakes=no\n");
+    QSettings settings;
+    EXPECT_FALSE(PlayerSettings(&settings).ExplainMistakes());
+    const QStringList warnings = ReadStartDefaults(settings).warnings;
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("moji: settings: help/explainMistakes=no ")));
+    PlayerSettings(&settings).KeepExplainMistakes(true);
+    EXPECT_TRUE(PlayerSettings(&settings).ExplainMistakes());
+    EXPECT_TRUE(ReadStartDefaults(settings).warnings.isEmpty());
 }
 
 }  // namespace

@@ -5,14 +5,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
-#include <QSpinBox>
 #include <QTimer>
 #include <optional>
+#include <vector>
 
 #include "core/names.h"
 #include "generator/numbered_deal.h"
 #include "tests/ui/form1_fixture.h"
+#include "tests/ui/language_fixture.h"
 #include "tests/ui/modal_answerer.h"
+#include "tests/ui/numbered_board.h"
 #include "ui/board_number_dialog.h"
 #include "ui/board_number_view.h"
 #include "ui/form3.h"
@@ -21,29 +23,53 @@ namespace {
 
 const QString kTitle = QStringLiteral("Velmora　文字の式(Orvane)");
 
-// What a player does in the dialog: the text typed over the preset (none: leave it), and
-// which button is pressed.
+// What a player does in the dialog: numbers typed and refused by OK first, then the text
+// typed over the preset (none: leave it), and which button is pressed.
 struct DialogInput {
     std::optional<QString> typed;
     QDialogButtonBox::StandardButton button = QDialogButtonBox::Ok;
+    std::vector<QString> refused = {};
 };
+
+QLineEdit* NumberBox(QWidget& dialog) {
+    auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("boardNumber"));
+    EXPECT_NE(box, nullptr) << "not the board-number dialog";
+    return box;
+}
+
+QLabel* RangeLine(QWidget& dialog) {
+    return dialog.findChild<QLabel*>(QStringLiteral("boardNumberRange"));
+}
+
+// Types over what the box holds, as a player who selected it all.
+void TypeOver(QLineEdit& box, const QString& text) {
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClicks(&box, text);
+}
+
+void PressButton(QWidget& dialog, QDialogButtonBox::StandardButton button) {
+    QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(button), Qt::LeftButton);
+}
 
 // Answers the next modal dialog with `input`; notes the preset it opened with.
 class NumberAnswer {
   public:
     explicit NumberAnswer(DialogInput input) {
         answerer_.whileOpen = [this, input](QWidget& modal) {
-            auto* box = modal.findChild<QSpinBox*>(QStringLiteral("boardNumber"));
-            ASSERT_NE(box, nullptr) << "not the board-number dialog";
-            preset = box->value();
+            QLineEdit* box = NumberBox(modal);
+            ASSERT_NE(box, nullptr);
+            preset = box->text().toInt();
             title = modal.windowTitle();
-            if (input.typed) {
-                auto* line = box->findChild<QLineEdit*>();
-                line->selectAll();
-                QTest::keyClicks(line, *input.typed);
+            for (const QString& number : input.refused) {
+                TypeOver(*box, number);
+                PressButton(modal, QDialogButtonBox::Ok);
+                EXPECT_TRUE(modal.isVisible()) << number.toStdString() << " was taken";
+                EXPECT_TRUE(RangeLine(modal)->isVisible());
             }
-            auto* buttons = modal.findChild<QDialogButtonBox*>();
-            QTest::mouseClick(buttons->button(input.button), Qt::LeftButton);
+            if (input.typed)
+                TypeOver(*box, *input.typed);
+            PressButton(modal, input.button);
         };
     }
     int preset = -1;
@@ -52,16 +78,6 @@ class NumberAnswer {
   private:
     ModalAnswerer answerer_;
 };
-
-// Board `number` as the deal gives it at this level and form.
-Board NumberedBoard(Int32 number, Int16 level, Int16 form, bool clearableOnly = false) {
-    TestGame g;
-    g.module1.level = level;
-    g.module1.expressionForm = form;
-    g.board.rows = RowsForLevel(level);
-    DealNumberedBoard(g.game, number, clearableOnly);
-    return g.board;
-}
 
 TEST(BoardNumberDialog, ReturnsTheNumberOnOkAndNothingOnCancel) {
     const struct {
@@ -73,10 +89,14 @@ TEST(BoardNumberDialog, ReturnsTheNumberOnOkAndNothingOnCancel) {
         {"preset kept", 123456, {std::nullopt, QDialogButtonBox::Ok}, 123456},
         {"number typed", 1, {QStringLiteral("4242"), QDialogButtonBox::Ok}, 4242},
         {"last number", 5, {QStringLiteral("999999"), QDialogButtonBox::Ok}, 999999},
-        {"a seventh digit is refused",
+        {"out of range, then a board number",
          5,
-         {QStringLiteral("1234567"), QDialogButtonBox::Ok},
-         123456},
+         {QStringLiteral("999999"), QDialogButtonBox::Ok, {QStringLiteral("1000000")}},
+         999999},
+        {"out of range, then cancelled",
+         5,
+         {std::nullopt, QDialogButtonBox::Cancel, {QStringLiteral("0")}},
+         std::nullopt},
         {"cancelled", 77, {QStringLiteral("4242"), QDialogButtonBox::Cancel}, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -88,16 +108,49 @@ TEST(BoardNumberDialog, ReturnsTheNumberOnOkAndNothingOnCancel) {
     }
 }
 
-TEST(BoardNumberDialog, HoldsOnlyBoardNumbers) {
+// A number out of range is not cut to one in range, as a spin box would: the dialog says
+// the range, whole, in either language, and keeps the typed text for the next try.
+class BoardNumberRangeTest : public ::testing::TestWithParam<Language> {};
+
+TEST_P(BoardNumberRangeTest, ANumberOutOfRangeIsRefusedWithTheRange) {
+    const ScopedLanguage language(GetParam());
+    for (const char* typed : {"1000000", "0", "", "00", "99999999999999999999"}) {
+        SCOPED_TRACE(typed);
+        BoardNumberDialog dialog(5);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        EXPECT_FALSE(RangeLine(dialog)->isVisible()) << "said only once a number is refused";
+        TypeOver(*NumberBox(dialog), QString::fromLatin1(typed));
+        PressButton(dialog, QDialogButtonBox::Ok);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(NumberBox(dialog)->text(), QString::fromLatin1(typed));
+        QLabel* range = RangeLine(dialog);
+        ASSERT_TRUE(range->isVisible());
+        EXPECT_EQ(range->text(),
+                  InLanguage(GetParam(), "1 から 999999 までの番号を入れてください。",
+                             "Type a number from 1 to 999999."));
+        QCoreApplication::processEvents();
+        EXPECT_GE(range->width(), range->sizeHint().width());
+        EXPECT_TRUE(dialog.rect().contains(range->geometry()));
+
+        TypeOver(*NumberBox(dialog), QStringLiteral("999999"));
+        PressButton(dialog, QDialogButtonBox::Ok);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.Number(), 999999);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, BoardNumberRangeTest,
+                         ::testing::Values(Language::Japanese, Language::English));
+
+TEST(BoardNumberDialog, TakesDigitsOnly) {
     BoardNumberDialog dialog(1);
-    auto* box = dialog.findChild<QSpinBox*>(QStringLiteral("boardNumber"));
+    QLineEdit* box = NumberBox(dialog);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->minimum(), 1);
-    EXPECT_EQ(box->maximum(), 999999);
-    box->setValue(0);
-    EXPECT_EQ(dialog.Number(), 1);
-    box->setValue(1000000);
-    EXPECT_EQ(dialog.Number(), 999999);
+    EXPECT_EQ(box->text(), QStringLiteral("1"));
+    TypeOver(*box, QStringLiteral("-4 2x+"));
+    EXPECT_EQ(box->text(), QStringLiteral("42"));
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
     EXPECT_EQ(buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));
     EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
@@ -172,6 +225,19 @@ TEST_F(BoardNumberTest, CancelLeavesTheGameAsItWas) {
     }
     EXPECT_EQ(form->board().tagGrid, dealt);
     EXPECT_EQ(form->windowTitle(), title);
+}
+
+// Typed one digit too many, the number is refused, not cut to another board.
+TEST_F(BoardNumberTest, ANumberOutOfRangeDealsNoBoard) {
+    QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+    const TagGrid dealt = form->board().tagGrid;
+    const Int32 number = module1.boardNumber;
+    {
+        NumberAnswer answer({std::nullopt, QDialogButtonBox::Cancel, {QStringLiteral("1000000")}});
+        Choose("m1", QStringLiteral("m1e"));
+    }
+    EXPECT_EQ(form->board().tagGrid, dealt);
+    EXPECT_EQ(module1.boardNumber, number);
 }
 
 TEST_F(BoardNumberTest, WithClearableBoardsOnlyTheNumberDealsItsClearableBoard) {

@@ -2,7 +2,9 @@
 // deals nothing, and the check marks and the start button follow.
 #include <QTimer>
 
+#include "tests/support/clearing_moves.h"
 #include "tests/ui/form1_fixture.h"
+#include "tests/ui/numbered_board.h"
 
 namespace {
 
@@ -106,15 +108,22 @@ TEST_F(SettingsTest, ChoosingTheFormInForceDealsNothingAndLeavesTheButtonCaption
     EXPECT_EQ(Button("Command3")->text(), QStringLiteral("すべて"));
 }
 
+// Each deals a new board at 練習, in place of one with a move taken.
 TEST_F(SettingsTest, StartButtonAndStartItemDealAtTheLevelInForce) {
     Choose("m2", QStringLiteral("kyu_0"));
     for (const char* way : {"Command1", "m1a"}) {
         SCOPED_TRACE(way);
-        PressPair(0, 1);  // whatever the deal, a move or a withdrawn pick
+        const auto pair = PlayablePair(form->board());
+        ASSERT_TRUE(pair.has_value());
+        PressPair(pair->first, pair->second);
+        ASSERT_EQ(form->board().moveCounter, 2);
+        const Int32 before = module1.boardNumber;
         if (QLatin1String(way) == QLatin1String("Command1"))
             QTest::mouseClick(Button("Command1"), Qt::LeftButton);
         else
             Choose("m1", QStringLiteral("m1a"));
+        EXPECT_NE(module1.boardNumber, before);
+        EXPECT_EQ(form->board().tagGrid, NumberedBoard(module1.boardNumber, 1, 0).tagGrid);
         EXPECT_EQ(form->board().moveCounter, 1);
         EXPECT_EQ(form->board().rows, 3);
         EXPECT_EQ(VisibleBlocks(*this), 12);

@@ -2,10 +2,12 @@
 // in the middle of the green, the View menu's zoom and full screen, help and results at the
 // main window's factor, and the window's place kept from one run to the next.
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <optional>
 
 #include "tests/ui/form1_fixture.h"
 #include "tests/ui/keyboard_fixture.h"
@@ -366,6 +368,50 @@ TEST_F(WindowMemoryTest, ASizeLargerThanTheScreenIsCutDownToIt) {
     auto window = Run();
     EXPECT_TRUE(area.contains(window->geometry()));
     EXPECT_EQ(window->size(), area.size());
+}
+
+// A crafted or damaged file: a size no window can have opens the window as a first run
+// does, a place on no screen keeps only its size, and the place kept at the end is the
+// window's own.
+TEST_F(WindowMemoryTest, APlaceOnNoScreenOrOfNoPossibleSizeIsNotTaken) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    const struct {
+        const char* geometry;
+        int left;                   // as the file is read
+        std::optional<QSize> size;  // none: the size of a first run
+    } cases[] = {
+        {"@Rect(-2147483648 -2147483648 -99999 600)", -2147483647 - 1, std::nullopt},
+        {"@Rect(2147483000 2147483000 800 600)", 2147483000, std::nullopt},
+        {"@Rect(0 0 0 600)", 0, std::nullopt},
+        {"@Rect(-2147483648 0 700 560)", -2147483647 - 1, QSize(700, 560)},
+        {"@Rect(100000 100000 700 560)", 100000, QSize(700, 560)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.geometry);
+        {
+            QFile file(settings.fileName());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray("[window]\ngeometry=") + c.geometry +
+                       "\nscreen=" + screen->name().toUtf8() + "\n");
+        }
+        settings.sync();
+        ASSERT_EQ(settings.value(QStringLiteral("window/geometry")).toRect().left(), c.left);
+        auto window = Run();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        EXPECT_TRUE(area.contains(window->geometry()));
+        if (c.size) {
+            EXPECT_EQ(window->size(), *c.size);
+            EXPECT_EQ(window->geometry().center(), area.center());
+        } else {
+            EXPECT_EQ(window->centralWidget()->size(), QSize(597, 540));
+        }
+        const QRect shown = window->geometry();
+        Leave(*window);
+        settings.sync();
+        EXPECT_EQ(settings.value(QStringLiteral("window/geometry")).toRect(), shown);
+    }
 }
 
 TEST(WindowPlaceTest, AWindowOfAScreenNoLongerThereIsCentredOnAnother) {
