@@ -73,10 +73,38 @@ bool NoConstantLeft(const Board& board, int j) {
     return excluded.count() == 2 * m;
 }
 
-// The candidate in entry j is refused beside the accepted group in entry i when, in forms 0
-// and 1, both have the same sum A + B; in form 2, the same product A x B; in every form, the
-// same constant C; and in mixed mode also when the candidate's C is group i's sum or product.
-bool RefusedBy(const Board& board, int i, int j, Int16 groupForm, bool mixed) {
+// The k of an answer that reads "kx" alone (a form-0 sum, a form-2 product, a form-3
+// constant), 0 for one that carries a constant (form 1) or reads 0 (a form-0 sum of 0):
+// no other group's answer can read as either of those.
+Int16 LoneTermAnswer(Int16 groupForm, const GroupNumbers& g) {
+    switch (groupForm) {
+        case 0:
+            return static_cast<Int16>(g.a + g.b);
+        case 2:
+            return static_cast<Int16>(g.a * g.b);
+        case 3:
+            return g.c;
+    }
+    return 0;
+}
+
+// The candidate in entry j with the "kx" answer it would show.
+struct Candidate {
+    int j;
+    Int16 groupForm;
+    Int16 loneTerm;
+};
+
+// The candidate is refused beside the accepted group in entry i when, in forms 0 and 1, both
+// have the same sum A + B; in form 2, the same product A x B; in every form, the same
+// constant C; and in mixed mode also when the candidate's C is group i's sum or product.
+// Those never compare a form-0 sum with a form-2 product or a form-3 constant, so in mixed
+// mode the candidate is also refused when it would show group i's answer: a press of its
+// expression with group i's answer block would be refused as a mistake.
+bool RefusedBy(const Board& board, int i, const Candidate& candidate, const GroupArray& loneTerms,
+               bool mixed) {
+    const int j = candidate.j;
+    const Int16 groupForm = candidate.groupForm;
     Int16 sum = board.groupSum[j];
     Int16 constant = board.groupConstant[j];
     bool sameSum = (groupForm == 0 || groupForm == 1) && sum == board.groupSum[i];
@@ -84,14 +112,16 @@ bool RefusedBy(const Board& board, int i, int j, Int16 groupForm, bool mixed) {
     bool sameConstant = constant == board.groupConstant[i];
     bool constantTaken =
         mixed && (constant == board.groupSum[i] || constant == board.groupProduct[i]);
-    return sameSum || sameProduct || sameConstant || constantTaken;
+    bool answerTaken = mixed && candidate.loneTerm != 0 && candidate.loneTerm == loneTerms[i];
+    return sameSum || sameProduct || sameConstant || constantTaken || answerTaken;
 }
 
 // The pick counter serves as the retry flag, so a finished deal leaves no pick pending.
-void CheckUniqueness(Board& board, int j, Int16 groupForm, bool mixed) {
+void CheckUniqueness(Board& board, const Candidate& candidate, const GroupArray& loneTerms,
+                     bool mixed) {
     board.pickCount = 0;
-    for (int i = 1; i < j; ++i)
-        if (RefusedBy(board, i, j, groupForm, mixed))
+    for (int i = 1; i < candidate.j; ++i)
+        if (RefusedBy(board, i, candidate, loneTerms, mixed))
             board.pickCount = 1;
 }
 
@@ -101,18 +131,22 @@ void StoreCandidate(Board& board, int j, const GroupNumbers& g) {
     board.groupConstant[j] = g.c;
 }
 
-// A refused candidate is drawn again with the same groupForm.
-GroupNumbers DrawAcceptedNumbers(GameContext& game, int j, Int16 groupForm) {
+// A refused candidate is drawn again with the same groupForm. Entry j of loneTerms gets the
+// accepted group's "kx" answer, for the groups after it.
+GroupNumbers DrawAcceptedNumbers(GameContext& game, int j, Int16 groupForm, GroupArray& loneTerms) {
     const NumberRange range = RangeFor(game.module1);
     const bool mixed = IsMixed(game.module1);
     GroupNumbers g;
+    Candidate candidate{j, groupForm, 0};
     do {
         g.a = DrawNumber(game.random, range);
         g.b = DrawNumber(game.random, range);
         g.c = DrawNumber(game.random, range);
         StoreCandidate(game.board, j, g);
-        CheckUniqueness(game.board, j, groupForm, mixed);
+        candidate.loneTerm = LoneTermAnswer(groupForm, g);
+        CheckUniqueness(game.board, candidate, loneTerms, mixed);
     } while (game.board.pickCount != 0);
+    loneTerms[j] = candidate.loneTerm;
     return g;
 }
 
@@ -162,13 +196,14 @@ bool DealGroups(GameContext& game) {
     const Int16 rows = game.board.rows;
     const bool mixed = IsMixed(game.module1);
     Int16 groupForm = game.module1.expressionForm;
+    GroupArray loneTerms;
     for (int j = 1; j <= rows; ++j) {
         if (mixed) {
             groupForm = static_cast<Int16>(Floor(game.random.NextDraw(), 4));
             if (NoConstantLeft(game.board, j))
                 return false;
         }
-        const GroupNumbers g = DrawAcceptedNumbers(game, j, groupForm);
+        const GroupNumbers g = DrawAcceptedNumbers(game, j, groupForm, loneTerms);
         PlaceGroup(game, j, rows, groupForm, g);
     }
     return true;

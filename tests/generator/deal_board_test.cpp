@@ -175,16 +175,19 @@ TEST(DealBoardScripted, Form1TextDrawFollowsTheCell) {
 }
 
 // Mixed mode: a form draw per group, the wide range, and the refusals (same sum, product or
-// constant, a constant equal to a sum or product) against earlier groups of any form. Group 2 may share group 1's C as its sum, so both groups' answers
-// read 4x, but not its sum; group 3 may not take group 2's product as its C.
+// constant, a constant equal to a sum or product) against earlier groups of any form. Group 2
+// may not take group 1's C, nor its sum, nor group 1's C as its own sum, which would show
+// group 1's answer 4x. Group 3 may not take group 2's product as its C, nor group 1's product,
+// nor a product that shows group 2's answer -4x or group 1's 4x.
 TEST(DealBoardScripted, MixedModeComparesAcrossForms) {
     SmallDeal deal(kMixedForm);
     DealScript s;
     constexpr int m = 15;
     s.Form(3).Numbers(3, 14, 4, m).Cell(0, 0, 3).Cell(0, 1, 3).Cell(0, 2, 3).Cell(1, 0, 3);
     s.Form(0).Numbers(1, 3, 4, m).Numbers(2, 15, 5, m).Numbers(1, 3, -9, m);
-    s.Cell(1, 1, 3).Cell(1, 2, 3).Cell(2, 0, 3).Cell(2, 1, 3);
-    s.Form(2).Numbers(2, -5, 3, m).Numbers(6, 7, 8, m).Numbers(-2, 5, 8, m);
+    s.Numbers(-1, -3, -9, m).Cell(1, 1, 3).Cell(1, 2, 3).Cell(2, 0, 3).Cell(2, 1, 3);
+    s.Form(2).Numbers(2, -5, 3, m).Numbers(6, 7, 8, m).Numbers(1, -4, 8, m).Numbers(2, 2, 8, m);
+    s.Numbers(-2, 5, 8, m);
     s.Cell(2, 2, 3).Raw(0.1).Cell(3, 0, 3).Cell(3, 1, 3).Raw(0.6).Cell(3, 2, 3);
     deal.random.Add(s.draws);
 
@@ -195,10 +198,10 @@ TEST(DealBoardScripted, MixedModeComparesAcrossForms) {
                        {{0, 1}, {-1, u"␣4x"}},
                        {{0, 2}, {1, u"␣12x÷␣3□"}},
                        {{1, 0}, {-1, u"␣4x"}},
-                       {{1, 1}, {2, u"␣x+3x"}},
-                       {{1, 2}, {-2, u"␣4x"}},
-                       {{2, 0}, {2, u"␣x+3x"}},
-                       {{2, 1}, {-2, u"␣4x"}},
+                       {{1, 1}, {2, u"-x-3x"}},
+                       {{1, 2}, {-2, u"-4x"}},
+                       {{2, 0}, {2, u"-x-3x"}},
+                       {{2, 1}, {-2, u"-4x"}},
                        {{2, 2}, {3, u"-2x×␣5"}},
                        {{3, 0}, {-3, u"-10x"}},
                        {{3, 1}, {3, u"-2×␣5x"}},

@@ -205,6 +205,17 @@ class Checker {
         if (Mixed() && (board_.groupConstant[j] == board_.groupSum[i] ||
                         board_.groupConstant[j] == board_.groupProduct[i]))
             Fault(pair + ": C of the later is an earlier sum or product");
+        const std::u16string* answer = AnswerOf(j);
+        if (answer && AnswerOf(i) && *answer == *AnswerOf(i))
+            Fault(pair + " both show " + Utf8(*answer));
+    }
+
+    // The text of the group's first answer block; CheckGroup has seen both read alike.
+    const std::u16string* AnswerOf(int j) const {
+        const DealtGroup& g = groups_[static_cast<std::size_t>(j)];
+        if (g.answers.empty())
+            return nullptr;
+        return &board_.textGrid[g.answers[0].column][g.answers[0].row];
     }
 
     const Board& board_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "core/names.h"
@@ -11,23 +12,10 @@
 #include "generator/numbered_deal.h"
 #include "generator/solve_board.h"
 #include "tests/generator/dealt_board_checks.h"
+#include "tests/generator/numbered_game.h"
 #include "tests/support/fakes.h"
 
 namespace {
-
-// A game whose own random source is empty: a numbered deal that drew from it would throw.
-struct NumberedGame : TestGame {
-    NumberedGame(Int16 level, Int16 form) { SetChoice(level, form); }
-    void SetChoice(Int16 level, Int16 form) {
-        module1.level = level;
-        module1.expressionForm = form;
-        board.rows = RowsForLevel(level);
-    }
-    void Deal(Int32 number, bool clearableOnly = false) {
-        window.ClearCalls();
-        DealNumberedBoard(game, number, clearableOnly);
-    }
-};
 
 // FNV-1a over the tags and texts of the cells in play: any moved or changed block shows.
 std::string Fingerprint(const Board& board) {
@@ -107,6 +95,10 @@ TEST(DealNumberedBoard, PinnedNumbersDealTheirBoards) {
         {999999, 4, 1, false, "dc7853ea799ca6b1"},
         {999999, 3, 4, true, "7710baa1a2fb0ffe"},
         {500000, 2, 4, false, "8f48f6c7fddb6c5f"},
+        {1, 3, 4, false, "ef48131ab6a4f3e1"},
+        // `--level 3 --form 4 --board 1`: until two groups had to show different answers,
+        // its group 12 read -3x-8x, worth -11x as group 4's -121x÷11 is.
+        {1, 4, 4, false, "3b58510189a9b011"},
         // Boards dealt again before one was proven: the second and third deals are pinned too.
         {194, 4, 1, false, "22bbe44ffb1b94c1"},
         {194, 4, 1, true, "0e777bb1f87d7f5b"},
@@ -137,6 +129,27 @@ TEST(DealNumberedBoard, PinnedNumberOneAtPracticeLevel) {
               "-2: x | -3: 4x | -2: x | -1: 7x\n"
               "3: 2x+2x | 1: 2x+5x | 3: 2x+2x | -1: 7x\n"
               "2: 2x-x | 2: 2x-x | 1: 2x+5x | -3: 4x\n");
+}
+
+// `moji --level 3 --form 4 --board 1`, the board where two groups once shared -11x: now only
+// group 4's answer blocks read -11x, and group 12, drawn again, has an answer of its own.
+TEST(DealNumberedBoard, PinnedNumberOneAtHardestLevelInMixedMode) {
+    NumberedGame g(4, kMixedForm);
+    g.Deal(1);
+    std::multiset<std::string> minusElevenX;
+    std::multiset<std::string> group12;
+    for (int c = 0; c <= 3; ++c)
+        for (int r = 0; r < g.board.rows; ++r) {
+            const Int16 tag = g.board.tagGrid[c][r];
+            const std::string text = Utf8(g.board.textGrid[c][r]);
+            if (text == "-11x")
+                minusElevenX.insert(std::to_string(tag));
+            if (tag == 12 || tag == -12)
+                group12.insert(std::to_string(tag) + ":" + text);
+        }
+    EXPECT_EQ(minusElevenX, (std::multiset<std::string>{"-4", "-4"}));
+    EXPECT_EQ(group12,
+              (std::multiset<std::string>{"12: 13x+14x", "12: 13x+14x", "-12: 27x", "-12: 27x"}));
 }
 
 // The board in front, the level before and the deals in between change nothing.
