@@ -1,5 +1,7 @@
 #include "ranking/file_calls.h"
 
+#include <QByteArray>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/xattr.h>
@@ -40,6 +42,10 @@ int SystemFileCalls::Lstat(const char* path, struct stat* status) {
 
 int SystemFileCalls::Flock(int fd, int operation) {
     return Restarted([&] { return ::flock(fd, operation); });
+}
+
+int SystemFileCalls::Fcntl(int fd, int command, struct flock* lock) {
+    return Restarted([&] { return ::fcntl(fd, command, lock); });
 }
 
 ssize_t SystemFileCalls::Pread(int fd, void* buffer, std::size_t count, off_t offset) {
@@ -96,4 +102,20 @@ void FileHandle::Reset() {
     if (fd_ >= 0)
         calls_->Close(fd_);
     fd_ = -1;
+}
+
+bool WriteAll(FileCalls& calls, int fd, const QByteArray& bytes, off_t offset) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            calls.Pwrite(fd, bytes.constData() + done,
+                         static_cast<std::size_t>(bytes.size() - done), offset + done);
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
 }

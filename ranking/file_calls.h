@@ -2,10 +2,13 @@
 // stop a save at any one of them as a killed game would; and a handle closing through them.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
+
+class QByteArray;
 
 class FileCalls {
   public:
@@ -17,6 +20,8 @@ class FileCalls {
     virtual int Fstat(int fd, struct stat* status) = 0;
     virtual int Lstat(const char* path, struct stat* status) = 0;
     virtual int Flock(int fd, int operation) = 0;
+    // fcntl with one of the record-lock commands (F_OFD_SETLK, F_OFD_GETLK, ...).
+    virtual int Fcntl(int fd, int command, struct flock* lock) = 0;
     virtual ssize_t Pread(int fd, void* buffer, std::size_t count, off_t offset) = 0;
     virtual ssize_t Pwrite(int fd, const void* buffer, std::size_t count, off_t offset) = 0;
     virtual int Ftruncate(int fd, off_t length) = 0;
@@ -39,6 +44,7 @@ class SystemFileCalls : public FileCalls {
     int Fstat(int fd, struct stat* status) override;
     int Lstat(const char* path, struct stat* status) override;
     int Flock(int fd, int operation) override;
+    int Fcntl(int fd, int command, struct flock* lock) override;
     ssize_t Pread(int fd, void* buffer, std::size_t count, off_t offset) override;
     ssize_t Pwrite(int fd, const void* buffer, std::size_t count, off_t offset) override;
     int Ftruncate(int fd, off_t length) override;
@@ -72,3 +78,7 @@ class FileHandle {
     FileCalls* calls_ = nullptr;
     int fd_ = -1;
 };
+
+// Writes all of `bytes` at `offset` of `fd`, in as many writes as it takes; false with errno
+// set when a write fails or makes no progress (ENOSPC then).
+bool WriteAll(FileCalls& calls, int fd, const QByteArray& bytes, off_t offset = 0);

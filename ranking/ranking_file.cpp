@@ -56,18 +56,25 @@ void RankingFile::LoadRanking(RankingTable& table) {
 
 // The records are written over the old bytes in one write within the file's first page,
 // which a killed game either made or did not. Nothing is cut, so the file never shrinks and
-// what follows record 75 stays; a write that fails puts the old bytes back.
+// what follows record 75 stays; a write that fails puts back the old bytes it replaced.
 SaveOutcome RankingFile::WriteOver(int fd, const QByteArray& records, const QByteArray& before) {
     const ssize_t written =
         calls_.Pwrite(fd, records.constData(), static_cast<std::size_t>(records.size()), 0);
     if (written == records.size())
         return calls_.Fdatasync(fd) == 0 ? SaveOutcome::Saved : OutcomeOfWriteError(errno);
     const int error = written < 0 ? errno : ENOSPC;
-    const QByteArray old = before.left(records.size());
-    calls_.Pwrite(fd, old.constData(), static_cast<std::size_t>(old.size()), 0);
-    if (before.size() < records.size())
-        calls_.Ftruncate(fd, before.size());
+    // A write that failed outright changed nothing.
+    if (written > 0 && !PutBack(fd, before, written))
+        return SaveOutcome::LeftMixed;
     return OutcomeOfWriteError(error);
+}
+
+// The old bytes over the first `overwritten`, the file cut back to its old length where the
+// write made it longer, and all of it on the disk; false when any of that fails.
+bool RankingFile::PutBack(int fd, const QByteArray& before, qsizetype overwritten) {
+    return WriteAll(calls_, fd, before.left(overwritten)) &&
+           (before.size() >= overwritten || calls_.Ftruncate(fd, before.size()) == 0) &&
+           calls_.Fdatasync(fd) == 0;
 }
 
 // A new file in the old one's place where it can carry everything the old one had, else,
@@ -83,7 +90,7 @@ SaveOutcome RankingFile::Rewrite(const Records& records) {
     if (!ReadUpTo(calls_, lock.Fd(), wholeFits ? status.st_size : kRankingBytes, before))
         return OutcomeOfWriteError(errno);
     const QByteArray made = records(before);
-    RemoveLeftOverReplacements(calls_, path_, lock.HoldsLockFile());
+    RemoveLeftOverReplacements(calls_, path_, lock.ShutsOutOthers());
     if (wholeFits && ReplacementKeepsAll(calls_, lock.Fd(), status) &&
         ReplaceWhole(calls_, path_, status, made + before.mid(kRankingBytes)))
         return SaveOutcome::Saved;

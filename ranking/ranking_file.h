@@ -31,8 +31,10 @@ class RankingFile {
 
     // Under the lock, reads the table from the file as it is now, applies `change` and
     // writes all 75 records, then closes the file. Bytes after record 75 are kept, the
-    // file keeps its owner, group and mode, and it is never left shorter, less readable or
-    // mixed. Says whether the records were kept, and why not.
+    // file keeps its owner, group and mode, and it is never left shorter or less readable.
+    // Nor is it left mixed, unless a write over it failed and even putting the old bytes
+    // back failed, which is told as LeftMixed. Says whether the records were kept, and why
+    // not.
     SaveOutcome SaveRanking(const Change& change);
 
     // Writes all 75 records as empty records, then closes the file; as saving does.
@@ -55,6 +57,7 @@ class RankingFile {
     // Under the lock: puts the records made from the file's present bytes in place.
     SaveOutcome Rewrite(const Records& records);
     SaveOutcome WriteOver(int fd, const QByteArray& records, const QByteArray& before);
+    bool PutBack(int fd, const QByteArray& before, qsizetype overwritten);
 
     QString path_;
     std::unique_ptr<SystemFileCalls> systemCalls_;

@@ -1,5 +1,5 @@
 // The lock that lets one game at a time rewrite "moji.rnk" when several share it (two windows,
-// or a class on a shared folder), and the lock file beside it for games that look for that.
+// or a class on a shared folder), taken so that older copies of the game wait for it as well.
 #pragma once
 
 #include <QByteArray>
@@ -7,15 +7,27 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+
 #include "ranking/file_calls.h"
+#include "ranking/lock_file.h"
+#include "ranking/record_lock.h"
+#include "ranking/retrying.h"
 #include "ranking/save_outcome.h"
 
 class RankingLock {
   public:
-    // Waits a short, bounded time for the lock on the ranking at `rankingPath` and opens
-    // the file under it, for reading and writing; a file another game put in its place
-    // meanwhile is the one locked. A lock file that no live game holds is taken over,
-    // whoever left it; where none can be made or opened the game goes without.
+    // Waits a short, bounded time for the lock on the ranking at `rankingPath` and opens the
+    // file under it, for reading and writing; a file another game put in its place meanwhile
+    // is the one locked.
+    //
+    // What decides is the ranking's write lock, which only a player who may write the file can
+    // take. The locks that older copies take (flock on the file and on the lock file beside
+    // it), which a player who may only read the file can hold as well, are taken too but
+    // waited on only as long as an older copy's save lasts. Where no write lock can be had
+    // (the filesystem takes none, or someone holds a read lock on the file) the lock file
+    // decides, and where none can be made or opened flock on the file; where nothing of that
+    // works either, the game saves unlocked, as a game alone there would.
     RankingLock(FileCalls& calls, const QString& rankingPath);
     ~RankingLock();
     RankingLock(const RankingLock&) = delete;
@@ -27,21 +39,23 @@ class RankingLock {
     // The locked ranking file and its status when it was locked.
     int Fd() const { return ranking_.Fd(); }
     const struct stat& Status() const { return status_; }
-    // Whether the lock file is held too, so that no game of any kind is saving.
-    bool HoldsLockFile() const { return hint_.IsOpen(); }
+    // Whether a lock that decides is held, so that no other game of this kind is saving.
+    bool ShutsOutOthers() const { return shutsOutOthers_; }
 
   private:
-    void TakeLockFile();
-    void LockRanking();
-    bool WaitFor(int fd);
+    bool LockOnce();
+    bool TakeTheOtherLocks(int fd, RecordLock record);
+    bool StillInPlace(struct stat& status);
+    RecordLock WaitForWriteLock(int fd);
+    LockFile::Try TakeLockFile(Retrying& limit, std::chrono::milliseconds staleAfter);
+    int TakeFlock(int fd, Retrying& limit);
 
     FileCalls& calls_;
     QByteArray rankingPath_;
-    QByteArray lockPath_;
-    qint64 deadline_ = 0;  // milliseconds since the epoch
-    FileHandle hint_;
-    struct stat hintStatus_ {};
+    Retrying deadline_;
+    LockFile lockFile_;
     FileHandle ranking_;
     struct stat status_ {};
+    bool shutsOutOthers_ = false;
     SaveOutcome refusal_ = SaveOutcome::Saved;
 };

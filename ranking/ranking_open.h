@@ -16,6 +16,11 @@
 FileHandle OpenRegularFile(FileCalls& calls, const QByteArray& path, int flags, mode_t mode,
                            struct stat& status);
 
+// Whether the two statuses are of one file.
+inline bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 struct OpenedRanking {
     FileHandle file;
     struct stat status {};

@@ -10,43 +10,47 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <ctime>
+#include <optional>
 
 #include "ranking/ranking_open.h"
+#include "ranking/record_lock.h"
 
 namespace {
 
 constexpr mode_t kModeBits = 07777;
-// No save takes a second; a replacement older than this was left by a game that died.
-constexpr std::time_t kLeftOverSeconds = 5;
-const QLatin1String kSuffix(".XXXXXX");
+// What a save puts after the ranking's name for its new file: no one names a file so, and
+// the six letters and digits that mkostemp puts in place of the X make it a name of its own.
+const QLatin1String kMarker(".moji-saving-");
+constexpr int kRandomLength = 6;
 
-// The six letters and digits that mkostemp puts in place of the X.
 bool IsReplacementName(const QString& name, const QString& rankingName) {
-    if (name.size() != rankingName.size() + kSuffix.size() || !name.startsWith(rankingName) ||
-        name.at(rankingName.size()) != QLatin1Char('.'))
+    const QString prefix = rankingName + kMarker;
+    if (name.size() != prefix.size() + kRandomLength || !name.startsWith(prefix))
         return false;
-    for (int i = rankingName.size() + 1; i < name.size(); ++i) {
-        const QChar c = name.at(i);
-        if (c.unicode() > 0x7F || !c.isLetterOrNumber())
+    for (int i = prefix.size(); i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
             return false;
     }
     return true;
 }
 
-bool WriteAll(FileCalls& calls, int fd, const QByteArray& bytes) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = calls.Pwrite(fd, bytes.constData() + done,
-                                       static_cast<std::size_t>(bytes.size() - done), done);
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        done += n;
-    }
-    return true;
+// Against another game taking it for one left over: a write lock, which only the saver can
+// take on its own file, or flock where the filesystem takes no record locks.
+void LockAgainstRemoval(FileCalls& calls, int fd) {
+    if (TryWriteLock(calls, fd) == RecordLock::Unsupported)
+        calls.Flock(fd, LOCK_EX | LOCK_NB);
+}
+
+// Whether a save that is still running holds the file open as `fd`; where neither lock
+// can tell, only when this game cannot say that no other save runs.
+bool InUse(FileCalls& calls, int fd, bool othersShutOut) {
+    const std::optional<short> lock = ConflictingLock(calls, fd);
+    if (lock)
+        return *lock != F_UNLCK;
+    if (calls.Flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return false;
+    return errno == EWOULDBLOCK || !othersShutOut;
 }
 
 // Owner and group first: a change of owner clears the set-id bits of the mode.
@@ -80,12 +84,11 @@ bool ReplacementKeepsAll(FileCalls& calls, int fd, const struct stat& status) {
 
 bool ReplaceWhole(FileCalls& calls, const QString& path, const struct stat& status,
                   const QByteArray& bytes) {
-    QByteArray name = QFile::encodeName(path) + QByteArray(kSuffix.data(), kSuffix.size());
+    QByteArray name = QFile::encodeName(path + kMarker) + QByteArray(kRandomLength, 'X');
     FileHandle made(calls, calls.MakeTemporary(name.data()));
     if (!made.IsOpen())
         return false;
-    // Locked, so that no other game takes it for one left over by a game that died.
-    calls.Flock(made.Fd(), LOCK_EX | LOCK_NB);
+    LockAgainstRemoval(calls, made.Fd());
     if (TakeOverOwnerAndMode(calls, made.Fd(), status) && WriteAll(calls, made.Fd(), bytes) &&
         calls.Fdatasync(made.Fd()) == 0 &&
         calls.Rename(name.constData(), QFile::encodeName(path).constData()) == 0)
@@ -94,29 +97,29 @@ bool ReplaceWhole(FileCalls& calls, const QString& path, const struct stat& stat
     return false;
 }
 
-void RemoveLeftOverReplacements(FileCalls& calls, const QString& path, bool holdsLockFile) {
+// Only a regular file of this player's with no other name, which no save holds: never
+// another player's file, whatever its name, nor one that another game of this player's is
+// still writing.
+void RemoveLeftOverReplacements(FileCalls& calls, const QString& path, bool othersShutOut) {
     const QFileInfo ranking(path);
     const QString rankingName = ranking.fileName();
     const QDir folder = ranking.absoluteDir();
     const QStringList names =
-        folder.entryList({rankingName + QStringLiteral(".??????")},
-                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        folder.entryList({rankingName + kMarker + QString(kRandomLength, QLatin1Char('?'))},
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot |
+                             QDir::CaseSensitive);
     for (const QString& name : names) {
         if (!IsReplacementName(name, rankingName))
             continue;
         const QByteArray leftOver = QFile::encodeName(folder.filePath(name));
         struct stat status {};
         if (calls.Lstat(leftOver.constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
-            status.st_nlink != 1)
+            status.st_nlink != 1 || status.st_uid != geteuid())
             continue;
-        if (!holdsLockFile && std::time(nullptr) - status.st_mtime < kLeftOverSeconds)
-            continue;
-        // One that cannot be opened is another player's: no game of this kind is saving
-        // while this one holds the lock, so it is not in use by one.
         struct stat opened {};
         FileHandle file = OpenRegularFile(calls, leftOver, O_RDONLY, 0, opened);
-        if (file.IsOpen() &&
-            (opened.st_ino != status.st_ino || calls.Flock(file.Fd(), LOCK_EX | LOCK_NB) != 0))
+        if (!file.IsOpen() || !SameFile(opened, status) || opened.st_uid != geteuid() ||
+            InUse(calls, file.Fd(), othersShutOut))
             continue;
         calls.Unlink(leftOver.constData());
     }

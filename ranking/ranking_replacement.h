@@ -20,8 +20,8 @@ bool ReplacementKeepsAll(FileCalls& calls, int fd, const struct stat& status);
 bool ReplaceWhole(FileCalls& calls, const QString& path, const struct stat& status,
                   const QByteArray& bytes);
 
-// Removes the replacements ("moji.rnk.XXXXXX") that a game killed in a save left beside
-// `path`; call it under the lock. A left-over that is still locked is in use; one made by
-// another kind of game is only taken for left over when the lock file is held as well, or
-// when it is older than any save takes.
-void RemoveLeftOverReplacements(FileCalls& calls, const QString& path, bool holdsLockFile);
+// Removes the new files ("moji.rnk.moji-saving-XXXXXX") that this player's games killed in a
+// save left beside `path`; call it under the lock. One still locked is in use; where the
+// filesystem cannot tell, one is taken for left over only when `othersShutOut`, the lock
+// held keeping every other game of this kind from saving.
+void RemoveLeftOverReplacements(FileCalls& calls, const QString& path, bool othersShutOut);

@@ -9,6 +9,7 @@ enum class SaveOutcome {
     DiskFull,           // no room on the disk, or over the size the system allows
     Busy,               // another game held the ranking for longer than a save takes
     NotAFile,           // a link, a pipe or a folder stands in the file's place
+    LeftMixed,          // a write over the file failed and its old bytes could not be put back
     Failed,             // any other error of the system
 };
 

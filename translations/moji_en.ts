@@ -257,6 +257,10 @@
         <translation>The results could not be cleared.
 %1</translation>
     </message>
+    <message>
+        <source>成績のファイルが一部だけ書き換わったままかもしれません。</source>
+        <translation>The results file may have been left partly rewritten.</translation>
+    </message>
 </context>
 <context>
     <name>GameRecorder</name>

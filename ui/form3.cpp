@@ -246,6 +246,8 @@ QString Form3::Reason(SaveOutcome outcome) {
             return tr("ほかのゲームが保存中です。");
         case SaveOutcome::NotAFile:
             return tr("成績のファイルが普通のファイルではありません。");
+        case SaveOutcome::LeftMixed:
+            return tr("成績のファイルが一部だけ書き換わったままかもしれません。");
         case SaveOutcome::Saved:
         case SaveOutcome::Failed:
             break;

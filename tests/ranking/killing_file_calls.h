@@ -31,6 +31,10 @@ class KillingFileCalls : public SystemFileCalls {
         Step("Lstat");
         return SystemFileCalls::Lstat(path, status);
     }
+    int Fcntl(int fd, int command, struct flock* lock) override {
+        Step("Fcntl");
+        return SystemFileCalls::Fcntl(fd, command, lock);
+    }
     int Flock(int fd, int operation) override {
         Step("Flock");
         return SystemFileCalls::Flock(fd, operation);
