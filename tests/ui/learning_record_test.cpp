@@ -123,7 +123,7 @@ TEST_F(RecordTest, HowAGameEndedIsRecordedOnceItEnds) {
         QFile::remove(HistoryPath());
         DealAndLay(7, kBoard);
         c.play(*this);
-        const std::vector<GameRow> games = Games();
+        const std::vector<GameRow> games = EndedGames();
         if (!c.ending) {
             EXPECT_THAT(games, IsEmpty());
             continue;
@@ -140,7 +140,7 @@ TEST_F(RecordTest, SearchAndTheClearableChoiceAreRecordedWithTheGame) {
     PressPair(BlockIndex(0, 0), BlockIndex(0, 1));
     Choose("m5", QStringLiteral("m5a"));
     QTest::mouseClick(Button("Command1"), Qt::LeftButton);
-    const std::vector<GameRow> games = Games();
+    const std::vector<GameRow> games = EndedGames();
     ASSERT_THAT(games, SizeIs(1));
     EXPECT_TRUE(games[0].searchUsed);
     EXPECT_TRUE(games[0].clearableOnly);
