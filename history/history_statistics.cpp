@@ -36,9 +36,11 @@ bool TallyGames(const QSqlDatabase& db, std::map<std::pair<int, int>, Tally>& ta
                 QSqlError& error) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(
-        QStringLiteral("SELECT level, form, ending = :cleared, seconds FROM games"
-                       " WHERE ending NOT IN (:playing, :interrupted) ORDER BY id"));
+    if (!q.prepare(QStringLiteral("SELECT level, form, ending = :cleared, seconds FROM games"
+                                  " WHERE ending NOT IN (:playing, :interrupted) ORDER BY id"))) {
+        error = q.lastError();
+        return false;
+    }
     q.bindValue(QStringLiteral(":cleared"), EndingCode(GameEnding::Cleared));
     q.bindValue(QStringLiteral(":playing"), InPlayCode());
     q.bindValue(QStringLiteral(":interrupted"), EndingCode(GameEnding::Interrupted));
@@ -67,7 +69,7 @@ bool ReadWrongExpressions(const QSqlDatabase& db, std::vector<WrongExpression>& 
                           QSqlError& error) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
+    const bool prepared = q.prepare(QStringLiteral(
         "SELECT text, answer, sum(n) AS total FROM ("
         " SELECT first_text AS text, first_answer AS answer, count(*) AS n FROM mistakes"
         "  WHERE reason = :tags AND first_answer <> '' GROUP BY first_text, first_answer"
@@ -75,6 +77,10 @@ bool ReadWrongExpressions(const QSqlDatabase& db, std::vector<WrongExpression>& 
         " SELECT second_text, second_answer, count(*) FROM mistakes"
         "  WHERE reason = :tags AND second_answer <> '' GROUP BY second_text, second_answer)"
         " GROUP BY text, answer ORDER BY total DESC, text LIMIT :shown"));
+    if (!prepared) {
+        error = q.lastError();
+        return false;
+    }
     q.bindValue(QStringLiteral(":tags"), ReasonCode(PickRefusal::Tags));
     q.bindValue(QStringLiteral(":shown"), kWrongExpressionsShown);
     q.exec();

@@ -168,8 +168,9 @@ void StatisticsWindow::MakeControls() {
 
 // A record that cannot be read is said so, never shown as an empty one.
 void StatisticsWindow::Reload() {
-    figures_ = db_->Open(false) ? ReadFigures(db_->Connection()) : RecordFigures();
-    readProblem_ = db_->Problem() ? db_->Problem() : figures_.problem;
+    const bool open = db_->Open(false);
+    figures_ = open ? ReadFigures(db_->Connection()) : RecordFigures();
+    readProblem_ = open ? figures_.problem : db_->Problem();
     ShowFigures();
 }
 
