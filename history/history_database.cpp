@@ -51,13 +51,32 @@ const char kUpsertGame[] =
     " feedback = excluded.feedback, undos = excluded.undos, restarts = excluded.restarts,"
     " moves = excluded.moves, ranked = excluded.ranked";
 
+// A game's row again, over the row its deal wrote.
+const char kUpdateGame[] =
+    "UPDATE games SET started_at = ?, level = ?, form = ?, board_number = ?,"
+    " clearable_only = ?, seconds = ?, ending = ?, search_used = ?, feedback = ?, undos = ?,"
+    " restarts = ?, moves = ?, ranked = ? WHERE game = ?";
+
 const char kInsertMistake[] =
     "INSERT INTO mistakes (game, move, first_text, first_answer, second_text, second_answer,"
     " reason) VALUES (?, ?, ?, ?, ?, ?, ?)";
 
-// The error of a transaction: the statement's own, or the commit's.
-QSqlError ErrorOf(const QSqlQuery& query, const QSqlDatabase& db) {
-    return query.lastError().isValid() ? query.lastError() : db.lastError();
+// Every column of a game's row but its key, in the order both statements name them, from
+// placeholder `first` on.
+void BindGame(QSqlQuery& q, const GameRow& row, const QString& ending, int first) {
+    q.bindValue(first, Text(row.startedAt.toString(Qt::ISODate)));
+    q.bindValue(first + 1, row.level);
+    q.bindValue(first + 2, row.form);
+    q.bindValue(first + 3, row.boardNumber);
+    q.bindValue(first + 4, row.clearableOnly ? 1 : 0);
+    q.bindValue(first + 5, row.seconds);
+    q.bindValue(first + 6, ending);
+    q.bindValue(first + 7, row.searchUsed ? 1 : 0);
+    q.bindValue(first + 8, row.feedbackOn ? 1 : 0);
+    q.bindValue(first + 9, row.undos);
+    q.bindValue(first + 10, row.restarts);
+    q.bindValue(first + 11, row.moves);
+    q.bindValue(first + 12, row.ranked ? 1 : 0);
 }
 
 }  // namespace
@@ -144,11 +163,11 @@ HistoryDatabase::OpenState HistoryDatabase::TryOpen() {
     if (migrated == MigrationResult::Failed)
         return Classify(migrationError);
     open_ = true;
-    if (Prepare())
+    QSqlError prepareError;
+    if (Prepare(prepareError))
         return OpenState::Open;
     open_ = false;
-    return Classify(upsertGame_->lastError().isValid() ? upsertGame_->lastError()
-                                                       : insertMistake_->lastError());
+    return Classify(prepareError);
 }
 
 HistoryDatabase::OpenState HistoryDatabase::Classify(const QSqlError& error) {
@@ -158,12 +177,20 @@ HistoryDatabase::OpenState HistoryDatabase::Classify(const QSqlError& error) {
     return OpenState::Refused;
 }
 
-bool HistoryDatabase::Prepare() {
+bool HistoryDatabase::Prepare(QSqlError& error) {
     QSqlDatabase db = Connection();
     upsertGame_ = std::make_unique<QSqlQuery>(db);
+    updateGame_ = std::make_unique<QSqlQuery>(db);
     insertMistake_ = std::make_unique<QSqlQuery>(db);
-    return upsertGame_->prepare(QString::fromLatin1(kUpsertGame)) &&
-           insertMistake_->prepare(QString::fromLatin1(kInsertMistake));
+    for (auto [query, statement] :
+         {std::pair{upsertGame_.get(), kUpsertGame}, std::pair{updateGame_.get(), kUpdateGame},
+          std::pair{insertMistake_.get(), kInsertMistake}}) {
+        if (!query->prepare(QString::fromLatin1(statement))) {
+            error = query->lastError();
+            return false;
+        }
+    }
+    return true;
 }
 
 // A row still in play belongs to a game whose program ended before the game did. Another
@@ -179,6 +206,7 @@ void HistoryDatabase::MarkInterruptedGames() {
 
 void HistoryDatabase::CloseConnection() {
     upsertGame_.reset();
+    updateGame_.reset();
     insertMistake_.reset();
     open_ = false;
     if (QSqlDatabase::contains(connectionName_)) {
@@ -230,22 +258,21 @@ HistoryDatabase::Outcome HistoryDatabase::RunAlone(QSqlQuery& query) {
     return IsDamageCode(error.nativeErrorCode()) ? Outcome::Damaged : Outcome::Failed;
 }
 
+// A game's end goes into the row its deal wrote, which is cheaper than the insertion that
+// would find it there; the row is inserted only where there is none (the deal's row went
+// with a damaged file, or a caller writes a game that ended at once).
 HistoryDatabase::Outcome HistoryDatabase::WriteGameNow(const GameRow& row, bool inPlay) {
+    if (!inPlay) {
+        QSqlQuery& update = *updateGame_;
+        BindGame(update, row, EndingCode(row.ending), 0);
+        update.bindValue(13, Text(row.game));
+        const Outcome outcome = RunAlone(update);
+        if (outcome != Outcome::Written || update.numRowsAffected() > 0)
+            return outcome;
+    }
     QSqlQuery& q = *upsertGame_;
     q.bindValue(0, Text(row.game));
-    q.bindValue(1, Text(row.startedAt.toString(Qt::ISODate)));
-    q.bindValue(2, row.level);
-    q.bindValue(3, row.form);
-    q.bindValue(4, row.boardNumber);
-    q.bindValue(5, row.clearableOnly ? 1 : 0);
-    q.bindValue(6, row.seconds);
-    q.bindValue(7, inPlay ? InPlayCode() : EndingCode(row.ending));
-    q.bindValue(8, row.searchUsed ? 1 : 0);
-    q.bindValue(9, row.feedbackOn ? 1 : 0);
-    q.bindValue(10, row.undos);
-    q.bindValue(11, row.restarts);
-    q.bindValue(12, row.moves);
-    q.bindValue(13, row.ranked ? 1 : 0);
+    BindGame(q, row, inPlay ? InPlayCode() : EndingCode(row.ending), 1);
     return RunAlone(q);
 }
 
@@ -328,26 +355,23 @@ bool HistoryDatabase::DropGame(const QString& game) {
 // Rows kept from earlier writes go first, in their order; a kept row of a damaged file
 // goes into the new one like any other.
 HistoryDatabase::Outcome HistoryDatabase::FlushPending() {
-    while (!pendingGames_.empty()) {
-        const PendingGame& next = pendingGames_.front();
-        const Outcome outcome = WriteGameNow(next.row, next.inPlay);
-        if (outcome != Outcome::Written && outcome != Outcome::Refused)
-            return outcome;
-        pendingGames_.erase(pendingGames_.begin());
-    }
-    while (!pendingMistakes_.empty()) {
-        const Outcome outcome = WriteMistakeNow(pendingMistakes_.front());
-        if (outcome != Outcome::Written && outcome != Outcome::Refused)
-            return outcome;
-        pendingMistakes_.erase(pendingMistakes_.begin());
-    }
-    while (!pendingDrops_.empty()) {
-        const Outcome outcome = DropGameNow(pendingDrops_.front());
-        if (outcome != Outcome::Written && outcome != Outcome::Refused)
-            return outcome;
-        pendingDrops_.erase(pendingDrops_.begin());
-    }
-    return Outcome::Written;
+    const auto flush = [](auto& rows, auto writeNow) {
+        for (; !rows.empty(); rows.erase(rows.begin())) {
+            const Outcome outcome = writeNow(rows.front());
+            if (outcome != Outcome::Written && outcome != Outcome::Refused)
+                return outcome;
+        }
+        return Outcome::Written;
+    };
+    Outcome outcome = flush(pendingGames_, [this](const PendingGame& game) {
+        return WriteGameNow(game.row, game.inPlay);
+    });
+    if (outcome == Outcome::Written)
+        outcome =
+            flush(pendingMistakes_, [this](const MistakeRow& m) { return WriteMistakeNow(m); });
+    if (outcome == Outcome::Written)
+        outcome = flush(pendingDrops_, [this](const QString& game) { return DropGameNow(game); });
+    return outcome;
 }
 
 bool HistoryDatabase::Clear() {
@@ -363,7 +387,7 @@ bool HistoryDatabase::Clear() {
         problem_ = {};
         return true;
     }
-    problem_ = ProblemOf(ErrorOf(query, db), path_);
+    problem_ = ProblemOf(query.lastError().isValid() ? query.lastError() : db.lastError(), path_);
     db.rollback();
     return false;
 }

@@ -80,7 +80,7 @@ class HistoryDatabase {
     OpenState TryOpen();
     OpenState Classify(const QSqlError& error);
     void CloseConnection();
-    bool Prepare();
+    bool Prepare(QSqlError& error);
     void MarkInterruptedGames();
     Outcome WriteGameNow(const GameRow& row, bool inPlay);
     Outcome WriteMistakeNow(const MistakeRow& row);
@@ -99,6 +99,7 @@ class HistoryDatabase {
     bool swept_ = false;        // the games left in play by earlier runs are marked
     bool damagedKept_ = false;  // a damaged file that could not be moved aside: never used
     std::unique_ptr<QSqlQuery> upsertGame_;
+    std::unique_ptr<QSqlQuery> updateGame_;
     std::unique_ptr<QSqlQuery> insertMistake_;
     std::vector<PendingGame> pendingGames_;
     std::vector<MistakeRow> pendingMistakes_;
