@@ -91,7 +91,8 @@ class HistoryDatabase {
     void KeepGame(const GameRow& row, bool inPlay);
     template <typename WriteNow, typename Keep>
     bool WriteOrKeep(WriteNow writeNow, Keep keep);
-    bool Failed(const QSqlQuery& query);
+    template <typename Row>
+    std::vector<Row> ReadRows(const char* select, Row (*rowOf)(const QSqlQuery&));
 
     QString path_;
     QString connectionName_;

@@ -9,8 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcessEnvironment>
-#include <QTemporaryDir>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -197,8 +195,6 @@ const PlantedExportCase kPlantedExports[] = {
      [](const QString& name, const QString&) { Plant(Planted::OtherUsersFile, name, {}); }, false},
 };
 
-const char kExportsVariable[] = "MOJI_TEST_EXPORTS";
-
 QString CaseDir(const QString& base, std::size_t i, bool atMistakes) {
     return QStringLiteral("%1/%2-%3").arg(base).arg(i).arg(atMistakes ? "mistakes" : "games");
 }
@@ -206,30 +202,25 @@ QString CaseDir(const QString& base, std::size_t i, bool atMistakes) {
 // The player exports as the user nobody into a sticky folder open to all, where root
 // planted each thing at one of the two names beforehand.
 TEST(HistoryExport, WhatLiesAtEitherNameIsNeverFollowedNorHalfReplaced) {
-    if (geteuid() == 0) {
-        QTemporaryDir base(QStringLiteral("/tmp/moji-exports-XXXXXX"));
-        ASSERT_TRUE(base.isValid());
-        ASSERT_EQ(chmod(QFile::encodeName(base.path()).constData(), 0755), 0);
+    const PreparedFolder prepared = FolderPreparedByRoot([](const QString& base) {
         for (std::size_t i = 0; i < std::size(kPlantedExports); ++i) {
             for (bool atMistakes : {false, true}) {
-                const QString dir = CaseDir(base.path(), i, atMistakes);
+                const QString dir = CaseDir(base, i, atMistakes);
                 ASSERT_EQ(mkdir(QFile::encodeName(dir).constData(), 01777), 0);
                 ASSERT_EQ(chmod(QFile::encodeName(dir).constData(), 01777), 0);
                 const QString games = dir + QStringLiteral("/record.csv");
                 kPlantedExports[i].plant(atMistakes ? MistakesPathFor(games) : games,
                                          dir + QStringLiteral("/victim"));
-                if (HasFatalFailure())
+                if (testing::Test::HasFatalFailure())
                     return;
             }
         }
-        QProcessEnvironment environment;
-        environment.insert(QLatin1String(kExportsVariable), base.path());
-        RanAsUnprivilegedUser(environment);
+    });
+    if (prepared.done)
         return;
-    }
-    const QString base = qEnvironmentVariable(kExportsVariable);
-    if (base.isEmpty())
+    if (prepared.path.isEmpty())
         GTEST_SKIP() << "only root can plant other users' files";
+    const QString& base = prepared.path;
     ScratchRecord scratch;
     HistoryDatabase db(scratch.Path());
     ASSERT_TRUE(db.WriteGame(Game(1)));

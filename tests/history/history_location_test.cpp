@@ -10,8 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcessEnvironment>
-#include <QTemporaryDir>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,8 +20,6 @@
 #include "tests/support/unprivileged_user.h"
 
 namespace {
-
-const char kPlacesVariable[] = "MOJI_TEST_PLACES";
 
 // Run as root on the program's folder, which exists, is root's and has mode 0755.
 using Prepare = std::function<void(const QString& programDir)>;
@@ -100,25 +96,20 @@ QString ProgramDir(const QString& places, std::size_t i) {
 }
 
 TEST(HistoryLocation, TheRecordIsThePlayersOwnForEachWayTheGameIsKept) {
-    if (geteuid() == 0) {
-        QTemporaryDir places(QStringLiteral("/tmp/moji-places-XXXXXX"));
-        ASSERT_TRUE(places.isValid());
-        ASSERT_EQ(chmod(QFile::encodeName(places.path()).constData(), 0755), 0);
+    const PreparedFolder prepared = FolderPreparedByRoot([](const QString& places) {
         for (std::size_t i = 0; i < std::size(kPlaces); ++i) {
             SCOPED_TRACE(kPlaces[i].what);
-            ASSERT_TRUE(QDir().mkpath(ProgramDir(places.path(), i)));
-            Own(QFileInfo(ProgramDir(places.path(), i)).path(), 0, 0, 0755);
-            Own(ProgramDir(places.path(), i), 0, 0, 0755);
-            kPlaces[i].prepare(ProgramDir(places.path(), i));
+            ASSERT_TRUE(QDir().mkpath(ProgramDir(places, i)));
+            Own(QFileInfo(ProgramDir(places, i)).path(), 0, 0, 0755);
+            Own(ProgramDir(places, i), 0, 0, 0755);
+            kPlaces[i].prepare(ProgramDir(places, i));
         }
-        QProcessEnvironment environment;
-        environment.insert(QLatin1String(kPlacesVariable), places.path());
-        RanAsUnprivilegedUser(environment);
+    });
+    if (prepared.done)
         return;
-    }
-    const QString places = qEnvironmentVariable(kPlacesVariable);
-    if (places.isEmpty())
+    if (prepared.path.isEmpty())
         GTEST_SKIP() << "only root can prepare the folders of several users";
+    const QString& places = prepared.path;
     const QString dataDir = places + QStringLiteral("/data/Velmora/moji");
     for (std::size_t i = 0; i < std::size(kPlaces); ++i) {
         const PlaceCase& c = kPlaces[i];

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <utility>
 
 #include <pwd.h>
@@ -83,4 +84,31 @@ inline bool RanAsUnprivilegedUser(const QProcessEnvironment& extra = QProcessEnv
         << "the case did not run as the user nobody:\n"
         << output.toStdString();
     return true;
+}
+
+// A case that needs files of several owners. Run as root, this makes a scratch folder under
+// /tmp that others may enter, lets `prepare` fill it, runs the case again as the user nobody
+// and answers `done`: the case is over. Run so, it answers the folder's path. Run by
+// anyone else, it answers neither, and the case can only be skipped.
+struct PreparedFolder {
+    bool done = false;
+    QString path;
+};
+
+inline PreparedFolder FolderPreparedByRoot(const std::function<void(const QString&)>& prepare) {
+    static const char variable[] = "MOJI_TEST_PREPARED_FOLDER";
+    if (geteuid() != 0)
+        return {false, qEnvironmentVariable(variable)};
+    QTemporaryDir folder(QStringLiteral("/tmp/moji-prepared-XXXXXX"));
+    EXPECT_TRUE(folder.isValid());
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                             QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
+                                             QFile::ExeGroup);
+    prepare(folder.path());
+    if (!testing::Test::HasFatalFailure()) {
+        QProcessEnvironment environment;
+        environment.insert(QLatin1String(variable), folder.path());
+        RanAsUnprivilegedUser(environment);
+    }
+    return {true, QString()};
 }
