@@ -258,12 +258,12 @@ QString StatisticsWindow::DefaultChooser(const QString& suggested) {
                                         QFileDialog::DontConfirmOverwrite);
 }
 
-// A record that cannot be read is not written out as an empty one.
+// A record that cannot be read is not written out as an empty one. The figures' reading
+// has shown whether its queries work; whether it still opens is asked again.
 void StatisticsWindow::ExportClicked() {
-    Reload();
-    if (readProblem_) {
-        Warn(tr("学習の記録を読めないので、書き出せません。%1")
-                 .arg(RecordProblemText(readProblem_)));
+    const RecordProblem unreadable = db_->Open(false) ? readProblem_ : db_->Problem();
+    if (unreadable) {
+        Warn(tr("学習の記録を読めないので、書き出せません。%1").arg(RecordProblemText(unreadable)));
         return;
     }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
