@@ -1,5 +1,6 @@
 #include "app/start_defaults.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -84,13 +85,13 @@ StartRun ChooseStartRun(const CommandLineOptions& commandLine, const QSettings& 
         std::fprintf(stderr, "%s\n", warning.toLocal8Bit().constData());
     StartRun run;
     run.choices = Overridden(defaults.choices, commandLine.choices);
-    const QString usualRankingPath = DefaultRankingPath();
     if (!commandLine.rankingPath.isEmpty())
         run.rankingPath = commandLine.rankingPath;
     else if (!defaults.rankingPath.isEmpty())
         run.rankingPath = defaults.rankingPath;
     else
-        run.rankingPath = usualRankingPath;
-    run.historyPath = HistoryPathBeside(usualRankingPath);
+        run.rankingPath = DefaultRankingPath();
+    run.historyPath =
+        DefaultHistoryPath(IsInstalledProgram(QCoreApplication::applicationDirPath()));
     return run;
 }

@@ -31,9 +31,8 @@ StartChoices Overridden(const StartChoices& base, const StartChoices& over);
 
 // What the run starts with: the command line over the settings, the settings over the
 // game's own start, and the ranking in its usual place unless one of them names a file.
-// The learning record stays where the usual ranking lies, so that a class's shared ranking
-// does not gather every player's record. Settings that cannot be used are reported on
-// standard error and left out.
+// The learning record is the player's own wherever the ranking lies (history_location.h).
+// Settings that cannot be used are reported on standard error and left out.
 struct StartRun {
     StartChoices choices;
     QString rankingPath;

@@ -1,14 +1,16 @@
 #include "history/history_database.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
 
+#include <algorithm>
+
 #include "history/history_schema.h"
+#include "history/record_files.h"
 
 namespace {
 
@@ -49,16 +51,32 @@ const char kUpsertGame[] =
     " feedback = excluded.feedback, undos = excluded.undos, restarts = excluded.restarts,"
     " moves = excluded.moves, ranked = excluded.ranked";
 
+// A game's row again, over the row its deal wrote.
+const char kUpdateGame[] =
+    "UPDATE games SET started_at = ?, level = ?, form = ?, board_number = ?,"
+    " clearable_only = ?, seconds = ?, ending = ?, search_used = ?, feedback = ?, undos = ?,"
+    " restarts = ?, moves = ?, ranked = ? WHERE game = ?";
+
 const char kInsertMistake[] =
     "INSERT INTO mistakes (game, move, first_text, first_answer, second_text, second_answer,"
     " reason) VALUES (?, ?, ?, ?, ?, ?, ?)";
 
-// Another name beside the file that no earlier damaged file took.
-QString FreeName(const QString& base) {
-    QString name = base;
-    for (int i = 2; QFileInfo::exists(name); ++i)
-        name = base + QStringLiteral("-%1").arg(i);
-    return name;
+// Every column of a game's row but its key, in the order both statements name them, from
+// placeholder `first` on.
+void BindGame(QSqlQuery& q, const GameRow& row, const QString& ending, int first) {
+    q.bindValue(first, Text(row.startedAt.toString(Qt::ISODate)));
+    q.bindValue(first + 1, row.level);
+    q.bindValue(first + 2, row.form);
+    q.bindValue(first + 3, row.boardNumber);
+    q.bindValue(first + 4, row.clearableOnly ? 1 : 0);
+    q.bindValue(first + 5, row.seconds);
+    q.bindValue(first + 6, ending);
+    q.bindValue(first + 7, row.searchUsed ? 1 : 0);
+    q.bindValue(first + 8, row.feedbackOn ? 1 : 0);
+    q.bindValue(first + 9, row.undos);
+    q.bindValue(first + 10, row.restarts);
+    q.bindValue(first + 11, row.moves);
+    q.bindValue(first + 12, row.ranked ? 1 : 0);
 }
 
 }  // namespace
@@ -78,24 +96,40 @@ HistoryDatabase::~HistoryDatabase() {
 }
 
 bool HistoryDatabase::Open(bool create) {
-    if (open_)
-        return true;
-    if (path_.isEmpty() || (!create && !QFileInfo::exists(path_)))
+    if (!open_ && !OpenFile(create))
         return false;
-    return OpenConnection(create);
+    if (create && !swept_) {
+        swept_ = true;
+        MarkInterruptedGames();
+    }
+    return true;
 }
 
-bool HistoryDatabase::OpenConnection(bool create) {
-    if (create)
-        QDir().mkpath(QFileInfo(path_).absolutePath());
+// Nothing is opened that is not a regular file of this user's: SQLite would follow a link,
+// wait forever on a pipe, and write another player's record.
+bool HistoryDatabase::OpenFile(bool create) {
+    problem_ = {};
+    if (path_.isEmpty())
+        return false;
+    if (damagedKept_) {
+        problem_ = {RecordFault::DamagedKept, QDir::toNativeSeparators(path_)};
+        return false;
+    }
+    problem_ = CheckRecordFiles(path_);
+    if (problem_ || (!create && !QFileInfo::exists(path_)))
+        return false;
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (create && !QDir().mkpath(folder)) {
+        problem_ = {RecordFault::FolderNotWritable, QDir::toNativeSeparators(folder)};
+        return false;
+    }
     for (int attempt = 0; attempt < 2; ++attempt) {
         const OpenState state = TryOpen();
         if (state == OpenState::Open)
             return true;
         CloseConnection();
-        if (state == OpenState::Refused)
+        if (state == OpenState::Refused || !MoveDamagedFileAside())
             return false;
-        MoveDamagedFileAside();
     }
     return false;
 }
@@ -106,45 +140,73 @@ HistoryDatabase::OpenState HistoryDatabase::TryOpen() {
     db.setDatabaseName(path_);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db.open())
-        return OpenState::Refused;
+        return Classify(db.lastError());
     QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return Classify(query.lastError());
     // A newer program's file is not even switched to WAL mode, which changes its header.
-    if (query.exec(QStringLiteral("PRAGMA user_version")) && query.next() &&
-        query.value(0).toInt() > CurrentSchemaVersion())
+    if (query.value(0).toInt() > CurrentSchemaVersion()) {
+        problem_ = {RecordFault::NewerProgram, QDir::toNativeSeparators(path_)};
         return OpenState::Refused;
+    }
     // Readers and the writer of another game do not wait for each other in WAL mode;
     // NORMAL keeps the file whole and saves a flush per transaction.
     if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) ||
         !query.exec(QStringLiteral("PRAGMA synchronous = NORMAL")))
-        return ClassifyFailure(query.lastError().nativeErrorCode());
-    const MigrationResult migrated = MigrateSchema(db);
-    if (migrated == MigrationResult::NewerFile)
+        return Classify(query.lastError());
+    QSqlError migrationError;
+    const MigrationResult migrated = MigrateSchema(db, &migrationError);
+    if (migrated == MigrationResult::NewerFile) {
+        problem_ = {RecordFault::NewerProgram, QDir::toNativeSeparators(path_)};
         return OpenState::Refused;
-    if (migrated == MigrationResult::Failed) {
-        query.exec(QStringLiteral("SELECT count(*) FROM games"));
-        return ClassifyFailure(query.lastError().nativeErrorCode());
     }
+    if (migrated == MigrationResult::Failed)
+        return Classify(migrationError);
     open_ = true;
-    if (Prepare())
+    QSqlError prepareError;
+    if (Prepare(prepareError))
         return OpenState::Open;
     open_ = false;
-    return ClassifyFailure(upsertGame_->lastError().nativeErrorCode());
+    return Classify(prepareError);
 }
 
-HistoryDatabase::OpenState HistoryDatabase::ClassifyFailure(const QString& nativeErrorCode) {
-    return IsDamageCode(nativeErrorCode) ? OpenState::Damaged : OpenState::Refused;
+HistoryDatabase::OpenState HistoryDatabase::Classify(const QSqlError& error) {
+    if (IsDamageCode(error.nativeErrorCode()))
+        return OpenState::Damaged;
+    problem_ = ProblemOf(error, path_);
+    return OpenState::Refused;
 }
 
-bool HistoryDatabase::Prepare() {
+bool HistoryDatabase::Prepare(QSqlError& error) {
     QSqlDatabase db = Connection();
     upsertGame_ = std::make_unique<QSqlQuery>(db);
+    updateGame_ = std::make_unique<QSqlQuery>(db);
     insertMistake_ = std::make_unique<QSqlQuery>(db);
-    return upsertGame_->prepare(QString::fromLatin1(kUpsertGame)) &&
-           insertMistake_->prepare(QString::fromLatin1(kInsertMistake));
+    for (auto [query, statement] :
+         {std::pair{upsertGame_.get(), kUpsertGame}, std::pair{updateGame_.get(), kUpdateGame},
+          std::pair{insertMistake_.get(), kInsertMistake}}) {
+        if (!query->prepare(QString::fromLatin1(statement))) {
+            error = query->lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+// A row still in play belongs to a game whose program ended before the game did. Another
+// game playing at this moment completes its row as before when it ends. Should the marking
+// fail, the rows still read as interrupted.
+void HistoryDatabase::MarkInterruptedGames() {
+    QSqlQuery query(Connection());
+    query.prepare(QStringLiteral("UPDATE games SET ending = ? WHERE ending = ?"));
+    query.addBindValue(EndingCode(GameEnding::Interrupted));
+    query.addBindValue(InPlayCode());
+    query.exec();
 }
 
 void HistoryDatabase::CloseConnection() {
     upsertGame_.reset();
+    updateGame_.reset();
     insertMistake_.reset();
     open_ = false;
     if (QSqlDatabase::contains(connectionName_)) {
@@ -163,18 +225,19 @@ QSqlDatabase HistoryDatabase::Connection() const {
 }
 
 // The damaged file keeps its bytes under a dated name, with its journal files, so that
-// nothing the player did is thrown away; the record starts again in a new file.
-void HistoryDatabase::MoveDamagedFileAside() {
-    const QString aside = FreeName(path_ + QStringLiteral(".damaged-") +
+// nothing the player did is thrown away; the record starts again in a new file. A file that
+// cannot be moved is left whole where it is and never written to again.
+bool HistoryDatabase::MoveDamagedFileAside() {
+    const QString aside =
+        MoveRecordAside(path_, path_ + QStringLiteral(".damaged-") +
                                    now_().toString(QStringLiteral("yyyyMMdd-HHmmss")));
-    if (!QFile::rename(path_, aside))
-        QFile::remove(path_);
-    for (const char* suffix : {"-wal", "-shm"}) {
-        const QString journal = path_ + QLatin1String(suffix);
-        if (QFileInfo::exists(journal) && !QFile::rename(journal, aside + QLatin1String(suffix)))
-            QFile::remove(journal);
+    if (aside.isEmpty()) {
+        damagedKept_ = true;
+        problem_ = {RecordFault::DamagedKept, QDir::toNativeSeparators(path_)};
+        return false;
     }
     movedAside_ = aside;
+    return true;
 }
 
 QString HistoryDatabase::TakeMovedAsidePath() {
@@ -183,37 +246,34 @@ QString HistoryDatabase::TakeMovedAsidePath() {
     return path;
 }
 
-HistoryDatabase::Outcome HistoryDatabase::RunInTransaction(QSqlQuery& query) {
-    QSqlDatabase db = Connection();
-    if (!db.transaction())
-        return IsDamageCode(db.lastError().nativeErrorCode()) ? Outcome::Damaged : Outcome::Failed;
-    if (query.exec() && db.commit())
+// One statement is a transaction of its own: SQLite commits it as the statement finishes,
+// and takes all of it back when it fails, without the two statements around it.
+HistoryDatabase::Outcome HistoryDatabase::RunAlone(QSqlQuery& query) {
+    if (query.exec())
         return Outcome::Written;
-    const QString code = query.lastError().isValid() ? query.lastError().nativeErrorCode()
-                                                     : db.lastError().nativeErrorCode();
-    db.rollback();
-    if (IsRefusedRow(code))
+    const QSqlError error = query.lastError();
+    problem_ = ProblemOf(error, path_);
+    if (IsRefusedRow(error.nativeErrorCode()))
         return Outcome::Refused;
-    return IsDamageCode(code) ? Outcome::Damaged : Outcome::Failed;
+    return IsDamageCode(error.nativeErrorCode()) ? Outcome::Damaged : Outcome::Failed;
 }
 
-HistoryDatabase::Outcome HistoryDatabase::WriteGameNow(const GameRow& row) {
+// A game's end goes into the row its deal wrote, which is cheaper than the insertion that
+// would find it there; the row is inserted only where there is none (the deal's row went
+// with a damaged file, or a caller writes a game that ended at once).
+HistoryDatabase::Outcome HistoryDatabase::WriteGameNow(const GameRow& row, bool inPlay) {
+    if (!inPlay) {
+        QSqlQuery& update = *updateGame_;
+        BindGame(update, row, EndingCode(row.ending), 0);
+        update.bindValue(13, Text(row.game));
+        const Outcome outcome = RunAlone(update);
+        if (outcome != Outcome::Written || update.numRowsAffected() > 0)
+            return outcome;
+    }
     QSqlQuery& q = *upsertGame_;
     q.bindValue(0, Text(row.game));
-    q.bindValue(1, Text(row.startedAt.toString(Qt::ISODate)));
-    q.bindValue(2, row.level);
-    q.bindValue(3, row.form);
-    q.bindValue(4, row.boardNumber);
-    q.bindValue(5, row.clearableOnly ? 1 : 0);
-    q.bindValue(6, row.seconds);
-    q.bindValue(7, EndingCode(row.ending));
-    q.bindValue(8, row.searchUsed ? 1 : 0);
-    q.bindValue(9, row.feedbackOn ? 1 : 0);
-    q.bindValue(10, row.undos);
-    q.bindValue(11, row.restarts);
-    q.bindValue(12, row.moves);
-    q.bindValue(13, row.ranked ? 1 : 0);
-    return RunInTransaction(q);
+    BindGame(q, row, inPlay ? InPlayCode() : EndingCode(row.ending), 1);
+    return RunAlone(q);
 }
 
 HistoryDatabase::Outcome HistoryDatabase::WriteMistakeNow(const MistakeRow& row) {
@@ -225,125 +285,109 @@ HistoryDatabase::Outcome HistoryDatabase::WriteMistakeNow(const MistakeRow& row)
     q.bindValue(4, Text(row.secondText));
     q.bindValue(5, Text(row.secondAnswer));
     q.bindValue(6, ReasonCode(row.reason));
-    return RunInTransaction(q);
+    return RunAlone(q);
+}
+
+HistoryDatabase::Outcome HistoryDatabase::DropGameNow(const QString& game) {
+    QSqlQuery q(Connection());
+    q.prepare(QStringLiteral("DELETE FROM games WHERE game = ?"));
+    q.addBindValue(Text(game));
+    return RunAlone(q);
 }
 
 // A damaged file found while writing is moved aside like one found at opening, and the row
 // goes into the new file.
-template <typename Row>
-bool HistoryDatabase::Write(const Row& row, std::vector<Row>& pending,
-                            Outcome (HistoryDatabase::*writeNow)(const Row&)) {
+template <typename WriteNow, typename Keep>
+bool HistoryDatabase::WriteOrKeep(WriteNow writeNow, Keep keep) {
     if (path_.isEmpty())
         return false;
     for (int attempt = 0; attempt < 2 && Open(); ++attempt) {
         Outcome outcome = FlushPending();
         if (outcome == Outcome::Written)
-            outcome = (this->*writeNow)(row);
-        if (outcome == Outcome::Written)
+            outcome = writeNow();
+        if (outcome == Outcome::Written) {
+            problem_ = {};
             return true;
+        }
         if (outcome == Outcome::Refused)
             return false;
         if (outcome == Outcome::Failed)
             break;
         CloseConnection();
-        MoveDamagedFileAside();
+        if (!MoveDamagedFileAside())
+            break;
     }
     if (PendingRows() < kMostPendingRows)
-        pending.push_back(row);
+        keep();
     return false;
 }
 
+// A later row of a game waiting to be written takes its place.
+void HistoryDatabase::KeepGame(const GameRow& row, bool inPlay) {
+    auto same = std::find_if(pendingGames_.begin(), pendingGames_.end(),
+                             [&](const PendingGame& p) { return p.row.game == row.game; });
+    if (same != pendingGames_.end())
+        *same = {row, inPlay};
+    else
+        pendingGames_.push_back({row, inPlay});
+}
+
+bool HistoryDatabase::WriteGameStart(const GameRow& row) {
+    return WriteOrKeep([&] { return WriteGameNow(row, true); }, [&] { KeepGame(row, true); });
+}
+
 bool HistoryDatabase::WriteGame(const GameRow& row) {
-    return Write(row, pendingGames_, &HistoryDatabase::WriteGameNow);
+    return WriteOrKeep([&] { return WriteGameNow(row, false); }, [&] { KeepGame(row, false); });
 }
 
 bool HistoryDatabase::WriteMistake(const MistakeRow& row) {
-    return Write(row, pendingMistakes_, &HistoryDatabase::WriteMistakeNow);
+    return WriteOrKeep([&] { return WriteMistakeNow(row); },
+                       [&] { pendingMistakes_.push_back(row); });
+}
+
+bool HistoryDatabase::DropGame(const QString& game) {
+    pendingGames_.erase(std::remove_if(pendingGames_.begin(), pendingGames_.end(),
+                                       [&](const PendingGame& p) { return p.row.game == game; }),
+                        pendingGames_.end());
+    return WriteOrKeep([&] { return DropGameNow(game); }, [&] { pendingDrops_.push_back(game); });
 }
 
 // Rows kept from earlier writes go first, in their order; a kept row of a damaged file
 // goes into the new one like any other.
 HistoryDatabase::Outcome HistoryDatabase::FlushPending() {
-    while (!pendingGames_.empty()) {
-        const Outcome outcome = WriteGameNow(pendingGames_.front());
-        if (outcome != Outcome::Written && outcome != Outcome::Refused)
-            return outcome;
-        pendingGames_.erase(pendingGames_.begin());
-    }
-    while (!pendingMistakes_.empty()) {
-        const Outcome outcome = WriteMistakeNow(pendingMistakes_.front());
-        if (outcome != Outcome::Written && outcome != Outcome::Refused)
-            return outcome;
-        pendingMistakes_.erase(pendingMistakes_.begin());
-    }
-    return Outcome::Written;
+    const auto flush = [](auto& rows, auto writeNow) {
+        for (; !rows.empty(); rows.erase(rows.begin())) {
+            const Outcome outcome = writeNow(rows.front());
+            if (outcome != Outcome::Written && outcome != Outcome::Refused)
+                return outcome;
+        }
+        return Outcome::Written;
+    };
+    Outcome outcome = flush(pendingGames_, [this](const PendingGame& game) {
+        return WriteGameNow(game.row, game.inPlay);
+    });
+    if (outcome == Outcome::Written)
+        outcome =
+            flush(pendingMistakes_, [this](const MistakeRow& m) { return WriteMistakeNow(m); });
+    if (outcome == Outcome::Written)
+        outcome = flush(pendingDrops_, [this](const QString& game) { return DropGameNow(game); });
+    return outcome;
 }
 
 bool HistoryDatabase::Clear() {
     pendingGames_.clear();
     pendingMistakes_.clear();
+    pendingDrops_.clear();
     if (!Open(false))
-        return !QFileInfo::exists(path_);
+        return !problem_ && !QFileInfo::exists(path_);
     QSqlDatabase db = Connection();
-    if (!db.transaction())
-        return false;
     QSqlQuery query(db);
-    if (query.exec(QStringLiteral("DELETE FROM mistakes")) &&
-        query.exec(QStringLiteral("DELETE FROM games")) && db.commit())
+    if (db.transaction() && query.exec(QStringLiteral("DELETE FROM mistakes")) &&
+        query.exec(QStringLiteral("DELETE FROM games")) && db.commit()) {
+        problem_ = {};
         return true;
+    }
+    problem_ = ProblemOf(query.lastError().isValid() ? query.lastError() : db.lastError(), path_);
     db.rollback();
     return false;
-}
-
-std::vector<GameRow> HistoryDatabase::Games() {
-    std::vector<GameRow> rows;
-    if (!Open(false))
-        return rows;
-    QSqlQuery q(Connection());
-    q.setForwardOnly(true);
-    q.exec(QStringLiteral(
-        "SELECT game, started_at, level, form, board_number, clearable_only, seconds, ending,"
-        " search_used, feedback, undos, restarts, moves, ranked FROM games ORDER BY id"));
-    while (q.next()) {
-        GameRow r;
-        r.game = q.value(0).toString();
-        r.startedAt = QDateTime::fromString(q.value(1).toString(), Qt::ISODate);
-        r.level = q.value(2).toInt();
-        r.form = q.value(3).toInt();
-        r.boardNumber = q.value(4).toInt();
-        r.clearableOnly = q.value(5).toInt() != 0;
-        r.seconds = q.value(6).toInt();
-        EndingFromCode(q.value(7).toString(), r.ending);
-        r.searchUsed = q.value(8).toInt() != 0;
-        r.feedbackOn = q.value(9).toInt() != 0;
-        r.undos = q.value(10).toInt();
-        r.restarts = q.value(11).toInt();
-        r.moves = q.value(12).toInt();
-        r.ranked = q.value(13).toInt() != 0;
-        rows.push_back(r);
-    }
-    return rows;
-}
-
-std::vector<MistakeRow> HistoryDatabase::Mistakes() {
-    std::vector<MistakeRow> rows;
-    if (!Open(false))
-        return rows;
-    QSqlQuery q(Connection());
-    q.setForwardOnly(true);
-    q.exec(
-        QStringLiteral("SELECT game, move, first_text, first_answer, second_text,"
-                       " second_answer, reason FROM mistakes ORDER BY id"));
-    while (q.next()) {
-        MistakeRow r;
-        r.game = q.value(0).toString();
-        r.move = q.value(1).toInt();
-        r.firstText = q.value(2).toString();
-        r.firstAnswer = q.value(3).toString();
-        r.secondText = q.value(4).toString();
-        r.secondAnswer = q.value(5).toString();
-        ReasonFromCode(q.value(6).toString(), r.reason);
-        rows.push_back(r);
-    }
-    return rows;
 }

@@ -1,5 +1,6 @@
 // The learning record's file: an SQLite database in WAL mode, brought forward to the current
-// layout and written one transaction per row, whose faults never reach the game.
+// layout and written one transaction per row, whose faults never reach the game but are
+// always told to whoever asks.
 #pragma once
 
 #include <QDateTime>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "history/history_rows.h"
+#include "history/record_problem.h"
 
 class QSqlQuery;
 
@@ -25,26 +27,40 @@ class HistoryDatabase {
     const QString& Path() const { return path_; }
 
     // Opens the file when it is not open yet, making it when `create` (a reader does not).
-    // False while the file cannot be used: no path, no file to read, a folder that refuses
-    // it, a file from a newer program.
+    // False while the file cannot be used; Problem() then says why, and says nothing when
+    // there is no path or no file to read. The file and its journals are opened only when
+    // each is a regular file of this user's or missing. The first opening to write marks
+    // the games that earlier runs left in play as interrupted.
     bool Open(bool create = true);
 
+    // The row of a game just dealt: it stays in play until WriteGame completes it, and reads
+    // back as interrupted if it never is.
+    bool WriteGameStart(const GameRow& row);
     // A game's row, replacing an earlier row of the same game; a mistake's row. False when
     // the row could not be written now; it is then kept and written with the next write,
     // unless the file refused the row itself.
     bool WriteGame(const GameRow& row);
     bool WriteMistake(const MistakeRow& row);
+    // Takes back the row of a game that was none: a board given up untouched.
+    bool DropGame(const QString& game);
     // Rows kept for a later write.
-    std::size_t PendingRows() const { return pendingGames_.size() + pendingMistakes_.size(); }
+    std::size_t PendingRows() const {
+        return pendingGames_.size() + pendingMistakes_.size() + pendingDrops_.size();
+    }
 
     // Empties the record. False when the file could not be changed.
     bool Clear();
 
-    std::vector<GameRow> Games();        // in the order they were first written
-    std::vector<MistakeRow> Mistakes();  // likewise
+    // In the order they were first written; empty, with Problem() saying why, when the
+    // record cannot be read.
+    std::vector<GameRow> Games();
+    std::vector<MistakeRow> Mistakes();
 
     // The open connection, for the queries of the statistics; invalid when not open.
     QSqlDatabase Connection() const;
+
+    // Why the latest opening, write or read did not succeed; no fault after one that did.
+    const RecordProblem& Problem() const { return problem_; }
 
     // Where the last damaged file was moved, once; empty afterwards and when none was.
     QString TakeMovedAsidePath();
@@ -55,28 +71,41 @@ class HistoryDatabase {
     // Failed: try again later; Refused: the row itself is refused and is dropped.
     enum class Outcome { Written, Failed, Refused, Damaged };
     enum class OpenState { Open, Refused, Damaged };
+    struct PendingGame {
+        GameRow row;
+        bool inPlay;
+    };
 
-    bool OpenConnection(bool create);
+    bool OpenFile(bool create);
     OpenState TryOpen();
-    static OpenState ClassifyFailure(const QString& nativeErrorCode);
+    OpenState Classify(const QSqlError& error);
     void CloseConnection();
-    bool Prepare();
-    Outcome WriteGameNow(const GameRow& row);
+    bool Prepare(QSqlError& error);
+    void MarkInterruptedGames();
+    Outcome WriteGameNow(const GameRow& row, bool inPlay);
     Outcome WriteMistakeNow(const MistakeRow& row);
-    Outcome RunInTransaction(QSqlQuery& query);
+    Outcome DropGameNow(const QString& game);
+    Outcome RunAlone(QSqlQuery& query);
     Outcome FlushPending();
-    void MoveDamagedFileAside();
+    bool MoveDamagedFileAside();
+    void KeepGame(const GameRow& row, bool inPlay);
+    template <typename WriteNow, typename Keep>
+    bool WriteOrKeep(WriteNow writeNow, Keep keep);
     template <typename Row>
-    bool Write(const Row& row, std::vector<Row>& pending,
-               Outcome (HistoryDatabase::*writeNow)(const Row&));
+    std::vector<Row> ReadRows(const char* select, Row (*rowOf)(const QSqlQuery&));
 
     QString path_;
     QString connectionName_;
     bool open_ = false;
+    bool swept_ = false;        // the games left in play by earlier runs are marked
+    bool damagedKept_ = false;  // a damaged file that could not be moved aside: never used
     std::unique_ptr<QSqlQuery> upsertGame_;
+    std::unique_ptr<QSqlQuery> updateGame_;
     std::unique_ptr<QSqlQuery> insertMistake_;
-    std::vector<GameRow> pendingGames_;
+    std::vector<PendingGame> pendingGames_;
     std::vector<MistakeRow> pendingMistakes_;
+    std::vector<QString> pendingDrops_;
+    RecordProblem problem_;
     QString movedAside_;
     std::function<QDateTime()> now_;
 };

@@ -4,13 +4,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <cstddef>
 
 #include "history/history_database.h"
 #include "history/history_rows.h"
+#include "history/replaced_files.h"
 #include "texts/game_words.h"
 
 namespace {
@@ -66,13 +66,8 @@ QString HeadingLine(const char* const (&headings)[N]) {
 }
 
 // The mark lets spreadsheets that assume the local code page read the file as UTF-8.
-bool WriteCsv(const QString& path, const QString& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write("\xEF\xBB\xBF");
-    file.write(text.toUtf8());
-    return file.commit();
+QByteArray CsvBytes(const QString& text) {
+    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
 }
 
 }  // namespace
@@ -95,10 +90,19 @@ QString CsvField(const QString& value) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-bool ExportRecord(HistoryDatabase& db, const QString& gamesPath, const QString& mistakesPath) {
+ExportOutcome ExportRecord(HistoryDatabase& db, const QString& gamesPath,
+                           const QString& mistakesPath) {
+    ExportOutcome outcome;
+    const std::vector<GameRow> gameRows = db.Games();
+    const std::vector<MistakeRow> mistakeRows =
+        db.Problem() ? std::vector<MistakeRow>() : db.Mistakes();
+    if (db.Problem()) {
+        outcome.readProblem = db.Problem();
+        return outcome;
+    }
     QHash<QString, int> numbers;
     QString games = HeadingLine(kGameHeadings);
-    for (const GameRow& g : db.Games()) {
+    for (const GameRow& g : gameRows) {
         const int number = static_cast<int>(numbers.size()) + 1;
         numbers.insert(g.game, number);
         games += Line({QString::number(number),
@@ -109,13 +113,20 @@ bool ExportRecord(HistoryDatabase& db, const QString& gamesPath, const QString& 
                        QString::number(g.restarts), QString::number(g.moves), YesNo(g.ranked)});
     }
     QString mistakes = HeadingLine(kMistakeHeadings);
-    for (const MistakeRow& m : db.Mistakes()) {
-        // Mistakes of a game whose own row was never written (the program was killed) keep
-        // an empty game number.
+    for (const MistakeRow& m : mistakeRows) {
+        // Mistakes of a game whose own row was never written (a program of an earlier
+        // version was killed) keep an empty game number.
         const int number = numbers.value(m.game, 0);
         mistakes +=
             Line({number > 0 ? QString::number(number) : QString(), QString::number(m.move),
                   m.firstText, m.firstAnswer, m.secondText, m.secondAnswer, ReasonText(m.reason)});
     }
-    return WriteCsv(gamesPath, games) && WriteCsv(mistakesPath, mistakes);
+    const std::optional<FilesNotWritten> failed =
+        WriteReplacing({{gamesPath, CsvBytes(games)}, {mistakesPath, CsvBytes(mistakes)}});
+    if (failed) {
+        outcome.failedPath = failed->path;
+        outcome.reason = failed->reason;
+        outcome.gamesWritten = failed->inPlace > 0;
+    }
+    return outcome;
 }

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include "history/record_problem.h"
+
 class HistoryDatabase;
 
 // "moji-record-2026-12-25.csv" for that day.
@@ -12,9 +14,20 @@ QString SuggestedExportName(const QDate& day);
 // The mistakes' file beside the games' file: "…/moji-record-2026-12-25-mistakes.csv".
 QString MistakesPathFor(const QString& gamesPath);
 
-// Writes both files, each replaced only once it is complete. False when either could not
-// be written.
-bool ExportRecord(HistoryDatabase& db, const QString& gamesPath, const QString& mistakesPath);
+struct ExportOutcome {
+    RecordProblem readProblem;  // the record could not be read, and nothing was written
+    QString failedPath;         // the file that could not be written
+    QString reason;             // why, in the player's language
+    bool gamesWritten = false;  // the games' file is in place although the other is not
+
+    explicit operator bool() const { return !readProblem && failedPath.isEmpty(); }
+};
+
+// Writes both files, neither through a link nor over a folder or another user's file, and
+// each only whole; when one cannot be written, neither is, except where the second fails
+// to take its name after the first has taken its own.
+ExportOutcome ExportRecord(HistoryDatabase& db, const QString& gamesPath,
+                           const QString& mistakesPath);
 
 // One field as CSV writes it: quoted when it holds a comma, a quote or a line break.
 QString CsvField(const QString& value);

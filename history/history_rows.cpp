@@ -5,12 +5,14 @@
 
 namespace {
 
-const std::array<std::pair<GameEnding, const char*>, 4> kEndings = {{
+const std::array<std::pair<GameEnding, const char*>, 5> kEndings = {{
     {GameEnding::Cleared, "cleared"},
     {GameEnding::Stuck, "stuck"},
     {GameEnding::NewDeal, "new_deal"},
     {GameEnding::Closed, "closed"},
+    {GameEnding::Interrupted, "interrupted"},
 }};
+const char kInPlay[] = "playing";
 const std::array<std::pair<PickRefusal, const char*>, 2> kReasons = {{
     {PickRefusal::Tags, "tags"},
     {PickRefusal::Position, "position"},
@@ -41,11 +43,19 @@ QString EndingCode(GameEnding ending) {
     return CodeOf(kEndings, ending);
 }
 
+QString InPlayCode() {
+    return QString::fromLatin1(kInPlay);
+}
+
 QString ReasonCode(PickRefusal reason) {
     return CodeOf(kReasons, reason);
 }
 
 bool EndingFromCode(const QString& code, GameEnding& ending) {
+    if (code == QLatin1String(kInPlay)) {
+        ending = GameEnding::Interrupted;
+        return true;
+    }
     return ValueOf(kEndings, code, ending);
 }
 

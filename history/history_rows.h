@@ -10,6 +10,9 @@
 
 // Stored as text codes, never as the words the player reads (texts/game_words.h).
 QString EndingCode(GameEnding ending);
+// The code of a game's row from its deal until its end. A row that keeps it was left by a
+// game that never ended, and reads back as interrupted.
+QString InPlayCode();
 QString ReasonCode(PickRefusal reason);
 // The code back; false for a code this program does not know.
 bool EndingFromCode(const QString& code, GameEnding& ending);

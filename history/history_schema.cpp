@@ -1,5 +1,6 @@
 #include "history/history_schema.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
@@ -47,33 +48,47 @@ const char* const kSecondStep[] = {
     nullptr,
 };
 
+// A game's row is written when its board is dealt, in play ("playing") until the game ends,
+// and a row left in play by a program that was ended first becomes "interrupted". A program
+// of an earlier layout would count those as games given up, so the file says it has them.
+// Every deal now writes a row, and nothing reads the games by level and form apart from
+// the others: the index on them only made every row's write dearer.
+const char* const kThirdStep[] = {
+    "DROP INDEX IF EXISTS games_by_category",
+    nullptr,
+};
+
 const std::vector<const char* const*>& Steps() {
-    static const std::vector<const char* const*> steps = {kFirstSchema, kSecondStep};
+    static const std::vector<const char* const*> steps = {kFirstSchema, kSecondStep, kThirdStep};
     return steps;
 }
 
-int FileVersion(QSqlDatabase& db, bool& ok) {
+int FileVersion(QSqlDatabase& db, bool& ok, QSqlError* error) {
     QSqlQuery query(db);
     ok = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
+    if (!ok && error != nullptr)
+        *error = query.lastError();
     return ok ? query.value(0).toInt() : 0;
 }
 
-bool TakeStep(QSqlDatabase& db, const char* const* statements, int version) {
-    if (!db.transaction())
+bool TakeStep(QSqlDatabase& db, const char* const* statements, int version, QSqlError* error) {
+    if (!db.transaction()) {
+        if (error != nullptr)
+            *error = db.lastError();
         return false;
+    }
     QSqlQuery query(db);
-    for (const char* const* s = statements; *s != nullptr; ++s) {
-        if (!query.exec(QString::fromLatin1(*s))) {
-            db.rollback();
-            return false;
-        }
-    }
+    bool taken = true;
+    for (const char* const* s = statements; taken && *s != nullptr; ++s)
+        taken = query.exec(QString::fromLatin1(*s));
     // The number moves with the step itself: a step is taken whole or not at all.
-    if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(version))) {
-        db.rollback();
-        return false;
-    }
-    return db.commit();
+    taken = taken && query.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
+    if (taken && db.commit())
+        return true;
+    if (error != nullptr)
+        *error = query.lastError().isValid() ? query.lastError() : db.lastError();
+    db.rollback();
+    return false;
 }
 
 }  // namespace
@@ -82,15 +97,15 @@ int CurrentSchemaVersion() {
     return static_cast<int>(Steps().size());
 }
 
-MigrationResult MigrateSchema(QSqlDatabase& db) {
+MigrationResult MigrateSchema(QSqlDatabase& db, QSqlError* error) {
     bool ok = false;
-    int version = FileVersion(db, ok);
+    int version = FileVersion(db, ok, error);
     if (!ok)
         return MigrationResult::Failed;
     if (version > CurrentSchemaVersion())
         return MigrationResult::NewerFile;
     for (; version < CurrentSchemaVersion(); ++version)
-        if (!TakeStep(db, Steps()[static_cast<std::size_t>(version)], version + 1))
+        if (!TakeStep(db, Steps()[static_cast<std::size_t>(version)], version + 1, error))
             return MigrationResult::Failed;
     return MigrationResult::Done;
 }

@@ -4,6 +4,8 @@
 
 #include <QSqlDatabase>
 
+class QSqlError;
+
 // The version a file has once every step this program knows has been taken.
 int CurrentSchemaVersion();
 
@@ -14,5 +16,6 @@ extern const char* const kFirstSchema[];
 enum class MigrationResult { Done, NewerFile, Failed };
 
 // Brings the file forward to CurrentSchemaVersion in one transaction per step. A file from
-// a newer program is left alone (NewerFile).
-MigrationResult MigrateSchema(QSqlDatabase& db);
+// a newer program is left alone (NewerFile). `error`, when given, gets SQLite's error of a
+// step that failed.
+MigrationResult MigrateSchema(QSqlDatabase& db, QSqlError* error = nullptr);

@@ -1,5 +1,6 @@
 #include "history/history_statistics.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -29,12 +30,20 @@ double Median(std::vector<int> seconds) {
 }
 
 // One pass over the games in the order they were played, counting runs of clears as it goes.
-void TallyGames(const QSqlDatabase& db, std::map<std::pair<int, int>, Tally>& tallies) {
+// A game still in play, or one whose program was ended before it, counts for nothing: the
+// player neither cleared it nor gave it up.
+bool TallyGames(const QSqlDatabase& db, std::map<std::pair<int, int>, Tally>& tallies,
+                QSqlError& error) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(
-        QStringLiteral("SELECT level, form, ending = :cleared, seconds FROM games ORDER BY id"));
+    if (!q.prepare(QStringLiteral("SELECT level, form, ending = :cleared, seconds FROM games"
+                                  " WHERE ending NOT IN (:playing, :interrupted) ORDER BY id"))) {
+        error = q.lastError();
+        return false;
+    }
     q.bindValue(QStringLiteral(":cleared"), EndingCode(GameEnding::Cleared));
+    q.bindValue(QStringLiteral(":playing"), InPlayCode());
+    q.bindValue(QStringLiteral(":interrupted"), EndingCode(GameEnding::Interrupted));
     q.exec();
     while (q.next()) {
         Tally& t = tallies[{q.value(0).toInt(), q.value(1).toInt()}];
@@ -51,13 +60,16 @@ void TallyGames(const QSqlDatabase& db, std::map<std::pair<int, int>, Tally>& ta
         f.bestSeconds = f.bestSeconds < 0 ? seconds : std::min(f.bestSeconds, seconds);
         t.clearedSeconds.push_back(seconds);
     }
+    error = q.lastError();
+    return !error.isValid();
 }
 
 // Expressions of picks that did not belong together, from either press.
-std::vector<WrongExpression> ReadWrongExpressions(const QSqlDatabase& db) {
+bool ReadWrongExpressions(const QSqlDatabase& db, std::vector<WrongExpression>& wrong,
+                          QSqlError& error) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
+    const bool prepared = q.prepare(QStringLiteral(
         "SELECT text, answer, sum(n) AS total FROM ("
         " SELECT first_text AS text, first_answer AS answer, count(*) AS n FROM mistakes"
         "  WHERE reason = :tags AND first_answer <> '' GROUP BY first_text, first_answer"
@@ -65,13 +77,17 @@ std::vector<WrongExpression> ReadWrongExpressions(const QSqlDatabase& db) {
         " SELECT second_text, second_answer, count(*) FROM mistakes"
         "  WHERE reason = :tags AND second_answer <> '' GROUP BY second_text, second_answer)"
         " GROUP BY text, answer ORDER BY total DESC, text LIMIT :shown"));
+    if (!prepared) {
+        error = q.lastError();
+        return false;
+    }
     q.bindValue(QStringLiteral(":tags"), ReasonCode(PickRefusal::Tags));
     q.bindValue(QStringLiteral(":shown"), kWrongExpressionsShown);
     q.exec();
-    std::vector<WrongExpression> wrong;
     while (q.next())
         wrong.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toInt()});
-    return wrong;
+    error = q.lastError();
+    return !error.isValid();
 }
 
 }  // namespace
@@ -81,7 +97,12 @@ RecordFigures ReadFigures(const QSqlDatabase& db) {
     if (!db.isValid() || !db.isOpen())
         return figures;
     std::map<std::pair<int, int>, Tally> tallies;
-    TallyGames(db, tallies);
+    QSqlError error;
+    if (!TallyGames(db, tallies, error) || !ReadWrongExpressions(db, figures.wrong, error)) {
+        RecordFigures none;
+        none.problem = ProblemOf(error, db.databaseName());
+        return none;
+    }
     for (auto& [category, tally] : tallies) {
         CategoryFigures f = tally.figures;
         f.level = category.first;
@@ -92,6 +113,5 @@ RecordFigures ReadFigures(const QSqlDatabase& db) {
         f.latestClears.assign(all.begin() + static_cast<std::ptrdiff_t>(from), all.end());
         figures.categories.push_back(std::move(f));
     }
-    figures.wrong = ReadWrongExpressions(db);
     return figures;
 }

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "history/record_problem.h"
+
 constexpr int kChartedClears = 30;
 constexpr int kWrongExpressionsShown = 10;
 
@@ -31,7 +33,9 @@ struct WrongExpression {
 struct RecordFigures {
     std::vector<CategoryFigures> categories;  // only those with a game, by level then form
     std::vector<WrongExpression> wrong;       // most often first, at most kWrongExpressionsShown
+    RecordProblem problem;                    // a query failed: there are no figures
 };
 
-// Reads the figures from an open record; an invalid connection gives no figures.
+// Reads the figures of the games that ended from an open record; an invalid connection
+// gives no figures.
 RecordFigures ReadFigures(const QSqlDatabase& db);

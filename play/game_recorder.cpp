@@ -9,6 +9,8 @@ GameRecorder::GameRecorder(const QString& historyPath, GameContext& game)
     : db_(historyPath), game_(game) {}
 
 GameRecorder::~GameRecorder() {
+    onDamage_ = nullptr;
+    onNotKept_ = nullptr;
     if (playing_)
         EndGame(stuck_ ? GameEnding::Stuck : GameEnding::Closed);
 }
@@ -26,6 +28,8 @@ void GameRecorder::GameDealt(bool clearableOnly, bool feedbackOn) {
     stuck_ = false;
     written_ = false;
     mistakes_ = 0;
+    db_.WriteGameStart(row_);
+    TellFaults();
 }
 
 void GameRecorder::DealReplacesGame() {
@@ -49,7 +53,7 @@ void GameRecorder::PickWithdrawn(const Board& board, Int16 firstIndex, Int16 sec
     m.reason = reason;
     ++mistakes_;
     db_.WriteMistake(m);
-    TellDamage();
+    TellFaults();
 }
 
 // Search can only come before a move, so the flag as it stands at each move is the game's;
@@ -103,9 +107,13 @@ void GameRecorder::EndGame(GameEnding ending) {
     playing_ = false;
     if (ending == GameEnding::Stuck && written_)
         return;
-    // A board given up untouched was no game: nothing was tried on it.
-    if (row_.moves == 0 && mistakes_ == 0 && ending != GameEnding::Stuck)
+    // A board given up untouched was no game: nothing was tried on it, and the row its deal
+    // wrote goes again.
+    if (row_.moves == 0 && mistakes_ == 0 && ending != GameEnding::Stuck) {
+        db_.DropGame(row_.game);
+        TellFaults();
         return;
+    }
     row_.searchUsed = row_.searchUsed || game_.module1.searchUsed == 1;
     row_.ending = ending;
     row_.seconds = ending == GameEnding::Stuck ? game_.board.elapsedSeconds : ClockSeconds();
@@ -119,11 +127,16 @@ int GameRecorder::ClockSeconds() const {
 
 void GameRecorder::WriteRow() {
     written_ = db_.WriteGame(row_);
-    TellDamage();
+    TellFaults();
 }
 
-void GameRecorder::TellDamage() {
+// Another game holding the file a moment is no fault to tell: its rows follow later.
+void GameRecorder::TellFaults() {
     const QString movedTo = db_.TakeMovedAsidePath();
     if (!movedTo.isEmpty() && onDamage_)
         onDamage_(movedTo);
+    if (db_.Problem().Lasting() && !notKeptTold_ && onNotKept_) {
+        notKeptTold_ = true;
+        onNotKept_(RecordProblemText(db_.Problem()));
+    }
 }

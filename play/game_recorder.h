@@ -1,5 +1,5 @@
-// Keeps the learning record of a session's games: each game's row when it ends and each
-// mistaken pick as it happens, told by the rules and by the session.
+// Keeps the learning record of a session's games: each game's row from its deal, completed
+// when it ends, and each mistaken pick as it happens, told by the rules and by the session.
 #pragma once
 
 #include <QDateTime>
@@ -16,10 +16,12 @@ class GameRecorder : public GameObserver {
   public:
     // An empty path records nothing.
     GameRecorder(const QString& historyPath, GameContext& game);
-    // A game still in play is recorded as ended by closing the program.
+    // A game still in play is recorded as ended by closing the program; no handler is told
+    // of anything that write meets, since the window may be going down.
     ~GameRecorder() override;
 
-    // A board has just been dealt: a new game starts, on the board number Module1 holds.
+    // A board has just been dealt: a new game starts, on the board number Module1 holds, and
+    // its row is written at once, so that a program ended before the game still leaves it.
     void GameDealt(bool clearableOnly, bool feedbackOn);
     // Before a new deal: the game in play, if any, ends.
     void DealReplacesGame();
@@ -31,6 +33,11 @@ class GameRecorder : public GameObserver {
     // Told once for each damaged file, with where it was moved.
     void SetDamageHandler(std::function<void(const QString& movedTo)> handler) {
         onDamage_ = std::move(handler);
+    }
+    // Told once in the recorder's life, the first time the record cannot be kept, with why
+    // in the player's language.
+    void SetNotKeptHandler(std::function<void(const QString& reason)> handler) {
+        onNotKept_ = std::move(handler);
     }
     // The record the games are written to, which the statistics window reads and erases.
     HistoryDatabase& Database() { return db_; }
@@ -48,7 +55,7 @@ class GameRecorder : public GameObserver {
     void EndGame(GameEnding ending);
     void WriteRow();
     int ClockSeconds() const;
-    void TellDamage();
+    void TellFaults();
 
     HistoryDatabase db_;
     GameContext& game_;
@@ -57,5 +64,7 @@ class GameRecorder : public GameObserver {
     bool stuck_ = false;    // the row says stuck; play may still go on after an undo
     bool written_ = false;  // the row as it stands is in the file
     int mistakes_ = 0;
+    bool notKeptTold_ = false;
     std::function<void(const QString&)> onDamage_;
+    std::function<void(const QString&)> onNotKept_;
 };

@@ -19,6 +19,7 @@ GameSession::GameSession(Module1& module1, RandomSource& random, TimeOfDay& cloc
       game_{board_, module1_, *this, random_, clock_->GameTime()} {
     recorder_ = std::make_unique<GameRecorder>(historyPath, game_);
     recorder_->SetDamageHandler([this](const QString& movedTo) { emit RecordDamaged(movedTo); });
+    recorder_->SetNotKeptHandler([this](const QString& reason) { emit RecordNotKept(reason); });
     observers_.Add(*recorder_);
     game_.observer = &observers_;
     connect(clock_, &SessionClock::CaptionChanged, this, &GameSession::ClockCaptionChanged);

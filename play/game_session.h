@@ -104,6 +104,8 @@ class GameSession : public QObject, private WindowOps {
     void ResultsWanted(const ClearedGame& cleared);
     // The record's file was damaged and moved aside; a new one has been started.
     void RecordDamaged(const QString& movedTo);
+    // The record cannot be kept, for the reason given; told once in the session's life.
+    void RecordNotKept(const QString& reason);
 
   private:
     // WindowOps

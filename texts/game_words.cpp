@@ -27,6 +27,8 @@ QString EndingText(GameEnding ending) {
             return QCoreApplication::translate("GameWords", "新しい盤面で中断");
         case GameEnding::Closed:
             return QCoreApplication::translate("GameWords", "終了で中断");
+        case GameEnding::Interrupted:
+            return QCoreApplication::translate("GameWords", "中断");
     }
     return QString();
 }

@@ -272,6 +272,10 @@
         <source>学習の記録のファイルが壊れていたので、別の名前で残し、新しい記録を始めました。</source>
         <translation>The learning record&apos;s file was damaged. It was kept under another name and a new record was started.</translation>
     </message>
+    <message>
+        <source>学習の記録を残せません。%1</source>
+        <translation>The learning record cannot be kept. %1</translation>
+    </message>
 </context>
 <context>
     <name>GameWords</name>
@@ -298,6 +302,10 @@
     <message>
         <source>並んでいない</source>
         <translation>not in line</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>interrupted</translation>
     </message>
 </context>
 <context>
@@ -381,6 +389,30 @@
     <message>
         <source>理由</source>
         <translation>Reason</translation>
+    </message>
+    <message>
+        <source>書き込みが許されていません。</source>
+        <translation>Writing there is not permitted.</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいです。</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>フォルダーがありません。</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>書き込めない場所です。</source>
+        <translation>The place cannot be written to.</translation>
+    </message>
+    <message>
+        <source>同じ名前のフォルダーがあります。</source>
+        <translation>A folder of that name is in the way.</translation>
+    </message>
+    <message>
+        <source>ほかの利用者のファイルです。</source>
+        <translation>It belongs to another user.</translation>
     </message>
 </context>
 <context>
@@ -489,6 +521,45 @@
     </message>
 </context>
 <context>
+    <name>RecordProblem</name>
+    <message>
+        <source>ほかのゲームが記録を書き込んでいます。</source>
+        <translation>Another game is writing the record.</translation>
+    </message>
+    <message>
+        <source>%1 はふつうのファイルではありません。</source>
+        <translation>%1 is not an ordinary file.</translation>
+    </message>
+    <message>
+        <source>%1 はほかの利用者のファイルです。</source>
+        <translation>%1 belongs to another user.</translation>
+    </message>
+    <message>
+        <source>フォルダー %1 に書き込めません。</source>
+        <translation>The folder %1 cannot be written to.</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません。</source>
+        <translation>%1 cannot be written to.</translation>
+    </message>
+    <message>
+        <source>%1 はこのゲームより新しい版で作られたので、そのままにしてあります。</source>
+        <translation>%1 was made by a newer version of the game and has been left as it is.</translation>
+    </message>
+    <message>
+        <source>%1 は壊れていて、別の名前にすることもできなかったので、そのままにしてあります。</source>
+        <translation>%1 is damaged and could not be renamed either, so it has been left as it is.</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいです。</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>%1 を使えません（%2）。</source>
+        <translation>%1 cannot be used (%2).</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsWindow</name>
     <message>
         <source>学習の記録</source>
@@ -583,16 +654,40 @@
         <translation>Saved as %1 and %2.</translation>
     </message>
     <message>
-        <source>書き出せませんでした。</source>
-        <translation>The record could not be saved.</translation>
-    </message>
-    <message>
         <source>確認</source>
         <translation>Confirm</translation>
     </message>
     <message>
         <source>学習の記録をすべて消去しますか？</source>
         <translation>Erase the whole learning record?</translation>
+    </message>
+    <message>
+        <source>学習の記録を読めません。%1</source>
+        <translation>The learning record cannot be read. %1</translation>
+    </message>
+    <message>
+        <source>学習の記録を読めないので、書き出せません。%1</source>
+        <translation>The learning record cannot be read, so nothing was saved. %1</translation>
+    </message>
+    <message>
+        <source>%1 はもうあります。置き換えますか？</source>
+        <translation>%1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>%1 と %2 はもうあります。置き換えますか？</source>
+        <translation>%1 and %2 already exist. Replace them?</translation>
+    </message>
+    <message>
+        <source>%1 は書き出しましたが、%2 は書き出せませんでした。%3</source>
+        <translation>%1 was saved, but %2 could not be. %3</translation>
+    </message>
+    <message>
+        <source>%1 を書き出せませんでした。%2 どちらのファイルも前のままです。</source>
+        <translation>%1 could not be saved. %2 Both files are as they were.</translation>
+    </message>
+    <message>
+        <source>学習の記録を消去できませんでした。%1</source>
+        <translation>The learning record could not be erased. %1</translation>
     </message>
 </context>
 <context>

@@ -182,6 +182,8 @@ void Form1::ConnectSession() {
     });
     connect(session_, &GameSession::ResultsWanted, this, &Form1::AnnounceCleared);
     connect(session_, &GameSession::RecordDamaged, this, [this] { ShowRecordDamaged(*this); });
+    connect(session_, &GameSession::RecordNotKept, this,
+            [this](const QString& reason) { ShowRecordNotKept(*this, reason); });
 }
 
 void Form1::AnnounceCleared(const ClearedGame& cleared) {

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include "core/number_text.h"
 #include "history/history_database.h"
 #include "history/history_export.h"
+#include "history/replaced_files.h"
 #include "texts/game_words.h"
 #include "texts/time_text.h"
 #include "ui/japanese_font.h"
@@ -112,6 +114,12 @@ void StatisticsWindow::MakeControls() {
         new QLabel(tr("まだ記録がありません。ゲームをすると、ここに成績が残ります。"), this);
     emptyNote_->setObjectName(QStringLiteral("emptyNote"));
     layout->addWidget(emptyNote_);
+    problemNote_ = new QLabel(this);
+    problemNote_->setObjectName(QStringLiteral("problemNote"));
+    problemNote_->setTextFormat(Qt::PlainText);
+    problemNote_->setWordWrap(true);  // the reason names a file, whose path may be long
+    problemNote_->hide();
+    layout->addWidget(problemNote_);
 
     layout->addWidget(Heading(tr("レベルと式の形ごとの成績"), kHeadingPointSize, this));
     figuresTable_ = Table("figuresTable",
@@ -158,13 +166,18 @@ void StatisticsWindow::MakeControls() {
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
+// A record that cannot be read is said so, never shown as an empty one.
 void StatisticsWindow::Reload() {
-    figures_ = db_->Open(false) ? ReadFigures(db_->Connection()) : RecordFigures();
+    const bool open = db_->Open(false);
+    figures_ = open ? ReadFigures(db_->Connection()) : RecordFigures();
+    readProblem_ = open ? figures_.problem : db_->Problem();
     ShowFigures();
 }
 
 void StatisticsWindow::ShowFigures() {
-    emptyNote_->setVisible(figures_.categories.empty());
+    emptyNote_->setVisible(figures_.categories.empty() && !readProblem_);
+    problemNote_->setVisible(static_cast<bool>(readProblem_));
+    problemNote_->setText(tr("学習の記録を読めません。%1").arg(RecordProblemText(readProblem_)));
     QSignalBlocker quiet(figuresTable_);
     figuresTable_->setRowCount(static_cast<int>(figures_.categories.size()));
     int chosen = 0;
@@ -238,25 +251,64 @@ void StatisticsWindow::ShowChart(int row) {
     chartView_->setChart(chart);
 }
 
+// The dialog asks nothing about a name already taken: the question below covers both files.
 QString StatisticsWindow::DefaultChooser(const QString& suggested) {
     return QFileDialog::getSaveFileName(this, tr("学習の記録を書き出す"), suggested,
-                                        tr("CSV ファイル (*.csv)"));
+                                        tr("CSV ファイル (*.csv)"), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
+// A record that cannot be read is not written out as an empty one. The figures' reading
+// has shown whether its queries work; whether it still opens is asked again.
 void StatisticsWindow::ExportClicked() {
+    const RecordProblem unreadable = db_->Open(false) ? readProblem_ : db_->Problem();
+    if (unreadable) {
+        Warn(tr("学習の記録を読めないので、書き出せません。%1").arg(RecordProblemText(unreadable)));
+        return;
+    }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path =
         chooseFile_(QDir(folder).filePath(SuggestedExportName(QDate::currentDate())));
     if (path.isEmpty())
         return;
     const QString mistakes = MistakesPathFor(path);
-    if (ExportRecord(*db_, path, mistakes))
+    if (MayReplace(path, mistakes))
+        TellExport(ExportRecord(*db_, path, mistakes), path, mistakes);
+}
+
+// Whichever of the two names is taken, the player is asked once about it.
+bool StatisticsWindow::MayReplace(const QString& gamesPath, const QString& mistakesPath) {
+    const QStringList taken = TakenPaths({gamesPath, mistakesPath});
+    if (taken.isEmpty())
+        return true;
+    const auto name = [](const QString& path) { return QFileInfo(path).fileName(); };
+    const QString text = taken.size() == 1
+                             ? tr("%1 はもうあります。置き換えますか？").arg(name(taken[0]))
+                             : tr("%1 と %2 はもうあります。置き換えますか？")
+                                   .arg(name(gamesPath), name(mistakesPath));
+    QMessageBox question(QMessageBox::Question, tr("確認"), text,
+                         QMessageBox::Ok | QMessageBox::Cancel, this);
+    question.setDefaultButton(QMessageBox::Cancel);
+    return question.exec() == QMessageBox::Ok;
+}
+
+void StatisticsWindow::TellExport(const ExportOutcome& outcome, const QString& gamesPath,
+                                  const QString& mistakesPath) {
+    const auto native = [](const QString& path) { return QDir::toNativeSeparators(path); };
+    if (outcome) {
         QMessageBox::information(
             this, tr("学習の記録"),
-            tr("%1 と %2 に書き出しました。")
-                .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(mistakes)));
-    else
-        QMessageBox::warning(this, tr("学習の記録"), tr("書き出せませんでした。"));
+            tr("%1 と %2 に書き出しました。").arg(native(gamesPath), native(mistakesPath)));
+    } else if (outcome.readProblem) {
+        Warn(tr("学習の記録を読めないので、書き出せません。%1")
+                 .arg(RecordProblemText(outcome.readProblem)));
+    } else if (outcome.gamesWritten) {
+        Warn(tr("%1 は書き出しましたが、%2 は書き出せませんでした。%3")
+                 .arg(native(gamesPath), native(outcome.failedPath), outcome.reason));
+    } else {
+        Warn(tr("%1 を書き出せませんでした。%2 どちらのファイルも前のままです。")
+                 .arg(native(outcome.failedPath), outcome.reason));
+    }
 }
 
 void StatisticsWindow::ClearClicked() {
@@ -265,6 +317,11 @@ void StatisticsWindow::ClearClicked() {
     question.setDefaultButton(QMessageBox::Cancel);
     if (question.exec() != QMessageBox::Ok)
         return;
-    db_->Clear();
+    if (!db_->Clear())
+        Warn(tr("学習の記録を消去できませんでした。%1").arg(RecordProblemText(db_->Problem())));
     Reload();
+}
+
+void StatisticsWindow::Warn(const QString& text) {
+    QMessageBox::warning(this, tr("学習の記録"), text);
 }

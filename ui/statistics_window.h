@@ -1,5 +1,6 @@
 // The learning record at a glance: figures per level and form, a chart of the latest clears,
-// the expressions most often paired wrongly, and the export and erasing of the record.
+// the expressions most often paired wrongly, and the export and erasing of the record; or,
+// when the record cannot be read, why.
 #pragma once
 
 #include <QString>
@@ -10,6 +11,7 @@
 
 #include "history/history_statistics.h"
 
+struct ExportOutcome;
 class HistoryDatabase;
 class QChart;
 class QChartView;
@@ -36,6 +38,8 @@ class StatisticsWindow : public QWidget {
     }
 
     const RecordFigures& Figures() const { return figures_; }
+    // Why the record could not be read at the last reading; no fault when it was.
+    const RecordProblem& ReadProblem() const { return readProblem_; }
     // Reads the record again and shows it.
     void Reload();
 
@@ -46,18 +50,24 @@ class StatisticsWindow : public QWidget {
     void ShowFigures();
     void ShowChart(int row);
     void ExportClicked();
+    bool MayReplace(const QString& gamesPath, const QString& mistakesPath);
+    void TellExport(const ExportOutcome& outcome, const QString& gamesPath,
+                    const QString& mistakesPath);
     void ClearClicked();
+    void Warn(const QString& text);
     QString DefaultChooser(const QString& suggested);
 
     std::unique_ptr<HistoryDatabase> ownRecord_;  // when made from a path
     HistoryDatabase* db_;
     RecordFigures figures_;
+    RecordProblem readProblem_;
     int level_;
     int form_;
     std::function<QString(const QString&)> chooseFile_;
 
     QLabel* title_ = nullptr;
     QLabel* emptyNote_ = nullptr;
+    QLabel* problemNote_ = nullptr;
     QTableWidget* figuresTable_ = nullptr;
     QLabel* chartHeading_ = nullptr;
     QChartView* chartView_ = nullptr;

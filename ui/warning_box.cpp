@@ -10,6 +10,16 @@ namespace {
 // The message boxes are the system's own; they get its usual size.
 constexpr double kMessagePointSize = 9;
 
+void ShowNotice(QWidget& owner, const char* name, QMessageBox::Icon icon, const QString& text) {
+    auto* box = new QMessageBox(icon, QCoreApplication::translate("GameRecorder", "学習の記録"),
+                                text, QMessageBox::Ok, &owner);
+    box->setObjectName(QLatin1String(name));
+    box->setFont(JapaneseFont(kMessagePointSize));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
 }  // namespace
 
 void ShowWarning(QWidget& owner, const QString& title, const QString& text) {
@@ -19,14 +29,14 @@ void ShowWarning(QWidget& owner, const QString& title, const QString& text) {
 }
 
 void ShowRecordDamaged(QWidget& owner) {
-    auto* box = new QMessageBox(
-        QMessageBox::Information, QCoreApplication::translate("GameRecorder", "学習の記録"),
-        QCoreApplication::translate("GameRecorder",
-                                    "学習の記録のファイルが壊れていたので、別の名前で残し、"
-                                    "新しい記録を始めました。"),
-        QMessageBox::Ok, &owner);
-    box->setObjectName(QStringLiteral("recordDamagedNotice"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
-    box->show();
+    ShowNotice(owner, "recordDamagedNotice", QMessageBox::Information,
+               QCoreApplication::translate("GameRecorder",
+                                           "学習の記録のファイルが壊れていたので、別の名前で残し、"
+                                           "新しい記録を始めました。"));
+}
+
+void ShowRecordNotKept(QWidget& owner, const QString& reason) {
+    ShowNotice(
+        owner, "recordNotKeptNotice", QMessageBox::Warning,
+        QCoreApplication::translate("GameRecorder", "学習の記録を残せません。%1").arg(reason));
 }

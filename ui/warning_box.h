@@ -1,5 +1,5 @@
 // The game's message boxes: the modal warning with an exclamation icon and OK that the
-// stuck and cleared messages show, and the notice that does not stop the game.
+// stuck and cleared messages show, and the notices of the record that do not stop the game.
 #pragma once
 
 class QString;
@@ -12,3 +12,6 @@ void ShowWarning(QWidget& owner, const QString& title, const QString& text);
 // Tells the player, without stopping the game, that the record's file was damaged and a new
 // one has been started.
 void ShowRecordDamaged(QWidget& owner);
+
+// Tells the player, without stopping the game, that the record cannot be kept, and why.
+void ShowRecordNotKept(QWidget& owner, const QString& reason);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -101,8 +102,9 @@ TEST_F(StartDefaultsTest, ThePlayerFileOverridesTheSystemAndTheCommandLineBoth) 
     EXPECT_EQ(run.choices.boardNumber, 42);
     EXPECT_EQ(run.rankingPath, commandLine.rankingPath);
     // A class's shared ranking does not gather the players' own records beside it.
-    EXPECT_EQ(run.historyPath, HistoryPathBeside(DefaultRankingPath()));
-    EXPECT_NE(run.historyPath, HistoryPathBeside(commandLine.rankingPath));
+    EXPECT_EQ(run.historyPath,
+              DefaultHistoryPath(IsInstalledProgram(QCoreApplication::applicationDirPath())));
+    EXPECT_NE(QFileInfo(run.historyPath).path(), QFileInfo(commandLine.rankingPath).path());
 }
 
 TEST_F(StartDefaultsTest, ValuesThatCannotBeUsedAreLeftOutWithAWarning) {

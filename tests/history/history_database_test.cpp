@@ -1,6 +1,7 @@
 // The record's file: rows written and read back, and every fault a player's machine can
-// have: no file wanted, a damaged file, a folder that refuses it, a full disk, a file held
-// by another game, and two games writing at once.
+// have: no file wanted, a damaged file, one that cannot even be moved aside, a folder that
+// refuses it, a full disk, a file held by another game, two games writing at once, and
+// links, pipes, folders and other users' files planted at its names.
 #include "history/history_database.h"
 
 #include <gmock/gmock.h>
@@ -17,6 +18,7 @@
 
 #include "history/history_schema.h"
 #include "tests/history/history_fixtures.h"
+#include "tests/history/planted_files.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/unprivileged_user.h"
 
@@ -157,16 +159,22 @@ TEST(HistoryDatabase, AFolderThatRefusesTheFileKeepsTheRowsForLater) {
     HistoryDatabase fresh(scratch.Path());
     EXPECT_FALSE(fresh.WriteGame(Game(2)));
     EXPECT_FALSE(QFileInfo::exists(scratch.Path()));
+    EXPECT_EQ(fresh.Problem().fault, RecordFault::FolderNotWritable);
+    EXPECT_EQ(fresh.Problem().path, scratch.Dir());
     HistoryDatabase old(existing);
     EXPECT_FALSE(old.WriteGame(Game(3)));
     EXPECT_FALSE(old.WriteMistake(Mistake("game-3", "x", "x", "2x", "")));
     EXPECT_EQ(old.PendingRows(), 2u);
+    EXPECT_TRUE(old.Problem().Lasting());
+    EXPECT_THAT(old.Games(), IsEmpty()) << "nor can it be read without its journals";
+    EXPECT_EQ(old.Problem().fault, RecordFault::FolderNotWritable);
     EXPECT_EQ(old.TakeMovedAsidePath(), QString());
     EXPECT_EQ(FilesIn(oldDir), oldFiles);
     EXPECT_EQ(Bytes(existing), oldBytes);
 
     ASSERT_TRUE(QFile::setPermissions(scratch.Dir(), openDir));
     EXPECT_TRUE(fresh.WriteGame(Game(4)));
+    EXPECT_FALSE(fresh.Problem());
     EXPECT_THAT(fresh.Games(), ElementsAre(Game(2), Game(4)));
     QFile::setPermissions(oldDir, openDir);
     QFile::setPermissions(existing, QFile::ReadOwner | QFile::WriteOwner);
@@ -180,6 +188,7 @@ TEST(HistoryDatabase, AFullDiskKeepsTheRowsForLater) {
         FileSizeLimit full(1);
         EXPECT_FALSE(db.WriteGame(Game(2)));
         EXPECT_FALSE(db.WriteMistake(Mistake("game-2", "x", "x", "2x", "")));
+        EXPECT_TRUE(db.Problem().Lasting()) << "rows that wait for a full disk may be lost";
     }
     EXPECT_EQ(db.TakeMovedAsidePath(), QString());
     EXPECT_TRUE(db.WriteGame(Game(3)));
@@ -201,6 +210,8 @@ TEST(HistoryDatabase, AFileHeldByAnotherWriterKeepsTheRowForLater) {
         ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
         EXPECT_FALSE(db.WriteGame(Game(2)));
         EXPECT_EQ(db.PendingRows(), 1u);
+        EXPECT_EQ(db.Problem().fault, RecordFault::Busy);
+        EXPECT_FALSE(db.Problem().Lasting()) << "the row follows with the next write";
         hold.exec(QStringLiteral("COMMIT"));
         other.close();
     }
@@ -260,6 +271,139 @@ TEST(HistoryDatabase, ClearEmptiesBothTables) {
     EXPECT_THAT(db.Mistakes(), IsEmpty());
     EXPECT_TRUE(db.WriteGame(Game(2)));
     EXPECT_THAT(db.Games(), ElementsAre(Game(2)));
+}
+
+// A damaged file that cannot be moved aside stays whole where it is: nothing of it is
+// removed, nothing is written to it, and the player is not told it was moved.
+TEST(HistoryDatabase, ADamagedFileThatCannotBeMovedAsideIsLeftWhole) {
+    if (RanAsUnprivilegedUser())
+        return;
+    struct Case {
+        const char* what;
+        QString name;
+        bool folderTakesNewNames;
+    } cases[] = {
+        // A name with room for a journal's suffix but not for the date.
+        {"a name too long to take the date", QString(233, QLatin1Char('h')) + ".sqlite", true},
+        {"a folder that takes no new name", QStringLiteral("history.sqlite"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchRecord scratch;
+        const QString path = scratch.Path(c.name);
+        const QByteArray damaged(5000, '\x5a');
+        WriteBytes(path, damaged);
+        if (!c.folderTakesNewNames) {
+            ASSERT_TRUE(QFile::setPermissions(scratch.Dir(), QFile::ReadOwner | QFile::ExeOwner));
+        }
+
+        HistoryDatabase db(path);
+        EXPECT_FALSE(db.WriteGame(Game(1)));
+        EXPECT_EQ(db.Problem().fault, RecordFault::DamagedKept);
+        EXPECT_EQ(db.Problem().path, path);
+        EXPECT_EQ(db.TakeMovedAsidePath(), QString());
+        EXPECT_FALSE(db.WriteMistake(Mistake("game-1", "x", "x", "2x", "")));
+        EXPECT_EQ(db.PendingRows(), 2u);
+        EXPECT_THAT(db.Games(), IsEmpty());
+        EXPECT_EQ(db.Problem().fault, RecordFault::DamagedKept);
+        EXPECT_FALSE(db.Clear());
+        EXPECT_EQ(Bytes(path), damaged);
+        EXPECT_EQ(FilesIn(scratch.Dir()), QStringList{c.name});
+        QFile::setPermissions(scratch.Dir(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+// Nothing but a regular file of the player's own is opened at the record's name or at a
+// journal's: a link is not followed, a pipe not waited on, a folder not taken for the file,
+// another user's record not shared. The rows wait, and reading says why as writing does.
+TEST(HistoryDatabase, APlantedFileAtTheRecordOrAJournalIsNeverOpened) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        for (Planted what :
+             {Planted::Link, Planted::Pipe, Planted::Folder, Planted::OtherUsersFile}) {
+            if (!CanPlant(what))
+                continue;
+            SCOPED_TRACE(std::string(PlantedName(what)) + " at history.sqlite" + suffix);
+            ScratchRecord scratch;
+            if (*suffix != '\0') {
+                HistoryDatabase own(scratch.Path());  // the journals go as it closes
+                ASSERT_TRUE(own.WriteGame(Game(1)));
+            }
+            const QString planted = scratch.Path() + QLatin1String(suffix);
+            const QString victim = scratch.Path(QStringLiteral("victim"));
+            Plant(what, planted, victim);
+            const std::string before[] = {DescribeEntry(scratch.Path()), DescribeEntry(planted),
+                                          DescribeEntry(victim)};
+            const RecordFault fault = what == Planted::OtherUsersFile ? RecordFault::OtherUsersFile
+                                                                      : RecordFault::NotAFile;
+
+            HistoryDatabase db(scratch.Path());
+            EXPECT_FALSE(db.WriteGame(Game(2)));
+            EXPECT_EQ(db.Problem().fault, fault);
+            EXPECT_EQ(db.Problem().path, planted);
+            EXPECT_EQ(db.PendingRows(), 1u);
+            EXPECT_THAT(db.Games(), IsEmpty());
+            EXPECT_EQ(db.Problem().fault, fault);
+            EXPECT_EQ(DescribeEntry(scratch.Path()), before[0]);
+            EXPECT_EQ(DescribeEntry(planted), before[1]);
+            EXPECT_EQ(DescribeEntry(victim), before[2]);
+        }
+    }
+}
+
+// A game's row is in the file from its deal. The next program to write marks a row that
+// an ended program left in play as interrupted; a reader changes nothing. A game another
+// program is playing at that moment still completes its own row.
+TEST(HistoryDatabase, ARowLeftInPlayIsMarkedInterruptedByTheNextWriter) {
+    ScratchRecord scratch;
+    auto storedEnding = [&](const GameRow& g) {
+        HistoryDatabase look(scratch.Path());
+        EXPECT_TRUE(look.Open(false));
+        QSqlQuery q(look.Connection());
+        q.prepare(QStringLiteral("SELECT ending FROM games WHERE game = ?"));
+        q.addBindValue(g.game);
+        EXPECT_TRUE(q.exec() && q.next());
+        return q.value(0).toString();
+    };
+    GameRow killed = Game(1);
+    GameRow playing = Game(2, GameEnding::Cleared, 70);
+    HistoryDatabase stillRunning(scratch.Path());
+    ASSERT_TRUE(stillRunning.WriteGame(Game(0)));
+    {
+        HistoryDatabase ended(scratch.Path());
+        ASSERT_TRUE(ended.WriteGameStart(killed));
+        ASSERT_TRUE(ended.WriteMistake(Mistake(killed.game, "3x+2x", "5x", "6x", "")));
+    }
+    ASSERT_TRUE(stillRunning.WriteGameStart(playing));
+    killed.ending = GameEnding::Interrupted;
+    GameRow inPlay = playing;
+    inPlay.ending = GameEnding::Interrupted;
+    EXPECT_THAT(HistoryDatabase(scratch.Path()).Games(), ElementsAre(Game(0), killed, inPlay));
+    EXPECT_EQ(storedEnding(killed), QStringLiteral("playing"));
+
+    HistoryDatabase next(scratch.Path());
+    ASSERT_TRUE(next.WriteGame(Game(3)));
+    EXPECT_EQ(storedEnding(killed), QStringLiteral("interrupted"));
+    ASSERT_TRUE(stillRunning.WriteGame(playing));
+    EXPECT_THAT(next.Games(), ElementsAre(Game(0), killed, playing, Game(3)));
+    EXPECT_THAT(next.Mistakes(), SizeIs(1));
+}
+
+// A board given up untouched was no game: the row of its deal goes, also when the deal's
+// row was still waiting for the disk.
+TEST(HistoryDatabase, ADroppedGameLeavesNoRow) {
+    ScratchRecord scratch;
+    HistoryDatabase db(scratch.Path());
+    ASSERT_TRUE(db.WriteGameStart(Game(1)));
+    EXPECT_TRUE(db.DropGame(Game(1).game));
+    {
+        FileSizeLimit full(1);
+        EXPECT_FALSE(db.WriteGameStart(Game(2)));
+        db.DropGame(Game(2).game);
+    }
+    EXPECT_TRUE(db.WriteGame(Game(3)));
+    EXPECT_EQ(db.PendingRows(), 0u);
+    EXPECT_THAT(db.Games(), ElementsAre(Game(3)));
 }
 
 TEST(HistoryDatabase, DamageCodesAreCorruptAndNotADatabaseAlone) {

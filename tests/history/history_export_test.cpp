@@ -1,15 +1,27 @@
 // The export read back as a spreadsheet would: byte-order mark, one row per game and one per
-// mistake, joined by the game number, with fields that need quoting kept whole.
+// mistake, joined by the game number, with fields that need quoting kept whole; and what
+// lies at either name beforehand, planted or the player's own, never followed, opened or
+// half replaced.
 #include "history/history_export.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
 #include "tests/history/history_fixtures.h"
+#include "tests/history/planted_files.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/unprivileged_user.h"
 
 using ::testing::ElementsAre;
+using ::testing::SizeIs;
 
 namespace {
 
@@ -84,7 +96,166 @@ TEST(HistoryExport, AnUnwritableFolderFailsTheExport) {
     ScratchRecord scratch;
     HistoryDatabase db(scratch.Path());
     const QString games = scratch.Path(QStringLiteral("no/such/folder/x.csv"));
-    EXPECT_FALSE(ExportRecord(db, games, MistakesPathFor(games)));
+    const ExportOutcome outcome = ExportRecord(db, games, MistakesPathFor(games));
+    EXPECT_FALSE(outcome);
+    EXPECT_EQ(outcome.failedPath, games);
+    EXPECT_FALSE(outcome.gamesWritten);
+}
+
+// Entries of a folder but the ones a test put there itself: no temporary file is left.
+QStringList Entries(const QString& dir) {
+    return QDir(dir).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The mistakes' file is the larger: under a limit between the two sizes the games' file
+// is written in full and the mistakes' is not. Neither name changes.
+TEST(HistoryExport, AnExportThatFailsHalfwayLeavesBothNamesAsTheyWere) {
+    ScratchRecord scratch;
+    HistoryDatabase db(scratch.Path());
+    ASSERT_TRUE(db.WriteGame(Game(1)));
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(db.WriteMistake(Mistake("game-1", "3x+2x", "5x", "6x", "")));
+    QDir().mkpath(scratch.Path(QStringLiteral("out")));
+    const QString games = scratch.Path(QStringLiteral("out/record.csv"));
+    const QString mistakes = MistakesPathFor(games);
+    WriteFileBytes(games, "last week's games");
+    WriteFileBytes(mistakes, "last week's mistakes");
+    ExportOutcome outcome;
+    {
+        FileSizeLimit limit(2000);
+        outcome = ExportRecord(db, games, mistakes);
+    }
+    EXPECT_FALSE(outcome);
+    EXPECT_EQ(outcome.failedPath, mistakes);
+    EXPECT_FALSE(outcome.reason.isEmpty());
+    EXPECT_FALSE(outcome.gamesWritten);
+    EXPECT_EQ(ReadCsv(games), (std::vector<QStringList>{{"last week's games"}}));
+    EXPECT_EQ(ReadCsv(mistakes), (std::vector<QStringList>{{"last week's mistakes"}}));
+    EXPECT_EQ(Entries(scratch.Path(QStringLiteral("out"))),
+              (QStringList{"record-mistakes.csv", "record.csv"}));
+}
+
+TEST(HistoryExport, ARecordThatCannotBeReadIsNotWrittenOutEmpty) {
+    ScratchRecord scratch;
+    ASSERT_TRUE(QDir().mkpath(scratch.Path()));  // a folder in the record's place
+    HistoryDatabase db(scratch.Path());
+    const QString games = scratch.Path(QStringLiteral("record.csv"));
+    const ExportOutcome outcome = ExportRecord(db, games, MistakesPathFor(games));
+    EXPECT_FALSE(outcome);
+    EXPECT_EQ(outcome.readProblem.fault, RecordFault::NotAFile);
+    EXPECT_FALSE(QFileInfo::exists(games));
+    EXPECT_FALSE(QFileInfo::exists(MistakesPathFor(games)));
+}
+
+// What a player may find at either name in a folder open to all: a link, a pipe, a folder
+// or a file, another user's or the player's own.
+struct PlantedExportCase {
+    const char* what;
+    std::function<void(const QString& name, const QString& victim)> plant;  // as root
+    bool replaced;  // the export replaces it; else it refuses, changing nothing
+};
+
+void GiveToPlayer(const QString& path) {
+    const auto [user, group] = NobodyIds();
+    ASSERT_EQ(lchown(QFile::encodeName(path).constData(), user, group), 0);
+}
+
+const PlantedExportCase kPlantedExports[] = {
+    {"another user's link to a file anyone may write",
+     [](const QString& name, const QString& victim) {
+         Plant(Planted::Link, name, victim);
+         chmod(QFile::encodeName(victim).constData(), 0666);
+     },
+     false},
+    {"the player's own link to another user's file anyone may write",
+     [](const QString& name, const QString& victim) {
+         Plant(Planted::Link, name, victim);
+         chmod(QFile::encodeName(victim).constData(), 0666);
+         GiveToPlayer(name);
+     },
+     true},
+    {"another user's pipe",
+     [](const QString& name, const QString&) { Plant(Planted::Pipe, name, {}); }, false},
+    {"the player's own pipe",
+     [](const QString& name, const QString&) {
+         Plant(Planted::Pipe, name, {});
+         GiveToPlayer(name);
+     },
+     true},
+    {"another user's folder",
+     [](const QString& name, const QString&) { Plant(Planted::Folder, name, {}); }, false},
+    {"the player's own folder",
+     [](const QString& name, const QString&) {
+         Plant(Planted::Folder, name, {});
+         GiveToPlayer(name);
+     },
+     false},
+    {"another user's file anyone may write",
+     [](const QString& name, const QString&) { Plant(Planted::OtherUsersFile, name, {}); }, false},
+};
+
+QString CaseDir(const QString& base, std::size_t i, bool atMistakes) {
+    return QStringLiteral("%1/%2-%3").arg(base).arg(i).arg(atMistakes ? "mistakes" : "games");
+}
+
+// The player exports as the user nobody into a sticky folder open to all, where root
+// planted each thing at one of the two names beforehand.
+TEST(HistoryExport, WhatLiesAtEitherNameIsNeverFollowedNorHalfReplaced) {
+    const PreparedFolder prepared = FolderPreparedByRoot([](const QString& base) {
+        for (std::size_t i = 0; i < std::size(kPlantedExports); ++i) {
+            for (bool atMistakes : {false, true}) {
+                const QString dir = CaseDir(base, i, atMistakes);
+                ASSERT_EQ(mkdir(QFile::encodeName(dir).constData(), 01777), 0);
+                ASSERT_EQ(chmod(QFile::encodeName(dir).constData(), 01777), 0);
+                const QString games = dir + QStringLiteral("/record.csv");
+                kPlantedExports[i].plant(atMistakes ? MistakesPathFor(games) : games,
+                                         dir + QStringLiteral("/victim"));
+                if (testing::Test::HasFatalFailure())
+                    return;
+            }
+        }
+    });
+    if (prepared.done)
+        return;
+    if (prepared.path.isEmpty())
+        GTEST_SKIP() << "only root can plant other users' files";
+    const QString& base = prepared.path;
+    ScratchRecord scratch;
+    HistoryDatabase db(scratch.Path());
+    ASSERT_TRUE(db.WriteGame(Game(1)));
+    ASSERT_TRUE(db.WriteMistake(Mistake("game-1", "3x+2x", "5x", "6x", "")));
+    for (std::size_t i = 0; i < std::size(kPlantedExports); ++i) {
+        for (bool atMistakes : {false, true}) {
+            const PlantedExportCase& c = kPlantedExports[i];
+            SCOPED_TRACE(std::string(c.what) +
+                         (atMistakes ? " at the mistakes' name" : " at the games' name"));
+            const QString dir = CaseDir(base, i, atMistakes);
+            const QString games = dir + QStringLiteral("/record.csv");
+            const QString mistakes = MistakesPathFor(games);
+            const QString planted = atMistakes ? mistakes : games;
+            const QString other = atMistakes ? games : mistakes;
+            const QString victim = dir + QStringLiteral("/victim");
+            const std::string plantedBefore = DescribeEntry(planted);
+            const std::string victimBefore = DescribeEntry(victim);
+            const QStringList entriesBefore = Entries(dir);
+
+            const ExportOutcome outcome = ExportRecord(db, games, mistakes);
+            EXPECT_EQ(DescribeEntry(victim), victimBefore) << "never followed";
+            if (c.replaced) {
+                EXPECT_TRUE(outcome) << outcome.reason.toStdString();
+                EXPECT_THAT(ReadCsv(games), SizeIs(2));
+                EXPECT_THAT(ReadCsv(mistakes), SizeIs(2));
+                continue;
+            }
+            EXPECT_FALSE(outcome);
+            EXPECT_EQ(outcome.failedPath, planted);
+            EXPECT_FALSE(outcome.reason.isEmpty());
+            EXPECT_EQ(DescribeEntry(planted), plantedBefore);
+            EXPECT_EQ(DescribeEntry(other), "nothing") << "neither file is written";
+            EXPECT_EQ(Entries(dir), entriesBefore);
+        }
+    }
 }
 
 }  // namespace

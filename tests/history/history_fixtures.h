@@ -16,6 +16,7 @@
 
 #include "history/history_database.h"
 #include "history/history_rows.h"
+#include "history/record_problem.h"
 
 class ScratchRecord {
   public:
@@ -46,6 +47,24 @@ inline MistakeRow Mistake(const QString& game, const QString& first, const QStri
                           const QString& second, const QString& secondAnswer,
                           PickRefusal reason = PickRefusal::Tags, int move = 1) {
     return {game, move, first, firstAnswer, second, secondAnswer, reason};
+}
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+inline void PrintTo(RecordFault fault, std::ostream* os) {
+    const char* const names[] = {"None",
+                                 "Busy",
+                                 "NotAFile",
+                                 "OtherUsersFile",
+                                 "FolderNotWritable",
+                                 "FileNotWritable",
+                                 "NewerProgram",
+                                 "DamagedKept",
+                                 "DiskFull",
+                                 "Failed"};
+    *os << names[static_cast<int>(fault)];
 }
 
 inline void PrintTo(const GameRow& g, std::ostream* os) {

@@ -74,6 +74,8 @@ TEST(HistorySchema, AFileOfANewerProgramIsLeftAsItIs) {
 
     HistoryDatabase db(scratch.Path());
     EXPECT_FALSE(db.WriteGame(Game(1)));
+    EXPECT_EQ(db.Problem().fault, RecordFault::NewerProgram);
+    EXPECT_TRUE(db.Problem().Lasting());
     EXPECT_EQ(db.TakeMovedAsidePath(), QString());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QSqlQuery>
+
 #include "tests/history/history_fixtures.h"
 
 using ::testing::ElementsAre;
@@ -98,6 +100,37 @@ TEST(HistoryStatistics, WrongExpressionsCountBothPressesOfPicksThatDoNotBelongTo
         EXPECT_EQ(wrong[i].count, 1) << i;
     // Equal counts in the order of their texts.
     EXPECT_EQ(wrong[1].expression, QStringLiteral("10x+x"));
+}
+
+// Games still in play, or left so by a program that was ended, count for nothing: the
+// figures of the games that ended are as they would be without them.
+TEST(HistoryStatistics, GamesThatNeverEndedAreLeftOut) {
+    ScratchRecord scratch;
+    HistoryDatabase db(scratch.Path());
+    ASSERT_TRUE(db.WriteGame(At(1, 2, 0, GameEnding::Cleared, 100)));
+    ASSERT_TRUE(db.WriteGame(At(2, 2, 0, GameEnding::Interrupted, 5)));
+    ASSERT_TRUE(db.WriteGameStart(At(3, 2, 0, GameEnding::Cleared, 0)));
+    ASSERT_TRUE(db.WriteGame(At(4, 2, 0, GameEnding::Cleared, 80)));
+    ASSERT_TRUE(db.WriteGameStart(At(5, 4, 1, GameEnding::Cleared, 0)));
+    const RecordFigures figures = ReadFigures(db.Connection());
+    EXPECT_FALSE(figures.problem);
+    ASSERT_EQ(figures.categories.size(), 1u);
+    const CategoryFigures& f = figures.categories[0];
+    EXPECT_EQ(std::tie(f.games, f.cleared, f.runNow, f.bestSeconds), std::make_tuple(2, 2, 2, 80));
+    EXPECT_THAT(f.latestClears, ElementsAre(100, 80));
+}
+
+TEST(HistoryStatistics, AQueryThatFailsGivesNoFiguresAndSaysWhy) {
+    ScratchRecord scratch;
+    HistoryDatabase db(scratch.Path());
+    ASSERT_TRUE(db.WriteGame(Game(1)));
+    ASSERT_TRUE(QSqlQuery(db.Connection()).exec(QStringLiteral("DROP TABLE mistakes")));
+    const RecordFigures figures = ReadFigures(db.Connection());
+    EXPECT_EQ(figures.problem.fault, RecordFault::Failed);
+    EXPECT_TRUE(figures.problem.detail.contains(QStringLiteral("mistakes")))
+        << figures.problem.detail.toStdString();
+    EXPECT_THAT(figures.categories, IsEmpty()) << "no figures rather than some";
+    EXPECT_THAT(figures.wrong, IsEmpty());
 }
 
 TEST(HistoryStatistics, AnEmptyOrMissingRecordHasNoFigures) {

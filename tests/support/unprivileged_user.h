@@ -14,6 +14,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <utility>
+
+#include <pwd.h>
 #include <unistd.h>
 
 inline QStringList AsNobody(QStringList command) {
@@ -39,6 +43,14 @@ inline QString ProgramOthersCanRun(const QString& program) {
     return copy;
 }
 
+// The user and group ids of nobody, to give a file prepared by root to the player a case
+// runs as.
+inline std::pair<uid_t, gid_t> NobodyIds() {
+    const passwd* nobody = getpwnam("nobody");
+    return nobody != nullptr ? std::pair{nobody->pw_uid, nobody->pw_gid}
+                             : std::pair<uid_t, gid_t>{65534, 65534};
+}
+
 // This test program where the user nobody may start it.
 inline QString ProgramNobodyCanRun() {
     static const QString program = ProgramOthersCanRun(QCoreApplication::applicationFilePath());
@@ -46,8 +58,9 @@ inline QString ProgramNobodyCanRun() {
 }
 
 // Call first in the test body and return when it answers true: the case has run in the
-// child, and its failures have been reported here.
-inline bool RanAsUnprivilegedUser() {
+// child, and its failures have been reported here. `extra` is added to the child's
+// environment: the path of what root prepared for it, say.
+inline bool RanAsUnprivilegedUser(const QProcessEnvironment& extra = QProcessEnvironment()) {
     if (geteuid() != 0)
         return false;
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
@@ -56,6 +69,7 @@ inline bool RanAsUnprivilegedUser() {
             .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));  // root's may be closed
+    environment.insert(extra);
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
@@ -70,4 +84,31 @@ inline bool RanAsUnprivilegedUser() {
         << "the case did not run as the user nobody:\n"
         << output.toStdString();
     return true;
+}
+
+// A case that needs files of several owners. Run as root, this makes a scratch folder under
+// /tmp that others may enter, lets `prepare` fill it, runs the case again as the user nobody
+// and answers `done`: the case is over. Run so, it answers the folder's path. Run by
+// anyone else, it answers neither, and the case can only be skipped.
+struct PreparedFolder {
+    bool done = false;
+    QString path;
+};
+
+inline PreparedFolder FolderPreparedByRoot(const std::function<void(const QString&)>& prepare) {
+    static const char variable[] = "MOJI_TEST_PREPARED_FOLDER";
+    if (geteuid() != 0)
+        return {false, qEnvironmentVariable(variable)};
+    QTemporaryDir folder(QStringLiteral("/tmp/moji-prepared-XXXXXX"));
+    EXPECT_TRUE(folder.isValid());
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                             QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
+                                             QFile::ExeGroup);
+    prepare(folder.path());
+    if (!testing::Test::HasFatalFailure()) {
+        QProcessEnvironment environment;
+        environment.insert(QLatin1String(variable), folder.path());
+        RanAsUnprivilegedUser(environment);
+    }
+    return {true, QString()};
 }

@@ -49,6 +49,7 @@ TEST_P(GameWordsTest, EveryNameInTheLanguageShown) {
          "given up for a new board"},
         {"left by closing", [] { return EndingText(GameEnding::Closed); }, "終了で中断",
          "given up by closing the game"},
+        {"interrupted", [] { return EndingText(GameEnding::Interrupted); }, "中断", "interrupted"},
         {"not partners", [] { return ReasonText(PickRefusal::Tags); }, "組ではない", "not a pair"},
         {"not in line", [] { return ReasonText(PickRefusal::Position); }, "並んでいない",
          "not in line"},

@@ -1,15 +1,23 @@
 // The learning record of games played on the real window with real presses: the rows a game
-// leaves, how it ended, its mistakes with both reasons, and a damaged record file on the way.
+// leaves, how it ended, its mistakes with both reasons, a damaged record file on the way,
+// and a record that cannot be kept, told once without stopping the game.
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <optional>
 
 #include "history/history_schema.h"
 #include "play/game_recorder.h"
+#include "tests/history/history_fixtures.h"
+#include "tests/history/planted_files.h"
 #include "tests/support/clearing_moves.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/quiet_window.h"
 #include "tests/ui/modal_answerer.h"
 #include "tests/ui/record_fixture.h"
 
@@ -123,7 +131,7 @@ TEST_F(RecordTest, HowAGameEndedIsRecordedOnceItEnds) {
         QFile::remove(HistoryPath());
         DealAndLay(7, kBoard);
         c.play(*this);
-        const std::vector<GameRow> games = Games();
+        const std::vector<GameRow> games = EndedGames();
         if (!c.ending) {
             EXPECT_THAT(games, IsEmpty());
             continue;
@@ -140,7 +148,7 @@ TEST_F(RecordTest, SearchAndTheClearableChoiceAreRecordedWithTheGame) {
     PressPair(BlockIndex(0, 0), BlockIndex(0, 1));
     Choose("m5", QStringLiteral("m5a"));
     QTest::mouseClick(Button("Command1"), Qt::LeftButton);
-    const std::vector<GameRow> games = Games();
+    const std::vector<GameRow> games = EndedGames();
     ASSERT_THAT(games, SizeIs(1));
     EXPECT_TRUE(games[0].searchUsed);
     EXPECT_TRUE(games[0].clearableOnly);
@@ -167,6 +175,108 @@ TEST_F(RecordTest, ADamagedRecordIsMovedAsideAndThePlayerToldOnce) {
     EXPECT_THAT(aside, SizeIs(1));
     PressPair(BlockIndex(0, 0), BlockIndex(0, 1));
     EXPECT_FALSE(Block(BlockIndex(0, 0))->isHidden());  // play went on
+}
+
+// Whatever keeps the record from being kept, the player hears of it once in the run, at the
+// first game, in a notice that does not stop play, with the reason; play goes on.
+TEST_F(RecordTest, ARecordThatCannotBeKeptIsToldOnceWithoutAModalBox) {
+    struct Case {
+        const char* what;
+        std::function<void(RecordTest& t)> make;  // before the window starts
+        RecordProblem problem;                    // the reason told; a path none of the notice's
+    } cases[] = {
+        {"a folder in its place",
+         [](RecordTest& t) { Plant(Planted::Folder, t.HistoryPath(), QString()); },
+         {RecordFault::NotAFile, HistoryPath()}},
+        {"a pipe in its place",
+         [](RecordTest& t) { Plant(Planted::Pipe, t.HistoryPath(), QString()); },
+         {RecordFault::NotAFile, HistoryPath()}},
+        {"another user's file in its place",
+         [](RecordTest& t) { Plant(Planted::OtherUsersFile, t.HistoryPath(), QString()); },
+         {RecordFault::OtherUsersFile, HistoryPath()}},
+        {"another user's journal beside the player's record",
+         [](RecordTest& t) {
+             { HistoryDatabase(t.HistoryPath()).WriteGame(Game(1)); }
+             Plant(Planted::OtherUsersFile, t.HistoryPath() + "-wal", QString());
+         },
+         {RecordFault::OtherUsersFile, HistoryPath() + "-wal"}},
+        {"a record of a newer program",
+         [](RecordTest& t) {
+             HistoryDatabase db(t.HistoryPath());
+             ASSERT_TRUE(db.WriteGame(Game(1)));
+             ASSERT_TRUE(QSqlQuery(db.Connection())
+                             .exec(QStringLiteral("PRAGMA user_version = %1")
+                                       .arg(CurrentSchemaVersion() + 1)));
+         },
+         {RecordFault::NewerProgram, HistoryPath()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.problem.fault == RecordFault::OtherUsersFile && !CanPlant(Planted::OtherUsersFile))
+            continue;
+        form.reset();
+        QDir(scratch.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(scratch.path()));
+        c.make(*this);
+        SetUp();
+        const std::string before = DescribeEntry(HistoryPath());
+        DealAndLay(7, kBoard);
+        PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
+        DealAndLay(7, kBoard);
+        PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        const auto notices =
+            form->findChildren<QMessageBox*>(QStringLiteral("recordNotKeptNotice"));
+        ASSERT_THAT(notices, SizeIs(1));
+        EXPECT_TRUE(notices[0]->isVisible());
+        EXPECT_EQ(notices[0]->text(),
+                  QStringLiteral("学習の記録を残せません。") + RecordProblemText(c.problem));
+        EXPECT_EQ(DescribeEntry(HistoryPath()), before);
+        PressPair(BlockIndex(0, 0), BlockIndex(0, 1));
+        EXPECT_EQ(form->board().moveCounter, 2) << "play goes on";
+    }
+}
+
+// A disk that fills up in the middle of a run: said once, however many rows wait for it.
+TEST_F(RecordTest, AFullDiskIsToldOnce) {
+    DealAndLay(7, kBoard);
+    FileSizeLimit full(1);
+    PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
+    PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
+    DealAndLay(7, kBoard);
+    const auto notices = form->findChildren<QMessageBox*>(QStringLiteral("recordNotKeptNotice"));
+    ASSERT_THAT(notices, SizeIs(1));
+    EXPECT_TRUE(notices[0]->text().startsWith(QStringLiteral("学習の記録を残せません。")));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The last write, as the recorder goes with its window, tells no one what it meets: a
+// handler reaching into a window being taken down would open a box over it.
+TEST(GameRecorderEnd, TheLastWriteTellsNoOne) {
+    QTemporaryDir scratch;
+    Board board;
+    Module1 module1;
+    QuietWindow window;
+    StdRandomSource random(1);
+    FakeTime time;
+    GameContext game{board, module1, window, random, time};
+    int told = 0;
+    {
+        std::optional<FileSizeLimit> full;  // outlives the recorder
+        GameRecorder recorder(scratch.filePath("history.sqlite"), game);
+        recorder.SetNotKeptHandler([&](const QString&) { ++told; });
+        recorder.SetDamageHandler([&](const QString&) { ++told; });
+        recorder.GameDealt(false, false);
+        recorder.MoveTaken(board);
+        ASSERT_EQ(told, 0);
+        full.emplace(1);  // the row of the game ended by closing cannot be written
+    }
+    EXPECT_EQ(told, 0);
+    GameRecorder recorder(scratch.filePath("history.sqlite"), game);
+    recorder.SetNotKeptHandler([&](const QString&) { ++told; });
+    FileSizeLimit full(1);
+    recorder.GameDealt(false, false);
+    EXPECT_EQ(told, 1) << "while the window stands, the same fault is told";
 }
 
 }  // namespace

@@ -26,6 +26,15 @@ class RecordTest : public Form1Test {
     QString HistoryPath() const { return scratch.filePath("history.sqlite"); }
     std::vector<GameRow> Games() const { return HistoryDatabase(HistoryPath()).Games(); }
     std::vector<MistakeRow> Mistakes() const { return HistoryDatabase(HistoryPath()).Mistakes(); }
+    // The rows of the games that ended: a board dealt last is still in play, and its row
+    // reads as interrupted.
+    std::vector<GameRow> EndedGames() const {
+        std::vector<GameRow> ended;
+        for (const GameRow& g : Games())
+            if (g.ending != GameEnding::Interrupted)
+                ended.push_back(g);
+        return ended;
+    }
 
     // A game dealt with the start button, whose board is then replaced by a hand-made one of
     // the same level.

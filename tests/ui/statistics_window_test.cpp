@@ -1,5 +1,7 @@
 // The statistics window on a small hand-made record: the figures of each level and form,
-// the chart of the chosen row, the expressions most often wrong, the export and the erasing.
+// the chart of the chosen row, the expressions most often wrong, the export with its
+// question about names already taken and its failures, the erasing; and a record that
+// cannot be read, said so in the window, refused for the export and the erasing.
 #include <gmock/gmock.h>
 
 #include <QAbstractButton>
@@ -9,16 +11,23 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QMessageBox>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include "history/history_database.h"
+#include "history/history_schema.h"
 #include "tests/history/history_fixtures.h"
+#include "tests/history/planted_files.h"
+#include "tests/ui/language_fixture.h"
 #include "tests/ui/modal_answerer.h"
 #include "tests/ui/record_fixture.h"
 #include "ui/statistics_window.h"
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
 namespace {
@@ -163,6 +172,190 @@ TEST_F(StatisticsWindowTest, ClearAsksFirstAndCancelKeepsTheRecord) {
     EXPECT_EQ(w->findChild<QTableWidget*>(QStringLiteral("wrongTable"))->rowCount(), 0);
     EXPECT_FALSE(w->findChild<QLabel*>(QStringLiteral("emptyNote"))->isHidden());
 }
+
+// Whichever of the two names is taken, the player is asked once, about each name taken;
+// Cancel leaves both files as they were.
+TEST_F(StatisticsWindowTest, ExportAsksOnceAboutEitherNameAlreadyTaken) {
+    auto w = Open();
+    const QString games = dir_.filePath("record.csv");
+    const QString mistakes = dir_.filePath("record-mistakes.csv");
+    w->SetSaveFileChooser([&](const QString&) { return games; });
+    auto* exportButton = w->findChild<QPushButton*>(QStringLiteral("exportButton"));
+    WriteFileBytes(mistakes, "last week's mistakes");
+    {
+        BoxAnswerer cancel(QMessageBox::Cancel);
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        EXPECT_THAT(
+            cancel.texts,
+            ElementsAre(QStringLiteral("record-mistakes.csv はもうあります。置き換えますか？")));
+        EXPECT_THAT(cancel.defaults, ElementsAre(QMessageBox::Cancel));
+    }
+    EXPECT_FALSE(QFileInfo::exists(games));
+    EXPECT_EQ(ReadCsv(mistakes), (std::vector<QStringList>{{"last week's mistakes"}}));
+    WriteFileBytes(games, "last week's games");
+    {
+        BoxAnswerer ok(QMessageBox::Ok);
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        ASSERT_THAT(ok.texts, SizeIs(2));
+        EXPECT_EQ(
+            ok.texts[0],
+            QStringLiteral("record.csv と record-mistakes.csv はもうあります。置き換えますか？"));
+    }
+    EXPECT_THAT(ReadCsv(games), SizeIs(7));
+    EXPECT_THAT(ReadCsv(mistakes), SizeIs(5));
+}
+
+// The message names the file that could not be written, and says why.
+TEST_F(StatisticsWindowTest, AnExportThatFailsSaysWhichFileAndWhy) {
+    auto w = Open();
+    const QString games = dir_.filePath("record.csv");
+    const QString mistakes = dir_.filePath("record-mistakes.csv");
+    ASSERT_TRUE(QDir().mkpath(mistakes));
+    w->SetSaveFileChooser([&](const QString&) { return games; });
+    BoxAnswerer ok(QMessageBox::Ok);
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("exportButton")), Qt::LeftButton);
+    ASSERT_THAT(ok.texts, SizeIs(2));  // the question about the name taken, then the failure
+    EXPECT_EQ(ok.texts[1],
+              QStringLiteral("%1 を書き出せませんでした。同じ名前のフォルダーがあります。"
+                             " どちらのファイルも前のままです。")
+                  .arg(QDir::toNativeSeparators(mistakes)));
+    EXPECT_FALSE(QFileInfo::exists(games));
+}
+
+TEST_F(StatisticsWindowTest, AFailedClearIsSaidAndTheRecordStays) {
+    {
+        HistoryDatabase db(Path());
+        ASSERT_TRUE(db.Open());
+        ASSERT_TRUE(QSqlQuery(db.Connection())
+                        .exec(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON games"
+                                             " BEGIN SELECT RAISE(ABORT, 'kept'); END")));
+    }
+    auto w = Open();
+    {
+        BoxAnswerer ok(QMessageBox::Ok);
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("clearButton")),
+                          Qt::LeftButton);
+        ASSERT_THAT(ok.texts, SizeIs(2));
+        EXPECT_TRUE(ok.texts[1].startsWith(QStringLiteral("学習の記録を消去できませんでした。")))
+            << ok.texts[1].toStdString();
+        EXPECT_TRUE(ok.texts[1].contains(QStringLiteral("kept"))) << ok.texts[1].toStdString();
+    }
+    EXPECT_THAT(HistoryDatabase(Path()).Games(), SizeIs(6));
+    EXPECT_THAT(HistoryDatabase(Path()).Mistakes(), SizeIs(4));
+    EXPECT_EQ(w->findChild<QTableWidget*>(QStringLiteral("figuresTable"))->rowCount(), 2);
+}
+
+// A record that cannot be read, in each way a player's machine has it.
+struct UnreadableCase {
+    const char* what;
+    std::function<void(const QString& path)> make;
+    RecordFault fault;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+const UnreadableCase kUnreadable[] = {
+    {"a folder in its place", [](const QString& path) { Plant(Planted::Folder, path, QString()); },
+     RecordFault::NotAFile},
+    {"a pipe in its place", [](const QString& path) { Plant(Planted::Pipe, path, QString()); },
+     RecordFault::NotAFile},
+    {"another user's record",
+     [](const QString& path) {
+         { HistoryDatabase(path).WriteGame(Game(1)); }
+         ASSERT_EQ(lchown(QFile::encodeName(path).constData(), kOtherUser, kOtherUser), 0);
+     },
+     RecordFault::OtherUsersFile},
+    {"a record of a newer program",
+     [](const QString& path) {
+         { HistoryDatabase(path).WriteGame(Game(1)); }
+         HistoryDatabase db(path);
+         ASSERT_TRUE(db.Open(false));
+         ASSERT_TRUE(
+             QSqlQuery(db.Connection())
+                 .exec(QStringLiteral("PRAGMA user_version = %1").arg(CurrentSchemaVersion() + 1)));
+     },
+     RecordFault::NewerProgram},
+    {"a record whose figures cannot be queried",
+     [](const QString& path) {
+         HistoryDatabase db(path);
+         ASSERT_TRUE(db.WriteGame(Game(1)));
+         ASSERT_TRUE(QSqlQuery(db.Connection()).exec(QStringLiteral("DROP TABLE mistakes")));
+     },
+     RecordFault::Failed},
+};
+
+class UnreadableRecordTest : public testing::TestWithParam<UnreadableCase> {};
+
+// The window says so with the reason instead of showing an empty record, the export refuses
+// before a file is chosen, and erasing it is said to have failed.
+TEST_P(UnreadableRecordTest, TheWindowSaysSoAndRefusesExportAndClear) {
+    const UnreadableCase& c = GetParam();
+    if (c.fault == RecordFault::OtherUsersFile && geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("history.sqlite");
+    c.make(path);
+    StatisticsWindow w{path, 2, 0};
+    w.show();
+    EXPECT_EQ(w.ReadProblem().fault, c.fault);
+    auto* note = w.findChild<QLabel*>(QStringLiteral("problemNote"));
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_EQ(note->text(),
+              QStringLiteral("学習の記録を読めません。") + RecordProblemText(w.ReadProblem()));
+    EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("emptyNote"))->isHidden());
+    EXPECT_EQ(w.findChild<QTableWidget*>(QStringLiteral("figuresTable"))->rowCount(), 0);
+
+    bool chosen = false;
+    w.SetSaveFileChooser([&](const QString&) {
+        chosen = true;
+        return dir.filePath("record.csv");
+    });
+    {
+        BoxAnswerer ok(QMessageBox::Ok);
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("exportButton")),
+                          Qt::LeftButton);
+        EXPECT_THAT(ok.texts,
+                    ElementsAre(QStringLiteral("学習の記録を読めないので、書き出せません。") +
+                                RecordProblemText(w.ReadProblem())));
+    }
+    EXPECT_FALSE(chosen);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("record.csv")));
+    if (c.fault == RecordFault::Failed)
+        return;  // emptying such a record works
+    BoxAnswerer ok(QMessageBox::Ok);
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("clearButton")), Qt::LeftButton);
+    ASSERT_THAT(ok.texts, SizeIs(2));
+    EXPECT_EQ(ok.texts[1], QStringLiteral("学習の記録を消去できませんでした。") +
+                               RecordProblemText(w.ReadProblem()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, UnreadableRecordTest, testing::ValuesIn(kUnreadable));
+
+class UnreadableRecordLanguageTest : public testing::TestWithParam<Language> {};
+
+// The reason names the file by its whole path, which may be long: the note breaks it into
+// lines within the window in either language.
+TEST_P(UnreadableRecordLanguageTest, TheReasonFitsTheWindow) {
+    std::optional<ScopedLanguage> language;
+    language.emplace(GetParam());
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QString(120, QLatin1Char('d')));
+    ASSERT_TRUE(QDir().mkpath(folder + "/history.sqlite"));
+    StatisticsWindow w{folder + "/history.sqlite", 2, 0};
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto* note = w.findChild<QLabel*>(QStringLiteral("problemNote"));
+    EXPECT_TRUE(note->text().startsWith(
+        InLanguage(GetParam(), "学習の記録を読めません。", "The learning record cannot be read.")));
+    EXPECT_LE(note->geometry().right(), w.width());
+    EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, UnreadableRecordLanguageTest,
+                         testing::Values(Language::Japanese, Language::English),
+                         [](const auto& info) { return LanguageCode(info.param); });
 
 TEST(StatisticsWindowWithoutRecord, ShowsThatThereIsNothingYet) {
     StatisticsWindow w{QString(), 2, 0};

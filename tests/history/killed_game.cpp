@@ -1,0 +1,49 @@
+// A game killed in the middle, in a process of its own, for the test of interrupted games:
+//   history_killed_game PATH
+// deals a board of 初級 recording into PATH, picks two blocks that are no partners, prints
+// the board number and is killed with SIGKILL, as a game is by a crash or a lost session.
+#include <QCoreApplication>
+
+#include <csignal>
+#include <cstdio>
+
+#include "core/module1.h"
+#include "core/random_source.h"
+#include "core/time_of_day.h"
+#include "core/types.h"
+#include "play/game_session.h"
+
+namespace {
+
+// A block of the board that is no partner of the one in the bottom-left corner.
+Int16 NoPartnerOfTheCorner(const Board& board) {
+    const Int16 corner = board.tagGrid[0][0];
+    for (int c = 0; c < kColumns; ++c)
+        for (int r = 0; r < board.rows; ++r)
+            if ((c != 0 || r != 0) && board.tagGrid[c][r] != -corner)
+                return BlockIndex(c, r);
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2)
+        return 100;
+    QCoreApplication app(argc, argv);
+    Module1 module1;
+    StdRandomSource random(20261225);
+    MonotonicTimeOfDay clock;
+    GameSession session(module1, random, clock, QString::fromLocal8Bit(argv[1]));
+    session.ChooseLevel(2);
+    session.NewGame();
+    const Int16 other = NoPartnerOfTheCorner(session.board());
+    if (other < 0)
+        return 101;
+    session.PressBlock(BlockIndex(0, 0));
+    session.PressBlock(other);
+    std::printf("board %d\n", static_cast<int>(module1.boardNumber));
+    std::fflush(stdout);
+    std::raise(SIGKILL);
+    return 102;
+}
