@@ -1,11 +1,15 @@
 #include "ui/window_memory.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
 
 #include "ui/view_scale.h"
+#include "ui/window_frame.h"
 
 namespace {
 
@@ -13,6 +17,8 @@ const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kScreenKey = QStringLiteral("window/screen");
 const QString kMaximizedKey = QStringLiteral("window/maximized");
 const QString kFullScreenKey = QStringLiteral("window/fullScreen");
+// The four sides of the frame as the corners of a rectangle, a type QVariant knows.
+const QString kFrameKey = QStringLiteral("window/frame");
 
 const QScreen* ScreenNamed(const QString& name) {
     for (const QScreen* screen : QGuiApplication::screens()) {
@@ -20,6 +26,19 @@ const QScreen* ScreenNamed(const QString& name) {
             return screen;
     }
     return nullptr;
+}
+
+// The frame the window had at the end of the last run, or the one expected before any.
+QMargins KeptFrame(const QSettings& settings, const QWidget& window) {
+    const QVariant kept = settings.value(kFrameKey);
+    if (!kept.canConvert<QRect>())
+        return ExpectedFrame(window);
+    // A frame of a crafted file is taken no wider than any desktop draws one.
+    static constexpr int kWidestSide = 256;
+    const QRect sides = kept.toRect();
+    auto side = [](int pixels) { return std::clamp(pixels, 0, kWidestSide); };
+    return QMargins(side(sides.left()), side(sides.top()), side(sides.right()),
+                    side(sides.bottom()));
 }
 
 }  // namespace
@@ -33,6 +52,12 @@ void RememberWindowPlace(QSettings& settings, const QWidget& window) {
         settings.setValue(kScreenKey, screen->name());
     settings.setValue(kMaximizedKey, window.isMaximized());
     settings.setValue(kFullScreenKey, window.isFullScreen());
+    // Only the normal window's frame is the one it opens with next time.
+    if (!window.isFullScreen() && !window.isMaximized() && window.isVisible()) {
+        const QMargins m = FrameMargins(window);
+        settings.setValue(kFrameKey,
+                          QRect(QPoint(m.left(), m.top()), QPoint(m.right(), m.bottom())));
+    }
 }
 
 QRect PlaceOnScreen(const QRect& kept, bool sameScreen, const QRect& area) {
@@ -53,8 +78,9 @@ void RestoreWindowPlace(const QSettings& settings, QWidget& window) {
         screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
-    // No larger than the screen, and no smaller than the window can be.
-    QRect place = PlaceOnScreen(kept, sameScreen, screen->availableGeometry());
+    // No larger than the screen, its frame included, and no smaller than the window can be.
+    const QRect room = screen->availableGeometry().marginsRemoved(KeptFrame(settings, window));
+    QRect place = PlaceOnScreen(kept, sameScreen, room);
     place.setSize(place.size().expandedTo(window.minimumSize()));
     window.setGeometry(place);
     Qt::WindowStates state = Qt::WindowNoState;
