@@ -349,6 +349,7 @@ void Form3::closeEvent(QCloseEvent* event) {
 void Form3::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        Command1_Click();
         return;
     }
     QDialog::keyPressEvent(event);
