@@ -18,6 +18,7 @@
 #include "texts/time_text.h"
 #include "ui/board_number_view.h"
 #include "ui/japanese_font.h"
+#include "ui/name_validator.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "ui/view_scale.h"
@@ -146,6 +147,7 @@ void Form3::MakeControls() {
     Text1->setFont(JapaneseFont(13.5));
     SetTextColour(Text1, QPalette::Base, kNameBoxBackground);
     Text1->installEventFilter(this);
+    Text1->setValidator(new NameValidator(Text1));
 
     Command1 = MakeButton(this, "Command1", tr("戻る"), TwipsRect(3240, 5760, 732, 372));
     Command1->setFont(JapaneseFont(10.5));

@@ -281,16 +281,6 @@ TEST_F(Form3Test, TypedNameShowsLiveAndEnterSavesAndCloses) {
     EXPECT_EQ(Row(*list, "jikan", 2), QStringLiteral("0:04:10"));
 }
 
-TEST_F(Form3Test, LongNameShowsWholeAndIsStoredCut) {
-    auto form = Open(42);
-    const QString name = QStringLiteral("あいうえおかきくけこさ");
-    Find<QLineEdit>(*form, "Text1")->setText(name);
-    EXPECT_EQ(Row(*form, "namae", 0), name);
-    PressBack(*form);
-    EXPECT_EQ(Hex(ReadBytes(Path()).mid(Entry(kCategory, 0) * 12, 12)),
-              Hex(QByteArray::fromHex("82a082a282a482a682a82a00")));
-}
-
 TEST_F(Form3Test, NamesAreNeverReadAsMarkup) {
     QByteArray bytes = EmptyPlaces();
     bytes.replace(Entry(kCategory, 0) * 12, 12, Record("<b>x</b>", 100));
