@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>初期化</source>
-        <translation>Clear</translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>級</source>
@@ -250,7 +250,7 @@
     <message>
         <source>成績一覧を消去できませんでした。
 %1</source>
-        <translation>The results could not be cleared.
+        <translation>The ranking could not be reset.
 %1</translation>
     </message>
 </context>

@@ -198,7 +198,7 @@ TEST_P(TranslatedResultsTest, ResultsWindowAndItsConfirmation) {
     std::vector<Shown> shown = {
         {"caption", results->windowTitle(), "結果一覧", "Results"},
         {"title", Text(*results, "Label1"), "成績一覧", "Ranking"},
-        {"clear", Text(*results, "Command2"), "初期化", "Clear"},
+        {"reset", Text(*results, "Command2"), "初期化", "Reset"},
         {"level", Text(*results, "kyub"), "上級", "Hard"},
         {"form", Text(*results, "enz0"), "すべて", "All"},
         {"placed row", Text(*results, "namae_0"), "ここです！", "That's you!"},
