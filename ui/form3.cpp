@@ -333,6 +333,7 @@ void Form3::Command2_Click() {
                          tr("成績一覧の名前と時間を消去しますか？"),
                          QMessageBox::Ok | QMessageBox::Cancel, this);
     question.setDefaultButton(QMessageBox::Cancel);
+    FitTitle(question);
     if (question.exec() == QMessageBox::Ok) {
         const SaveOutcome outcome = showing_.Clear();
         if (outcome != SaveOutcome::Saved)

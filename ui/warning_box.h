@@ -2,6 +2,7 @@
 // stuck and cleared messages show, and the notice that does not stop the game.
 #pragma once
 
+class QMessageBox;
 class QString;
 class QWidget;
 
@@ -12,3 +13,8 @@ void ShowWarning(QWidget& owner, const QString& title, const QString& text);
 // Tells the player, without stopping the game, that the record's file was damaged and a new
 // one has been started.
 void ShowRecordDamaged(QWidget& owner);
+
+// Widens a message box, before it is shown, so that a desktop's title bar holds its whole
+// title: the box's own size follows only its text, and a short text under a longer title
+// left the title cut.
+void FitTitle(QMessageBox& box);
