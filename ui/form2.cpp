@@ -59,7 +59,9 @@ void Form2::MakeControls() {
     setPalette(palette);
     setAutoFillBackground(true);
 
-    Label1 = MakeLabel(this, "Label1", tr("ゲームの説明"), TwipsRect(960, 120, 2532, 372), 19.5,
+    // Down to the green above the rules: the letters of an English heading that reach
+    // below the line (p, y) are not cut at its edge.
+    Label1 = MakeLabel(this, "Label1", tr("ゲームの説明"), TwipsRect(960, 120, 2532, 540), 19.5,
                        QColor(0, 0, 255));
     Label2 =
         MakeLabel(this, "Label2", tr(kRulesText), TwipsRect(360, 720, 3864, 1332), 10.5, Qt::black);

@@ -30,7 +30,7 @@ TEST_F(HelpWindowTest, OpensModelessCentredOverTheGameWithItsTexts) {
         QString text;
     };
     const LabelCase labels[] = {
-        {"Label1", {64, 8, 169, 25}, 19.5, QColor(0, 0, 255), QStringLiteral("ゲームの説明")},
+        {"Label1", {64, 8, 169, 36}, 19.5, QColor(0, 0, 255), QStringLiteral("ゲームの説明")},
         {"Label2",
          {24, 48, 258, 89},
          10.5,

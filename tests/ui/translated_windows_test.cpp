@@ -173,6 +173,11 @@ TEST_P(TranslatedWindowsTest, HelpWindowWithEveryTextInsideItsBox) {
             }
         }
     }
+    // The heading is one line: its letters that reach below it (p, y) show whole.
+    const auto* heading = help->findChild<HelpLabel*>(QStringLiteral("Label1"));
+    const QFontMetrics metrics(heading->font());
+    EXPECT_LT(metrics.ascent() + metrics.boundingRect(heading->text()).bottom(), heading->height())
+        << "the heading's letters are cut at its bottom";
 }
 
 class TranslatedResultsTest : public TranslatedWindowsTest {
