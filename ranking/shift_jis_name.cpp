@@ -16,10 +16,18 @@ const char* CodecName() {
     return QStringEncoder("windows-31j").isValid() ? "windows-31j" : "Shift_JIS";
 }
 
-// The converter stands U+001A in for a byte that is no character; control characters
-// that the bytes really hold (a tab) come back as themselves, so that they are saved again.
+// The converter stands U+001A in for a byte that is no character.
 bool IsSubstitute(QChar c) {
     return c.unicode() == 0x1A;
+}
+
+// The UTF-16 units of the character at `i`: two for a surrogate pair.
+qsizetype CharacterLength(QStringView characters, qsizetype i) {
+    return characters.at(i).isHighSurrogate() && i + 1 < characters.size() ? 2 : 1;
+}
+
+bool IsControlByte(unsigned char byte) {
+    return byte < 0x20 || byte == 0x7F;
 }
 
 // Japanese input methods on Linux type the JIS forms of a few signs, which code page 932
@@ -47,10 +55,14 @@ QChar CodePage932Form(QChar c) {
 
 }  // namespace
 
+bool IsControl(QChar c) {
+    return c.category() == QChar::Other_Control;
+}
+
 QStringView FirstCharacters(const QString& name, int count) {
     qsizetype end = 0;
     for (int characters = 0; end < name.size() && characters < count; ++characters)
-        end += name.at(end).isHighSurrogate() && end + 1 < name.size() ? 2 : 1;
+        end += CharacterLength(name, end);
     return QStringView(name).first(end);
 }
 
@@ -79,7 +91,11 @@ QByteArray ShiftJisName::CharacterBytes(QStringView character) {
 }
 
 QByteArray ShiftJisName::Field(const QString& name) {
-    QStringView characters = FirstCharacters(name, kNameChars);
+    QString characters = FirstCharacters(name, kNameChars).toString();
+    for (QChar& c : characters) {
+        if (IsControl(c))
+            c = QLatin1Char(kBlank);
+    }
     QByteArray field = encoder_.encode(characters);
     // Most names fit as they are; only the others are taken character by character.
     if (field.size() > kNameBytes || !RoundTrips(characters, field))
@@ -91,7 +107,7 @@ QByteArray ShiftJisName::Field(const QString& name) {
 QByteArray ShiftJisName::FieldByCharacter(QStringView characters) {
     QByteArray field;
     for (qsizetype i = 0; i < characters.size();) {
-        qsizetype length = characters.at(i).isHighSurrogate() && i + 1 < characters.size() ? 2 : 1;
+        const qsizetype length = CharacterLength(characters, i);
         QByteArray bytes = CharacterBytes(characters.mid(i, length));
         if (field.size() + bytes.size() > kNameBytes)
             break;
@@ -99,6 +115,19 @@ QByteArray ShiftJisName::FieldByCharacter(QStringView characters) {
         i += length;
     }
     return field;
+}
+
+bool ShiftJisName::Fits(QStringView name) {
+    const QByteArray bytes = Encoded(name);
+    if (!bytes.isEmpty() || name.isEmpty())
+        return bytes.size() <= kNameBytes;
+    qsizetype total = 0;
+    for (qsizetype i = 0; i < name.size() && total <= kNameBytes;) {
+        const qsizetype length = CharacterLength(name, i);
+        total += CharacterBytes(name.mid(i, length)).size();
+        i += length;
+    }
+    return total <= kNameBytes;
 }
 
 QString ShiftJisName::Name(QByteArrayView field) {
@@ -111,6 +140,12 @@ QString ShiftJisName::Name(QByteArrayView field) {
     // The blank ends a double-byte character cut at the end of the field, which would
     // otherwise vanish without a trace; it is no trail byte, so it comes back as itself.
     QByteArray terminated = field.toByteArray() + kBlank;
+    // Control bytes are never part of a double-byte character, and the converter reads
+    // some of them as other controls (0x1A as U+001C, 0x7F as its substitute).
+    for (char& byte : terminated) {
+        if (IsControlByte(static_cast<unsigned char>(byte)))
+            byte = kBlank;
+    }
     QString name = decoder_.decode(terminated);
     name.chop(1);
     for (QChar& c : name) {

@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>初期化</source>
-        <translation>Clear</translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>級</source>
@@ -254,7 +254,7 @@
     <message>
         <source>成績一覧を消去できませんでした。
 %1</source>
-        <translation>The results could not be cleared.
+        <translation>The ranking could not be reset.
 %1</translation>
     </message>
     <message>

@@ -112,7 +112,7 @@ void BlockButton::ApplyFont() {
     f.setItalic(italic_);
     f.setUnderline(underline_);
     // Only a text too wide for the block at the design size is shown smaller.
-    f = FittedFont(f, text(), TextRoom(*this));
+    f = FittedFont(f, text(), TextRoom(*this, f));
     if (f != font())
         setFont(f);
     DescribeMarks();

@@ -10,12 +10,6 @@
 #include "ui/twips.h"
 #include "ui/wall_navigation.h"
 
-namespace {
-
-constexpr double kBlockPointSize = 15.75;
-
-}  // namespace
-
 BlockWall::BlockWall(QWidget& client, QWidget& startButton, GameSession& session)
     : QObject(&client), startButton_(startButton), session_(session) {
     MakeBlocks(client);

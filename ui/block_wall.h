@@ -9,6 +9,9 @@
 #include "core/bounded_array.h"
 #include "core/types.h"
 
+// The blocks' face, in points at the design size.
+constexpr double kBlockPointSize = 15.75;
+
 class BlockButton;
 class ClientScale;
 class GameSession;

@@ -45,14 +45,20 @@ void ButtonStrip::FollowScale(ClientScale& scale) {
 }
 
 void ButtonStrip::ShowLevel(Int16 level) {
-    Command1->setText(StartCaption(level));
+    ShowCaption(*Command1, StartCaption(level));
 }
 
 void ButtonStrip::ShowFormCaption(const std::u16string& text) {
-    Command3->setText(CoreText(text));
+    ShowCaption(*Command3, CoreText(text));
 }
 
 void ButtonStrip::ShowClockCaption(const QString& caption) {
+    ShowCaption(*Command4, caption);
+}
+
+// In the strip's face at the factor, or smaller where the caption would reach the frame (a
+// long level name in English, a clock of a hundred hours).
+void ButtonStrip::ShowCaption(QPushButton& button, const QString& caption) {
     const double points = scale_ != nullptr ? scale_->PointSize(kStripPointSize) : kStripPointSize;
-    SetFittedCaption(*Command4, caption, JapaneseFont(points));
+    SetFittedCaption(button, caption, JapaneseFont(points));
 }

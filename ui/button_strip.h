@@ -30,9 +30,12 @@ class ButtonStrip {
     void ShowLevel(Int16 level);
     // The rules' name of the expression form, in the player's language.
     void ShowFormCaption(const std::u16string& text);
-    // A clock that has run for a hundred hours or more is shown smaller, not cut.
+    // A caption too wide for its button is shown smaller, not cut: a clock that has run for
+    // a hundred hours, a long level name.
     void ShowClockCaption(const QString& caption);
 
   private:
+    void ShowCaption(QPushButton& button, const QString& caption);
+
     const ClientScale* scale_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "ui/form2.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -58,7 +59,9 @@ void Form2::MakeControls() {
     setPalette(palette);
     setAutoFillBackground(true);
 
-    Label1 = MakeLabel(this, "Label1", tr("ゲームの説明"), TwipsRect(960, 120, 2532, 372), 19.5,
+    // Down to the green above the rules: the letters of an English heading that reach
+    // below the line (p, y) are not cut at its edge.
+    Label1 = MakeLabel(this, "Label1", tr("ゲームの説明"), TwipsRect(960, 120, 2532, 540), 19.5,
                        QColor(0, 0, 255));
     Label2 =
         MakeLabel(this, "Label2", tr(kRulesText), TwipsRect(360, 720, 3864, 1332), 10.5, Qt::black);
@@ -80,4 +83,13 @@ void Form2::Form_Load() {
 
 void Form2::Command1_Click() {
     hide();
+}
+
+void Form2::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        Command1_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -1,9 +1,10 @@
 // The help window: a heading and three fixed texts that explain the game, and a button
-// that puts the window away. Modeless; "戻る" and the frame's close control both only hide it.
+// that puts the window away. Modeless; "戻る", Escape and the frame's close control only hide it.
 #pragma once
 
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -13,6 +14,9 @@ class Form2 : public QWidget {
   public:
     // A window of its own over `parent`; loads at once (sets the caption), shown by the caller.
     explicit Form2(QWidget* parent = nullptr);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void MakeControls();

@@ -18,6 +18,7 @@
 #include "texts/time_text.h"
 #include "ui/board_number_view.h"
 #include "ui/japanese_font.h"
+#include "ui/name_validator.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "ui/view_scale.h"
@@ -146,6 +147,7 @@ void Form3::MakeControls() {
     Text1->setFont(JapaneseFont(13.5));
     SetTextColour(Text1, QPalette::Base, kNameBoxBackground);
     Text1->installEventFilter(this);
+    Text1->setValidator(new NameValidator(Text1));
 
     Command1 = MakeButton(this, "Command1", tr("戻る"), TwipsRect(3240, 5760, 732, 372));
     Command1->setFont(JapaneseFont(10.5));
@@ -333,6 +335,7 @@ void Form3::Command2_Click() {
                          tr("成績一覧の名前と時間を消去しますか？"),
                          QMessageBox::Ok | QMessageBox::Cancel, this);
     question.setDefaultButton(QMessageBox::Cancel);
+    FitTitle(question);
     if (question.exec() == QMessageBox::Ok) {
         const SaveOutcome outcome = showing_.Clear();
         if (outcome != SaveOutcome::Saved)
@@ -351,6 +354,7 @@ void Form3::closeEvent(QCloseEvent* event) {
 void Form3::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        Command1_Click();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -45,8 +45,7 @@ class Form3 : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    // Escape does not leave the window: only Back and Clear do, so a placed result is
-    // never dropped by a key meant for the name box.
+    // Escape leaves as Back does, the name typed so far kept with a placed result.
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,6 +1,8 @@
 #include "ui/mistake_feedback.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 #include <QTimer>
@@ -9,6 +11,7 @@
 #include <algorithm>
 
 #include "play/picked_block.h"
+#include "ui/block_wall.h"
 #include "ui/client_scale.h"
 #include "ui/japanese_font.h"
 #include "ui/text_fit.h"
@@ -16,12 +19,11 @@
 
 namespace {
 
-constexpr double kSideMargin = 8;
-constexpr double kLineHeight = 36;  // just above the wall, however much green there is
-constexpr double kPointSize = 13.5;
-// A line of text needs about 1.4 times its point size in pixels at 96 dpi.
-constexpr double kPixelsPerPoint = 96.0 / 72.0 * 1.4;
+constexpr int kSideMargin = 8;
+constexpr int kLineHeight = 36;  // just above the wall, however much green there is
 const QColor kTextColour(255, 255, 0);
+// Darker than the green, so that the band over the strip reads as a note of its own.
+const QColor kBandColour(0, 80, 0);
 
 }  // namespace
 
@@ -39,7 +41,9 @@ MistakeFeedback::MistakeFeedback(QWidget& clientArea, const ClientScale& scale,
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
     QPalette palette = label_->palette();
     palette.setColor(QPalette::WindowText, kTextColour);
+    palette.setColor(QPalette::Window, kBandColour);
     label_->setPalette(palette);
+    label_->installEventFilter(this);
     label_->hide();
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("mistakeFeedbackTimer"));
@@ -100,23 +104,36 @@ void MistakeFeedback::PickWithdrawn(const Board& board, Int16 firstIndex, Int16 
     timer_->start();
 }
 
-// Right above the top row in play, below the strip, on the designed area drawn at the
-// client's factor. On the tallest wall the room is small and the text smaller with it.
+// Right above the top row in play, below the strip, at the size of the block texts. The
+// tallest wall leaves too little green there for a line: the text then takes a band of its
+// own from the top of the client area down to the wall, over the strip.
 void MistakeFeedback::Place() {
-    const double stripBottom = stripDesign_.top() + stripDesign_.height();
-    const double wallTop = firstBlockDesign_.top() - (rows_ - 1) * firstBlockDesign_.height();
-    const double designHeight = std::max(1.0, std::min(wallTop - stripBottom, kLineHeight));
-    const QRect design(static_cast<int>(kSideMargin), static_cast<int>(wallTop - designHeight),
-                       static_cast<int>(DesignClientSize().width() - 2 * kSideMargin),
-                       static_cast<int>(designHeight));
-    const QRect place = scale_.Scaled(design);
-    const int top = place.top();
-    const int left = place.left();
-    const int width = place.width();
-    const int height = std::max(1, place.height());
-    const double points = std::min(kPointSize * scale_.factor(), height / kPixelsPerPoint);
-    QFont font = JapaneseFont(std::max(6.0, points));
+    QFont font = JapaneseFont(scale_.PointSize(kBlockPointSize));
     font.setBold(true);
-    label_->setFont(FittedFont(font, label_->text(), width));
-    label_->setGeometry(left, top, width, height);
+    const int stripBottom = stripDesign_.top() + stripDesign_.height();
+    const int wallTop = firstBlockDesign_.top() - (rows_ - 1) * firstBlockDesign_.height();
+    const int designHeight = std::max(1, std::min(wallTop - stripBottom, kLineHeight));
+    const int designWidth = DesignClientSize().width();
+    QRect place = scale_.Scaled(
+        QRect(kSideMargin, wallTop - designHeight, designWidth - 2 * kSideMargin, designHeight));
+    const bool overStrip = place.height() < QFontMetrics(font).height();
+    if (overStrip)
+        place = scale_.Scaled(QRect(0, 0, designWidth, wallTop));
+    // Over the strip it is read on its own ground, and a click on it is not a press on a
+    // button hidden beneath: the click puts it away.
+    label_->setAutoFillBackground(overStrip);
+    label_->setAttribute(Qt::WA_TransparentForMouseEvents, !overStrip);
+    const int room =
+        place.width() - (overStrip ? 2 * ScaledPixels(kSideMargin, scale_.factor()) : 0);
+    label_->setFont(FittedFont(font, label_->text(), room));
+    label_->setGeometry(place);
+}
+
+bool MistakeFeedback::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == label_ && event->type() == QEvent::MouseButtonPress) {
+        timer_->stop();
+        label_->hide();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }

@@ -1,5 +1,5 @@
-// Telling the player, when asked, why a pick was withdrawn: for two seconds on the green
-// above the wall, what the two blocks are worth or that they do not stand in line.
+// Telling the player, when asked, why a pick was withdrawn: for two seconds above the wall,
+// at the blocks' size, what the two blocks are worth or that they do not stand in line.
 #pragma once
 
 #include <QObject>
@@ -9,6 +9,7 @@
 #include "core/game_observer.h"
 
 class ClientScale;
+class QEvent;
 class QLabel;
 class QTimer;
 class QWidget;
@@ -21,7 +22,8 @@ class MistakeFeedback : public QObject, public GameObserver {
   public:
     // The text lies on `clientArea`, the main window's green, where `scale` draws the
     // designed area (the board in the middle of any spare green), and follows it: between
-    // the button strip and the wall, whose bottom-left block stands at `firstBlockDesign`.
+    // the button strip and the wall, whose bottom-left block stands at `firstBlockDesign`,
+    // or over the strip where the wall leaves too little green below it.
     MistakeFeedback(QWidget& clientArea, const ClientScale& scale, const QRect& stripDesign,
                     const QRect& firstBlockDesign);
 
@@ -43,6 +45,9 @@ class MistakeFeedback : public QObject, public GameObserver {
     void MoveUndone(const Board&) override {}
     void BoardRestarted(const Board&) override {}
     void GameEnded(const Board&, GameEnd) override {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Place();

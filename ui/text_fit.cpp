@@ -32,6 +32,12 @@ QString TakingRoom(const QLabel& label, const QString& text) {
     return text.left(end);
 }
 
+// The clear gap a caption keeps on each side: an eighth of its line height, rounded up.
+int CaptionGap(const QFont& font) {
+    constexpr int kPerLine = 8;
+    return (QFontMetrics(font).height() + kPerLine - 1) / kPerLine;
+}
+
 }  // namespace
 
 int TextWidth(const QFont& font, const QString& text) {
@@ -44,14 +50,14 @@ int TextRoom(const QLabel& label) {
     return label.contentsRect().width() - 2 * label.margin();
 }
 
-int TextRoom(const QPushButton& button) {
+int TextRoom(const QPushButton& button, const QFont& font) {
     QStyleOptionButton option;
     option.initFrom(&button);
     if (button.autoDefault())
         option.features |= QStyleOptionButton::AutoDefaultButton;
     const QSize around =
         button.style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(0, 0), &button);
-    return button.width() - around.width();
+    return button.width() - around.width() - 2 * CaptionGap(font);
 }
 
 QFont FittedFont(const QFont& font, const QString& text, int room) {
@@ -69,7 +75,7 @@ QFont FittedFont(const QFont& font, const QString& text, int room) {
 
 QFont FittedToControl(const QFont& font, const QWidget& control) {
     if (const auto* button = qobject_cast<const QPushButton*>(&control))
-        return FittedFont(font, button->text(), TextRoom(*button));
+        return FittedFont(font, button->text(), TextRoom(*button, font));
     if (const auto* label = qobject_cast<const QLabel*>(&control); label && !label->wordWrap())
         return FittedFont(font, label->text(), TextRoom(*label));
     return font;
@@ -85,7 +91,7 @@ void SetFittedText(QLabel& label, const QString& text, const QFont& design) {
 
 void SetFittedCaption(QPushButton& button, const QString& text, const QFont& design) {
     button.setText(text);
-    button.setFont(FittedFont(design, text, TextRoom(button)));
+    button.setFont(FittedFont(design, text, TextRoom(button, design)));
 }
 
 void WidenToFit(QLabel& label) {

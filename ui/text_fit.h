@@ -14,9 +14,10 @@ int TextWidth(const QFont& font, const QString& text);
 
 // Width a label gives its text: its contents less its margin.
 int TextRoom(const QLabel& label);
-// Width a push button gives its caption: the button less the frame and margin its style
-// puts around a caption.
-int TextRoom(const QPushButton& button);
+// Width a push button gives its caption in `font`: the button less the frame and margin its
+// style puts around a caption, and a clear gap on each side, an eighth of the font's line
+// height, without which a caption seems to run into the frame.
+int TextRoom(const QPushButton& button, const QFont& font);
 
 // `font` itself when the text fits into `room`; otherwise the same font at the largest
 // smaller point size, in steps of a pixel at 96 dpi, that fits (at least 6 pt).

@@ -14,9 +14,10 @@
 
 #include "ui/client_scale.h"
 #include "ui/view_scale.h"
+#include "ui/window_frame.h"
 
 ViewMenu::ViewMenu(QMainWindow& window, ClientScale& scale, const QFont& font)
-    : QObject(&window), window_(window), scale_(scale) {
+    : QObject(&window), window_(window), scale_(scale), frame_(ExpectedFrame(window)) {
     BuildMenu(font);
     window.installEventFilter(this);
 }
@@ -60,35 +61,54 @@ void ViewMenu::m6d_Click(bool on) {
     Qt::WindowStates state = window_.windowState();
     state.setFlag(Qt::WindowFullScreen, on);
     window_.setWindowState(state);
+    m6d->setChecked(window_.isFullScreen());  // also where the window stayed as it was
 }
 
 void ViewMenu::ShowAtFactor(double factor) {
-    if (window_.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))
-        window_.setWindowState(window_.windowState() &
-                               ~(Qt::WindowFullScreen | Qt::WindowMaximized));
-    const QPoint topLeft = window_.geometry().topLeft();
+    const Qt::WindowStates covering = Qt::WindowFullScreen | Qt::WindowMaximized;
+    const bool normal = !(window_.windowState() & covering);
+    // Taken before the state is left: leaving it changes the window's place only later.
+    const QPoint topLeft =
+        normal ? window_.geometry().topLeft() : window_.normalGeometry().topLeft();
+    const QMargins frame = normal ? FrameMargins(window_) : frame_;
+    if (!normal)
+        window_.setWindowState(window_.windowState() & ~covering);
     const QScreen* screen = window_.screen();
     if (screen == nullptr) {
         ResizeForClient(window_, RoomForFactor(DesignClientSize(), factor));
         return;
     }
-    // The frame stays on the screen's free area too, as far as it is known; the board takes
-    // no larger a factor than the room left there, so that no green is left over.
-    const QRect frame = window_.frameGeometry();
-    const QRect inner = window_.geometry();
-    const QMargins around(inner.left() - frame.left(), inner.top() - frame.top(),
-                          frame.right() - inner.right(), frame.bottom() - inner.bottom());
-    const QRect area = screen->availableGeometry() - around;
+    // The whole frame stays on the screen's free area; the board takes no larger a factor
+    // than the room left there, so that no green is left over.
+    const QRect area = screen->availableGeometry();
     const QSize chrome = window_.size() - window_.centralWidget()->size();
-    factor = std::min(factor, FactorToFit(area.size() - chrome));
+    factor = std::min(factor, FactorToFit(area.marginsRemoved(frame).size() - chrome));
     ResizeForClient(window_, RoomForFactor(DesignClientSize(), factor));
-    window_.setGeometry(KeptWithin(QRect(topLeft, window_.size()), area));
+    window_.setGeometry(InsideKeptWithin(QRect(topLeft, window_.size()), frame, area));
 }
 
 bool ViewMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && event->type() == QEvent::WindowStateChange)
-        m6d->setChecked(window_.isFullScreen());
+    if (watched == &window_) {
+        switch (event->type()) {
+            case QEvent::WindowStateChange:
+                m6d->setChecked(window_.isFullScreen());
+                break;
+            case QEvent::Show:
+            case QEvent::Move:
+            case QEvent::Resize:
+                NoteFrame();
+                break;
+            default:
+                break;
+        }
+    }
     return QObject::eventFilter(watched, event);
+}
+
+void ViewMenu::NoteFrame() {
+    const Qt::WindowStates other = Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized;
+    if (window_.isVisible() && !(window_.windowState() & other))
+        frame_ = FrameMargins(window_);
 }
 
 void ResizeForClient(QMainWindow& window, const QSize& client) {

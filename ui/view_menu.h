@@ -2,6 +2,7 @@
 // design size, or over the whole screen; the window follows each factor within its screen.
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QSize>
 
@@ -25,9 +26,10 @@ class ViewMenu : public QObject {
     QAction* m6c = nullptr;  // 標準の大きさ
     QAction* m6d = nullptr;  // 全画面, checked while the window covers the screen
 
-    // Leaves full screen and maximised, and sizes the window so that its client area holds
-    // the board at `factor`; a window too large for its screen's free area is cut down to
-    // it, and then the board takes the largest factor that fits.
+    // Leaves full screen and maximised for the place the window had before, and sizes the
+    // window so that its client area holds the board at `factor`; a window whose frame would
+    // not fit its screen's free area is cut down to it, and then the board takes the
+    // largest factor that fits.
     void ShowAtFactor(double factor);
 
   protected:
@@ -39,9 +41,13 @@ class ViewMenu : public QObject {
     void m6b_Click();
     void m6c_Click();
     void m6d_Click(bool on);
+    void NoteFrame();
 
     QMainWindow& window_;
     ClientScale& scale_;
+    // The frame last seen around the window in its normal state: full screen has none, and
+    // the one it comes back to is not drawn yet when the window is sized.
+    QMargins frame_;
 };
 
 // Resizes `window` so that its central widget gets `client`: the menu bar and frame of the

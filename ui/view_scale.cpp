@@ -96,3 +96,7 @@ QRect KeptWithin(const QRect& window, const QRect& area) {
         kept.moveTop(area.top());
     return kept;
 }
+
+QRect InsideKeptWithin(const QRect& inside, const QMargins& frame, const QRect& area) {
+    return KeptWithin(inside.marginsAdded(frame), area).marginsRemoved(frame);
+}

@@ -2,6 +2,7 @@
 // place, size, font and gap, the factor that fits a room, and the steps of the zoom.
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -45,3 +46,7 @@ int ScaledPixels(int designPixels, double factor);
 
 // `window` moved, and cut down where it is larger, so that it lies within `area`.
 QRect KeptWithin(const QRect& window, const QRect& area);
+
+// Where a window's inside goes so that its frame, `frame` around it, lies within `area`:
+// moved in, and cut down where the frame is larger.
+QRect InsideKeptWithin(const QRect& inside, const QMargins& frame, const QRect& area);

@@ -1,14 +1,23 @@
 #include "ui/warning_box.h"
 
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "ui/japanese_font.h"
+#include "ui/text_fit.h"
 
 namespace {
 
 // The message boxes are the system's own; they get its usual size.
 constexpr double kMessagePointSize = 9;
+// A desktop's title bar: the title in a bold face of about 11 pt beside the window's icon
+// and its three buttons, each as wide as the bar is high, up to 32 pixels.
+constexpr double kTitlePointSize = 11;
+constexpr int kTitleBarControls = 4;
+constexpr int kTitleBarHeight = 32;
+constexpr int kTitleMargins = 16;
 
 void ShowNotice(QWidget& owner, const char* name, QMessageBox::Icon icon, const QString& text) {
     auto* box = new QMessageBox(icon, QCoreApplication::translate("GameRecorder", "学習の記録"),
@@ -17,6 +26,7 @@ void ShowNotice(QWidget& owner, const char* name, QMessageBox::Icon icon, const 
     box->setFont(JapaneseFont(kMessagePointSize));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
+    FitTitle(*box);
     box->show();
 }
 
@@ -25,6 +35,7 @@ void ShowNotice(QWidget& owner, const char* name, QMessageBox::Icon icon, const 
 void ShowWarning(QWidget& owner, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, &owner);
     box.setFont(JapaneseFont(kMessagePointSize));
+    FitTitle(box);
     box.exec();
 }
 
@@ -39,4 +50,14 @@ void ShowRecordNotKept(QWidget& owner, const QString& reason) {
     ShowNotice(
         owner, "recordNotKeptNotice", QMessageBox::Warning,
         QCoreApplication::translate("GameRecorder", "学習の記録を残せません。%1").arg(reason));
+}
+
+void FitTitle(QMessageBox& box) {
+    QFont face = JapaneseFont(kTitlePointSize);
+    face.setBold(true);
+    const int width =
+        TextWidth(face, box.windowTitle()) + kTitleBarControls * kTitleBarHeight + kTitleMargins;
+    // The box takes the width its layout needs; a row of nothing but width widens it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
 }

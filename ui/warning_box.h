@@ -2,6 +2,7 @@
 // stuck and cleared messages show, and the notices of the record that do not stop the game.
 #pragma once
 
+class QMessageBox;
 class QString;
 class QWidget;
 
@@ -15,3 +16,8 @@ void ShowRecordDamaged(QWidget& owner);
 
 // Tells the player, without stopping the game, that the record cannot be kept, and why.
 void ShowRecordNotKept(QWidget& owner, const QString& reason);
+
+// Widens a message box, before it is shown, so that a desktop's title bar holds its whole
+// title: the box's own size follows only its text, and a short text under a longer title
+// left the title cut.
+void FitTitle(QMessageBox& box);

@@ -1,6 +1,9 @@
 #include "ui/window_memory.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QSettings>
 #include <QVariant>
@@ -8,6 +11,7 @@
 #include <optional>
 
 #include "ui/view_scale.h"
+#include "ui/window_frame.h"
 
 namespace {
 
@@ -15,6 +19,8 @@ const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kScreenKey = QStringLiteral("window/screen");
 const QString kMaximizedKey = QStringLiteral("window/maximized");
 const QString kFullScreenKey = QStringLiteral("window/fullScreen");
+// The four sides of the frame as the corners of a rectangle, a type QVariant knows.
+const QString kFrameKey = QStringLiteral("window/frame");
 
 const QScreen* ScreenNamed(const QString& name) {
     for (const QScreen* screen : QGuiApplication::screens()) {
@@ -52,6 +58,19 @@ bool OnSomeScreen(const QRect& place) {
     return false;
 }
 
+// The frame the window had at the end of the last run, or the one expected before any.
+QMargins KeptFrame(const QSettings& settings, const QWidget& window) {
+    const QVariant kept = settings.value(kFrameKey);
+    if (!kept.canConvert<QRect>())
+        return ExpectedFrame(window);
+    // A frame of a crafted file is taken no wider than any desktop draws one.
+    static constexpr int kWidestSide = 256;
+    const QRect sides = kept.toRect();
+    auto side = [](int pixels) { return std::clamp(pixels, 0, kWidestSide); };
+    return QMargins(side(sides.left()), side(sides.top()), side(sides.right()),
+                    side(sides.bottom()));
+}
+
 }  // namespace
 
 void RememberWindowPlace(QSettings& settings, const QWidget& window) {
@@ -63,6 +82,12 @@ void RememberWindowPlace(QSettings& settings, const QWidget& window) {
         settings.setValue(kScreenKey, screen->name());
     settings.setValue(kMaximizedKey, window.isMaximized());
     settings.setValue(kFullScreenKey, window.isFullScreen());
+    // Only the normal window's frame is the one it opens with next time.
+    if (!window.isFullScreen() && !window.isMaximized() && window.isVisible()) {
+        const QMargins m = FrameMargins(window);
+        settings.setValue(kFrameKey,
+                          QRect(QPoint(m.left(), m.top()), QPoint(m.right(), m.bottom())));
+    }
 }
 
 QRect PlaceOnScreen(const QRect& kept, bool sameScreen, const QRect& area) {
@@ -84,8 +109,9 @@ void RestoreWindowPlace(const QSettings& settings, QWidget& window) {
     // A place that lies on no screen is taken as one whose screen is gone: only its size
     // is kept. Any other lies near a screen, so moving it in stays far from an int's ends.
     const bool sameScreen = named != nullptr && OnSomeScreen(*kept);
-    // No larger than the screen, and no smaller than the window can be.
-    QRect place = PlaceOnScreen(*kept, sameScreen, screen->availableGeometry());
+    // No larger than the screen, its frame included, and no smaller than the window can be.
+    const QRect room = screen->availableGeometry().marginsRemoved(KeptFrame(settings, window));
+    QRect place = PlaceOnScreen(*kept, sameScreen, room);
     place.setSize(place.size().expandedTo(window.minimumSize()));
     window.setGeometry(place);
     Qt::WindowStates state = Qt::WindowNoState;

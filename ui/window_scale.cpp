@@ -1,6 +1,7 @@
 #include "ui/window_scale.h"
 
 #include <QMargins>
+#include <QPushButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -74,7 +75,15 @@ void ScaleWindow(QWidget& window, double factor) {
     font.setPointSizeF(ScaledPointSize(designPointSize, factor));
     window.setFont(font);
     for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!control->isWindow())
-            ScaleControl(*control, factor);
+        if (control->isWindow())
+            continue;
+        // A button's caption is fitted like any other text, from a face of its own: the
+        // window's at the design size.
+        if (qobject_cast<QPushButton*>(control) && !control->testAttribute(Qt::WA_SetFont)) {
+            QFont own = font;
+            own.setPointSizeF(designPointSize);
+            control->setFont(own);
+        }
+        ScaleControl(*control, factor);
     }
 }

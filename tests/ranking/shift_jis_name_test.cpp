@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldCase{"a character the code page lacks becomes a question mark",
                               QStringLiteral("é😀a"), "3f3f6120202020202020"},
                     FieldCase{"a blank already padding a name read from the file",
-                              QStringLiteral("あいうえお     "), "82a082a282a482a682a8"}));
+                              QStringLiteral("あいうえお     "), "82a082a282a482a682a8"},
+                    FieldCase{"control characters are stored as blanks",
+                              QStringLiteral("A\tB\nC\x1b\x7f\u0085D"), "41204220432020204420"}));
 
 struct NameCase {
     const char* what;
@@ -82,16 +84,50 @@ INSTANTIATE_TEST_SUITE_P(
                  "61626364656667686982", QStringLiteral("abcdefghi\uFFFD")},
         NameCase{"bytes that are no Shift-JIS are replacement characters", "80a0fffcfc2020202020",
                  QStringLiteral("\uFFFD\uFFFD\uFFFD\uFFFD      ")},
-        NameCase{"a control character the bytes hold comes back as itself", "41094220202020202020",
-                 QStringLiteral("A\tB       ")}));
+        NameCase{"tab, newline and escape stored raw show as blanks", "41094220430a441b4520",
+                 QStringLiteral("A B C D E ")},
+        NameCase{"delete, as stored raw and as the converter stores it, shows as blanks",
+                 "417f421c432020202020", QStringLiteral("A B C     ")},
+        NameCase{"every other control byte shows as a blank", "01411a421f2020202020",
+                 QStringLiteral(" A B      ")}));
 
 TEST(NameRoundTrip, NameReadFromAFileIsStoredAsTheSameBytes) {
     ShiftJisName codec;
     for (const char* hex : {"82a082a282a482a682a8", "61626320202020202020", "b1b2b320202020202020",
-                            "8160826082a0414220202020", "20202020202020202020",
-                            "41094220202020202020", "411a1c20202020202020"}) {
+                            "8160826082a0414220202020", "20202020202020202020"}) {
         QByteArray field = QByteArray::fromHex(hex).left(10);
         EXPECT_EQ(Hex(codec.Field(codec.Name(field))), Hex(field));
+    }
+}
+
+// What the name box may take: as many characters as the field keeps whole.
+TEST(NameFits, AsManyCharactersAsTenBytesHold) {
+    struct Case {
+        QString name;
+        bool fits;
+    };
+    const Case cases[] = {
+        {QString(), true},
+        {QStringLiteral("やまだたろ"), true},
+        {QStringLiteral("やまだたろう"), false},
+        {QStringLiteral("abcdefghij"), true},
+        {QStringLiteral("abcdefghijk"), false},
+        {QStringLiteral("abcあいう"), true},
+        {QStringLiteral("abcdあいう"), true},
+        {QStringLiteral("abcdeあいう"), false},
+        {QStringLiteral("ｱｲｳｴｵｶｷｸｹｺ"), true},      // half-width katakana, a byte each
+        {QStringLiteral("éa😀bcdefgh"), true},      // stored as question marks, a byte each
+        {QStringLiteral("あいうえ\u301C"), true},  // the wave dash in code page 932's form
+        {QStringLiteral("あいうえおa"), false},
+    };
+    ShiftJisName codec;
+    for (const Case& c : cases) {
+        EXPECT_EQ(codec.Fits(c.name), c.fits) << c.name.toStdString();
+        if (c.fits) {
+            EXPECT_EQ(codec.Name(codec.Field(c.name)).trimmed().toUcs4().size(),
+                      c.name.toUcs4().size())
+                << "kept whole: " << c.name.toStdString();
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <set>
@@ -28,7 +29,9 @@
 namespace {
 
 // The width a control gives its text: a label inside its contents and margin, a button
-// inside its style's contents rectangle less the style's margin around a caption.
+// inside its style's contents rectangle less the style's margin around a caption, and a
+// gap on each side of an eighth of the caption's line: a caption closer to the frame than
+// that looks as if it ran into it.
 int Room(const QWidget& control) {
     if (const auto* label = qobject_cast<const QLabel*>(&control))
         return label->contentsRect().width() - 2 * label->margin();
@@ -36,8 +39,9 @@ int Room(const QWidget& control) {
     QStyleOptionButton option;
     option.initFrom(&button);
     const QStyle* style = button.style();
+    const int gap = static_cast<int>(std::ceil(QFontMetrics(button.font()).height() / 8.0));
     return style->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width() -
-           style->pixelMetric(QStyle::PM_ButtonMargin, &option, &button);
+           style->pixelMetric(QStyle::PM_ButtonMargin, &option, &button) - 2 * gap;
 }
 
 // The text as it takes room: blanks after a left-aligned label's text show nothing (names
@@ -203,25 +207,41 @@ class CaptionsFitTest : public Form1Test {
     std::ostringstream cuts;
 };
 
-// In each language the game speaks: the English texts must fit the controls designed for
-// the Japanese ones.
-class CaptionsFitInEachLanguage : public CaptionsFitTest,
-                                  public testing::WithParamInterface<Language> {
+// The factors a window is drawn at: every step of the zoom, and a few between them that
+// dragging the frame gives, where the sizes of the fonts and rooms round each their own way.
+std::vector<double> EveryFactor() {
+    std::vector<double> factors;
+    for (double f = kSmallestFactor; f <= kLargestFactor; f += kFactorStep)
+        factors.push_back(f);
+    for (double f : {0.8, 1.1, 1.3})
+        factors.push_back(f);
+    return factors;
+}
+
+// In each language the game speaks, at every factor: the English texts must fit the
+// controls designed for the Japanese ones.
+class CaptionsFitAtEveryFactor : public CaptionsFitTest,
+                                 public testing::WithParamInterface<std::tuple<Language, double>> {
   public:
     void SetUp() override {
-        language.emplace(GetParam());
+        language.emplace(std::get<0>(GetParam()));
         CaptionsFitTest::SetUp();
     }
     std::optional<ScopedLanguage> language;
 };
 
-INSTANTIATE_TEST_SUITE_P(Languages, CaptionsFitInEachLanguage,
-                         testing::Values(Language::Japanese, Language::English),
-                         [](const auto& info) { return LanguageCode(info.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionsFitAtEveryFactor,
+                         testing::Combine(testing::Values(Language::Japanese, Language::English),
+                                          testing::ValuesIn(EveryFactor())),
+                         [](const auto& info) {
+                             const int hundredths =
+                                 static_cast<int>(std::lround(std::get<1>(info.param) * 100));
+                             return std::string(LanguageCode(std::get<0>(info.param))) + "_" +
+                                    std::to_string(hundredths);
+                         });
 
-// At the design size and at the factors a grown or shrunk window draws them at: the sizes
-// of the fonts round to whole pixels, and rooms to whole pixels, each its own way.
-TEST_P(CaptionsFitInEachLanguage, EveryTextFitsItsControlInTheJapaneseFace) {
+// The sizes of the fonts round to whole pixels, and rooms to whole pixels, each its own way.
+TEST_P(CaptionsFitAtEveryFactor, EveryTextFitsItsControlInTheJapaneseFace) {
     ASSERT_EQ(QFontInfo(JapaneseFont(13.5)).family(), QStringLiteral("IPAPGothic"))
         << "the texts are measured in the face the game is shipped with";
     static const BlockTexts everyBlockText = EveryBlockText();
@@ -295,18 +315,14 @@ TEST_P(CaptionsFitInEachLanguage, EveryTextFitsItsControlInTheJapaneseFace) {
                  MeasureResults(3, 1, static_cast<Int16>(50 + 100 * place));
          }},
     };
-    for (double f : {1.0, 0.75, 1.5, 2.0, 3.0}) {
-        SCOPED_TRACE(testing::Message() << "factor " << f);
-        Renew();
-        SetClientFactor(f);
-        factor = f;
-        for (const Show& show : shows) {
-            SCOPED_TRACE(show.what);
-            cutCount = 0;
-            cuts.str({});
-            show.run();
-            EXPECT_EQ(cutCount, 0) << "texts cut:\n" << cuts.str();
-        }
+    factor = std::get<1>(GetParam());
+    SetClientFactor(factor);
+    for (const Show& show : shows) {
+        SCOPED_TRACE(show.what);
+        cutCount = 0;
+        cuts.str({});
+        show.run();
+        EXPECT_EQ(cutCount, 0) << "texts cut:\n" << cuts.str();
     }
 }
 

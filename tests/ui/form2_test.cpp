@@ -30,7 +30,7 @@ TEST_F(HelpWindowTest, OpensModelessCentredOverTheGameWithItsTexts) {
         QString text;
     };
     const LabelCase labels[] = {
-        {"Label1", {64, 8, 169, 25}, 19.5, QColor(0, 0, 255), QStringLiteral("ゲームの説明")},
+        {"Label1", {64, 8, 169, 36}, 19.5, QColor(0, 0, 255), QStringLiteral("ゲームの説明")},
         {"Label2",
          {24, 48, 258, 89},
          10.5,
@@ -72,7 +72,7 @@ TEST_F(HelpWindowTest, OpensModelessCentredOverTheGameWithItsTexts) {
     EXPECT_EQ(back->geometry(), QRect(200, 312, 81, 28));
 }
 
-TEST_F(HelpWindowTest, BackAndTheFrameHideItAndExplanationShowsTheSameWindowAgain) {
+TEST_F(HelpWindowTest, BackEscapeAndTheFrameHideItAndExplanationShowsTheSameWindowAgain) {
     Choose("m5", QStringLiteral("m5c"));
     Form2* help = form->HelpWindow();
     ASSERT_NE(help, nullptr);
@@ -86,6 +86,18 @@ TEST_F(HelpWindowTest, BackAndTheFrameHideItAndExplanationShowsTheSameWindowAgai
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->pos(), movedTo);
     EXPECT_EQ(help->windowTitle(), QStringLiteral("Velmora　Tarnel"));
+
+    // Escape, on the window or on its button, as Back does.
+    for (const char* on : {"Form2", "Command1"}) {
+        SCOPED_TRACE(on);
+        auto* target = help->objectName() == QLatin1String(on)
+                           ? static_cast<QWidget*>(help)
+                           : help->findChild<QWidget*>(QLatin1String(on));
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_TRUE(help->isHidden());
+        Choose("m5", QStringLiteral("m5c"));
+        EXPECT_TRUE(help->isVisible());
+    }
 
     EXPECT_TRUE(help->close());
     EXPECT_TRUE(help->isHidden());

@@ -281,16 +281,6 @@ TEST_F(Form3Test, TypedNameShowsLiveAndEnterSavesAndCloses) {
     EXPECT_EQ(Row(*list, "jikan", 2), QStringLiteral("0:04:10"));
 }
 
-TEST_F(Form3Test, LongNameShowsWholeAndIsStoredCut) {
-    auto form = Open(42);
-    const QString name = QStringLiteral("あいうえおかきくけこさ");
-    Find<QLineEdit>(*form, "Text1")->setText(name);
-    EXPECT_EQ(Row(*form, "namae", 0), name);
-    PressBack(*form);
-    EXPECT_EQ(Hex(ReadBytes(Path()).mid(Entry(kCategory, 0) * 12, 12)),
-              Hex(QByteArray::fromHex("82a082a282a482a682a82a00")));
-}
-
 TEST_F(Form3Test, NamesAreNeverReadAsMarkup) {
     QByteArray bytes = EmptyPlaces();
     bytes.replace(Entry(kCategory, 0) * 12, 12, Record("<b>x</b>", 100));
@@ -447,19 +437,47 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"P", "A", "B", "C", "D"},
                                  {"0:00:50", "0:01:40", "0:03:20", "0:05:00", "0:06:40"}}));
 
-TEST_F(Form3Test, EscapeInTheNameBoxKeepsTheWindowAndThePlacedResult) {
-    WriteBytes(Path(), FiveTimesFile());
-    auto form = Open(250);
-    form->show();
-    auto* text1 = Find<QLineEdit>(*form, "Text1");
-    QTest::keyClicks(text1, QStringLiteral("Ken"));
-    QTest::keyClick(text1, Qt::Key_Escape);
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_TRUE(form->HoldsRankingFile());
-    EXPECT_EQ(text1->text(), QStringLiteral("Ken"));
-    QTest::keyClick(text1, Qt::Key_Return);
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(Hex(ReadBytes(Path()).mid(Entry(kCategory, 2) * 12, 12)), Hex(Record("Ken", 250)));
+// Escape leaves as Back does, from the name box or from a button, shown modally after a
+// clear or as the list: the name typed so far is kept with the placed result.
+TEST_F(Form3Test, EscapeLeavesAsBackDoesKeepingThePlacedResult) {
+    struct Case {
+        const char* what;
+        Int16 result;
+        bool modal;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"the list", 0, false, "Command1"},
+        {"a place won, Escape in the name box", 250, false, "Text1"},
+        {"a place won, Escape on Back", 250, false, "Command1"},
+        {"a place won, shown modally", 250, true, "Text1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(Path(), FiveTimesFile());
+        auto form = Open(c.result);
+        auto* text1 = Find<QLineEdit>(*form, "Text1");
+        auto* focus = form->findChild<QWidget*>(QLatin1String(c.focus));
+        bool shownAfterEscape = true;
+        QByteArray placed;
+        auto typeAndLeave = [&] {
+            if (c.result > 0)
+                QTest::keyClicks(text1, QStringLiteral("Ken"));
+            QTest::keyClick(focus, Qt::Key_Escape);
+            shownAfterEscape = form->isVisible();
+            placed = ReadBytes(Path()).mid(Entry(kCategory, 2) * 12, 12);
+            form->close();  // a modal showing left open would never return
+        };
+        if (c.modal) {
+            QTimer::singleShot(0, form.get(), typeAndLeave);
+            form->exec();
+        } else {
+            form->show();
+            typeAndLeave();
+        }
+        EXPECT_FALSE(shownAfterEscape);
+        EXPECT_EQ(Hex(placed), Hex(c.result > 0 ? Record("Ken", 250) : Record("C", 300)));
+    }
 }
 
 TEST_F(Form3Test, FocusIsOnTheNameBoxOnlyWhenAPlaceWasWon) {

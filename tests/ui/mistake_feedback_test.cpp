@@ -71,22 +71,50 @@ TEST_F(FeedbackTest, EachKindOfPickIsExplainedInItsOwnWords) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-// On the green between the button strip and the top row in play, whole and readable, also
-// on the tallest wall where that green is narrowest.
-TEST_F(FeedbackTest, TheTextStandsAboveTheWallAndBelowTheStrip) {
+// At every level and factor the explanation is drawn at the size of the block texts and
+// covers no block: on the green above the wall, or where the tallest wall leaves too
+// little of it, in a band of its own over the button strip.
+TEST_F(FeedbackTest, TheTextHasTheBlocksSizeAndCoversNoBlockAtEveryLevel) {
     Choose("m5", QStringLiteral("m5d"));
-    for (Int16 rows : {Int16{3}, Int16{7}, Int16{15}}) {
-        SCOPED_TRACE(rows);
-        Lay(rows);
-        PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
-        const QRect text = Text()->geometry();
-        EXPECT_GE(text.top(), Button("Command1")->geometry().bottom());
-        EXPECT_LE(text.bottom(), Block(BlockIndex(0, rows - 1))->geometry().top());
-        EXPECT_GE(text.left(), 0);
-        EXPECT_LE(text.right(), form->centralWidget()->width());
-        EXPECT_LE(QFontMetrics(Text()->font()).horizontalAdvance(Text()->text()), text.width());
-        EXPECT_GE(Text()->font().pointSizeF(), 6.0);
+    for (double factor : {0.75, 1.0, 2.0}) {
+        SetClientFactor(factor);
+        for (int level = 0; level <= 3; ++level) {
+            SCOPED_TRACE(testing::Message() << "factor " << factor << ", level " << level);
+            Choose("m2", QStringLiteral("kyu_%1").arg(level));
+            QTest::mouseClick(Button("Command1"), Qt::LeftButton);  // a full wall dealt
+            PressPair(BlockIndex(0, 0), BlockIndex(2, 1));          // never in line
+            ASSERT_TRUE(Text()->isVisible());
+            const QRect place = Text()->geometry();
+            const QFont font = Text()->font();
+            EXPECT_DOUBLE_EQ(font.pointSizeF(), ScaledPointSize(15.75, factor));
+            EXPECT_GE(place.height(), QFontMetrics(font).height()) << "the line is cut";
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(Text()->text()), place.width());
+            EXPECT_TRUE(form->centralWidget()->rect().contains(place));
+            for (int k = 0; k < 60; ++k) {
+                if (Block(k)->isVisible()) {
+                    EXPECT_FALSE(Block(k)->geometry().intersects(place)) << "over block " << k;
+                }
+            }
+            const bool overStrip = place.intersects(Button("Command1")->geometry());
+            EXPECT_EQ(overStrip, level == 3);
+            EXPECT_EQ(Text()->autoFillBackground(), overStrip)
+                << "yellow over the buttons is not read";
+        }
     }
+}
+
+// The band over the strip takes a click on it and goes, so that a click meant for it does
+// not press a button that cannot be seen.
+TEST_F(FeedbackTest, AClickOnTheBandOverTheStripPutsItAway) {
+    Choose("m5", QStringLiteral("m5d"));
+    Choose("m2", QStringLiteral("kyu_3"));
+    PressPair(BlockIndex(0, 0), BlockIndex(2, 1));
+    ASSERT_TRUE(Text()->isVisible());
+    const QPoint exit = Button("Command5")->geometry().center();
+    ASSERT_TRUE(Text()->geometry().contains(exit));
+    QTest::mouseClick(Text(), Qt::LeftButton, Qt::NoModifier, Text()->mapFromParent(exit));
+    EXPECT_TRUE(Text()->isHidden());
+    EXPECT_EQ(exits, 0);
 }
 
 TEST_F(FeedbackTest, TheTextGoesAfterTwoSeconds) {

@@ -173,6 +173,11 @@ TEST_P(TranslatedWindowsTest, HelpWindowWithEveryTextInsideItsBox) {
             }
         }
     }
+    // The heading is one line: its letters that reach below it (p, y) show whole.
+    const auto* heading = help->findChild<HelpLabel*>(QStringLiteral("Label1"));
+    const QFontMetrics metrics(heading->font());
+    EXPECT_LT(metrics.ascent() + metrics.boundingRect(heading->text()).bottom(), heading->height())
+        << "the heading's letters are cut at its bottom";
 }
 
 class TranslatedResultsTest : public TranslatedWindowsTest {
@@ -198,7 +203,7 @@ TEST_P(TranslatedResultsTest, ResultsWindowAndItsConfirmation) {
     std::vector<Shown> shown = {
         {"caption", results->windowTitle(), "結果一覧", "Results"},
         {"title", Text(*results, "Label1"), "成績一覧", "Ranking"},
-        {"clear", Text(*results, "Command2"), "初期化", "Clear"},
+        {"reset", Text(*results, "Command2"), "初期化", "Reset"},
         {"level", Text(*results, "kyub"), "上級", "Hard"},
         {"form", Text(*results, "enz0"), "すべて", "All"},
         {"placed row", Text(*results, "namae_0"), "ここです！", "That's you!"},

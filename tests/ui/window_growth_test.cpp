@@ -243,6 +243,61 @@ TEST_F(ViewKeysTest, KeysZoomAndF11TogglesFullScreenWithItsCheckMark) {
     EXPECT_FALSE(fullScreen->isChecked());
 }
 
+// The whole frame, title bar included, stays on the screen's free area when a zoom leaves
+// full screen: the window comes back at its place of before, its title bar on the screen,
+// and the full-screen mark goes with full screen.
+TEST_F(ViewKeysTest, AZoomOutOfFullScreenKeepsTheWholeFrameOnTheScreen) {
+    const QRect area = form->screen()->availableGeometry();
+    QAction* fullScreen = Action(QStringLiteral("m6d"));
+    form->move(area.topLeft() + QPoint(10, 10));  // the frame's corner near the screen's
+    QCoreApplication::processEvents();
+    ASSERT_NE(form->frameGeometry(), form->geometry()) << "the platform draws no frame";
+    for (int key : {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_0}) {
+        SCOPED_TRACE(key);
+        Key(Qt::Key_F11);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(form->isFullScreen());
+        Key(key, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(form->isFullScreen());
+        EXPECT_FALSE(fullScreen->isChecked());
+        EXPECT_TRUE(area.contains(form->frameGeometry()))
+            << "frame at " << form->frameGeometry().y() << ", screen from " << area.y();
+        EXPECT_NE(form->frameGeometry(), form->geometry());
+    }
+    // Zoomed up past what the screen holds, from full screen: cut down, frame and all.
+    for (int i = 0; i < 12; ++i)
+        Key(Qt::Key_Plus, Qt::ControlModifier);
+    Key(Qt::Key_F11);
+    Key(Qt::Key_Plus, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area.contains(form->frameGeometry()));
+    EXPECT_EQ(form->centralWidget()->size(),
+              RoomForFactor(DesignClientSize(), form->Scale().factor()));
+}
+
+TEST(FramePlaceTest, TheInsideIsPlacedSoThatTheFrameFitsTheArea) {
+    const QRect area(0, 0, 1280, 1000);
+    const QMargins frame(4, 30, 4, 4);
+    struct Case {
+        const char* what;
+        QRect inside;
+        QRect place;
+    };
+    const Case cases[] = {
+        {"within, it stays", {100, 80, 700, 600}, {100, 80, 700, 600}},
+        {"the title bar above the screen", {0, 0, 700, 600}, {4, 30, 700, 600}},
+        {"off the right and bottom", {900, 700, 700, 600}, {576, 396, 700, 600}},
+        {"larger than the screen", {0, 0, 1280, 1000}, {4, 30, 1272, 966}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect place = InsideKeptWithin(c.inside, frame, area);
+        EXPECT_EQ(place, c.place);
+        EXPECT_TRUE(area.contains(place.marginsAdded(frame)));
+    }
+}
+
 // The focus frame's rings grow with the block: at factor 2 the dark outer ring is 4 pixels
 // wide where it is 2 at factor 1, and the bright ring lies inside it.
 TEST_F(ViewKeysTest, TheFocusFrameGrowsWithTheBlock) {
@@ -356,18 +411,32 @@ TEST_F(WindowMemoryTest, PlaceSizeAndFullScreenAreKeptFromOneRunToTheNext) {
     EXPECT_EQ(exits, 2);
 }
 
-TEST_F(WindowMemoryTest, ASizeLargerThanTheScreenIsCutDownToIt) {
+// Cut down so that the whole frame fits the screen's free area, with the frame the last run
+// saw around the window, or the one expected when settings of an older run keep none.
+TEST_F(WindowMemoryTest, ASizeLargerThanTheScreenIsCutDownToItFrameAndAll) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    {
+    for (bool frameKept : {true, false}) {
+        SCOPED_TRACE(frameKept ? "frame kept" : "no frame kept");
+        {
+            auto window = Run();
+            window->show();
+            window->setGeometry(QRect(area.topLeft() + QPoint(50, 50), area.size() * 3));
+            QCoreApplication::processEvents();
+            Leave(*window);
+        }
+        if (!frameKept)
+            settings.remove(QStringLiteral("window/frame"));
         auto window = Run();
         window->show();
-        window->setGeometry(QRect(area.topLeft() + QPoint(50, 50), area.size() * 3));
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_NE(window->frameGeometry(), window->geometry());
+        EXPECT_TRUE(area.contains(window->frameGeometry()))
+            << "title bar at " << window->frameGeometry().y() << ", screen from " << area.y();
+        if (frameKept) {
+            EXPECT_EQ(window->frameGeometry().size(), area.size());
+        }
         Leave(*window);
     }
-    auto window = Run();
-    EXPECT_TRUE(area.contains(window->geometry()));
-    EXPECT_EQ(window->size(), area.size());
 }
 
 // A crafted or damaged file: a size no window can have opens the window as a first run
@@ -403,7 +472,9 @@ TEST_F(WindowMemoryTest, APlaceOnNoScreenOrOfNoPossibleSizeIsNotTaken) {
         EXPECT_TRUE(area.contains(window->geometry()));
         if (c.size) {
             EXPECT_EQ(window->size(), *c.size);
-            EXPECT_EQ(window->geometry().center(), area.center());
+            // Centred with its frame, whose title bar takes more above than below.
+            EXPECT_EQ(window->geometry().center().x(), area.center().x());
+            EXPECT_NEAR(window->geometry().center().y(), area.center().y(), 32);
         } else {
             EXPECT_EQ(window->centralWidget()->size(), QSize(597, 540));
         }
