@@ -14,17 +14,6 @@
 
 namespace {
 
-// Without the blanks and ideographic spaces at either end, as the record keeps a text.
-std::u16string Trimmed(const std::u16string& text) {
-    const auto padding = [](char16_t ch) { return ch == u' ' || ch == u'\u3000'; };
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && padding(text[begin]))
-        ++begin;
-    while (end > begin && padding(text[end - 1]))
-        --end;
-    return text.substr(begin, end - begin);
-}
-
 struct ExpressionCase {
     std::u16string text;
     ExpressionNumbers e;

@@ -1,13 +1,26 @@
-// Expressions and answers written short for the tables of the kind and error tests, and
-// they, their kinds and errors printed readably when an expectation fails.
+// Expressions, answers and texts as the kind and error tests write them, and expressions,
+// answers, kinds and errors printed readably when an expectation fails.
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "core/expression_kind.h"
 #include "core/expression_numbers.h"
 #include "core/pick_error.h"
+
+// A block's text as the record keeps it: without the blanks and ideographic spaces at
+// either end.
+inline std::u16string Trimmed(const std::u16string& text) {
+    const auto padding = [](char16_t ch) { return ch == u' ' || ch == u'\u3000'; };
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && padding(text[begin]))
+        ++begin;
+    while (end > begin && padding(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
+}
 
 // A x plus B x; A x plus B x plus C; A x times B; (C × A) x divided by A.
 inline ExpressionNumbers Like(int a, int b) {

@@ -216,16 +216,6 @@ TEST(PickErrorOfTexts, ReadsTheTextsAnOlderRecordKept) {
         EXPECT_EQ(ErrorOfPickTexts(c.first, c.second, c.reason), c.error) << c.what;
 }
 
-std::u16string Trimmed(const std::u16string& text) {
-    const auto padding = [](char16_t ch) { return ch == u' ' || ch == u'\u3000'; };
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && padding(text[begin]))
-        ++begin;
-    while (end > begin && padding(text[end - 1]))
-        --end;
-    return text.substr(begin, end - begin);
-}
-
 // Every pick of two blocks on real boards, in every form and mixed: the name worked out
 // again from the kept texts is the one the board gave.
 TEST(PickErrorOfTexts, AgreesWithTheBoardOnDealtBoards) {
