@@ -52,6 +52,11 @@ struct Board {
     GroupArray groupConstant;
     GroupArray groupSum;
     GroupArray groupProduct;
+    // The form (0..3, in mixed mode each group's own) and the numbers A and B each group j
+    // was dealt with, so that what a pick means can be worked out from numbers, not texts.
+    GroupArray groupForm;
+    GroupArray groupA;
+    GroupArray groupB;
 };
 
 // Before the first deal the dealt copy is all 0; every deal puts a block into cell (0, 0).

@@ -129,6 +129,8 @@ void StoreCandidate(Board& board, int j, const GroupNumbers& g) {
     board.groupSum[j] = static_cast<Int16>(g.a + g.b);
     board.groupProduct[j] = static_cast<Int16>(g.a * g.b);
     board.groupConstant[j] = g.c;
+    board.groupA[j] = g.a;
+    board.groupB[j] = g.b;
 }
 
 // A refused candidate is drawn again with the same groupForm. Entry j of loneTerms gets the
@@ -184,6 +186,7 @@ void PlaceBlock(GameContext& game, int j, Int16 rows, Int16 groupForm, const Gro
 }
 
 void PlaceGroup(GameContext& game, int j, Int16 rows, Int16 groupForm, const GroupNumbers& g) {
+    game.board.groupForm[j] = groupForm;
     for (int k = 1; k <= 2; ++k) {
         PlaceBlock(game, j, rows, groupForm, g, false);
         PlaceBlock(game, j, rows, groupForm, g, true);

@@ -110,6 +110,41 @@
     </message>
 </context>
 <context>
+    <name>ExpressionKinds</name>
+    <message>
+        <source>同類項</source>
+        <translation>like terms</translation>
+    </message>
+    <message>
+        <source>同類項（負の数）</source>
+        <translation>like terms, negative numbers</translation>
+    </message>
+    <message>
+        <source>定数項つき</source>
+        <translation>with a constant</translation>
+    </message>
+    <message>
+        <source>定数項つき（負の数）</source>
+        <translation>with a constant, negative numbers</translation>
+    </message>
+    <message>
+        <source>かけ算</source>
+        <translation>multiplication</translation>
+    </message>
+    <message>
+        <source>かけ算（負の数）</source>
+        <translation>multiplication, negative numbers</translation>
+    </message>
+    <message>
+        <source>わり算</source>
+        <translation>division</translation>
+    </message>
+    <message>
+        <source>わり算（負の数）</source>
+        <translation>division, negative numbers</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>スタート：%1</source>
@@ -518,6 +553,33 @@
     <message>
         <source>続ける</source>
         <translation>Continue</translation>
+    </message>
+</context>
+<context>
+    <name>PickErrors</name>
+    <message>
+        <source>並んでいない</source>
+        <translation>not in line</translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation>sign</translation>
+    </message>
+    <message>
+        <source>定数項</source>
+        <translation>constant term</translation>
+    </message>
+    <message>
+        <source>計算の種類</source>
+        <translation>wrong operation</translation>
+    </message>
+    <message>
+        <source>同類項</source>
+        <translation>combining like terms</translation>
+    </message>
+    <message>
+        <source>その他</source>
+        <translation>other</translation>
     </message>
 </context>
 <context>

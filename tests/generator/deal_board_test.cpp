@@ -118,6 +118,12 @@ TEST(DealBoardScripted, Form0BoardWorkedByHand) {
               (std::vector<int>{-6, 1, -81}));
     EXPECT_EQ((std::vector<int>{b.groupConstant[1], b.groupConstant[2], b.groupConstant[3]}),
               (std::vector<int>{5, 6, -1}));
+    EXPECT_EQ((std::vector<int>{b.groupA[1], b.groupA[2], b.groupA[3]}),
+              (std::vector<int>{-3, 1, 9}));
+    EXPECT_EQ((std::vector<int>{b.groupB[1], b.groupB[2], b.groupB[3]}),
+              (std::vector<int>{2, 1, -9}));
+    EXPECT_EQ((std::vector<int>{b.groupForm[1], b.groupForm[2], b.groupForm[3]}),
+              (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(b.startSeconds, 100);
     EXPECT_EQ(Utf8(deal.window.formCaption), "-3x+2x");
     EXPECT_EQ(Joined(DealFaults(b, deal.module1, deal.window)), "");
@@ -206,6 +212,15 @@ TEST(DealBoardScripted, MixedModeComparesAcrossForms) {
                        {{3, 0}, {-3, u"-10x"}},
                        {{3, 1}, {3, u"-2×␣5x"}},
                        {{3, 2}, {-3, u"-10x"}}});
+    // What each group was dealt with, refused candidates overwritten, B of the quotient
+    // kept though its texts do not show it.
+    const Board& b = deal.board;
+    EXPECT_EQ((std::vector<int>{b.groupForm[1], b.groupForm[2], b.groupForm[3]}),
+              (std::vector<int>{3, 0, 2}));
+    EXPECT_EQ((std::vector<int>{b.groupA[1], b.groupA[2], b.groupA[3]}),
+              (std::vector<int>{3, -1, -2}));
+    EXPECT_EQ((std::vector<int>{b.groupB[1], b.groupB[2], b.groupB[3]}),
+              (std::vector<int>{14, -3, 5}));
     EXPECT_EQ(Utf8(deal.window.formCaption), "すべて");
     EXPECT_EQ(Joined(DealFaults(deal.board, deal.module1, deal.window)), "");
 }

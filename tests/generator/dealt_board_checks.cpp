@@ -1,5 +1,6 @@
 #include "tests/generator/dealt_board_checks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -174,12 +175,18 @@ class Checker {
         g.a = factors->first;
         g.b = factors->second;
         g.c = board_.groupConstant[j];
+        const auto kept = std::minmax(board_.groupA[j], board_.groupB[j]);
+        if (kept.first != g.a || kept.second != g.b)
+            Fault(name + ": A and B kept are not the numbers of its sum and product");
         if (!InRange(g.a) || !InRange(g.b) || !InRange(g.c))
             Fault(name + ": number out of range or 0");
         for (Int16 form = 0; form <= 3; ++form) {
             bool allowed = Mixed() || form == module1_.expressionForm;
             if (allowed && TextsFitForm(g, form)) {
                 g.form = form;
+                if (board_.groupForm[j] != form)
+                    Fault(name + ": form kept as " + std::to_string(board_.groupForm[j]) +
+                          ", texts of form " + std::to_string(form));
                 return;
             }
         }

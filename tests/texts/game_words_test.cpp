@@ -1,6 +1,7 @@
-// Every name the game gives its own things, in each language it speaks: each level, ending
-// and withdrawn pick in Japanese and in an English of its own, the forms of expression
-// reading the same in both, and what the game does not know shown as it is.
+// Every name the game gives its own things, in each language it speaks: each level, ending,
+// withdrawn pick, kind of expression and error in Japanese and in an English of its own,
+// the forms of expression reading the same in both, and what the game does not know shown
+// as it is.
 #include "texts/game_words.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,26 @@ TEST_P(GameWordsTest, EveryNameInTheLanguageShown) {
         {"not partners", [] { return ReasonText(PickRefusal::Tags); }, "組ではない", "not a pair"},
         {"not in line", [] { return ReasonText(PickRefusal::Position); }, "並んでいない",
          "not in line"},
+        {"like", [] { return KindText(ExpressionKind::Like); }, "同類項", "like terms"},
+        {"like-neg", [] { return KindText(ExpressionKind::LikeNeg); }, "同類項（負の数）",
+         "like terms, negative numbers"},
+        {"const", [] { return KindText(ExpressionKind::Const); }, "定数項つき", "with a constant"},
+        {"const-neg", [] { return KindText(ExpressionKind::ConstNeg); }, "定数項つき（負の数）",
+         "with a constant, negative numbers"},
+        {"times", [] { return KindText(ExpressionKind::Times); }, "かけ算", "multiplication"},
+        {"times-neg", [] { return KindText(ExpressionKind::TimesNeg); }, "かけ算（負の数）",
+         "multiplication, negative numbers"},
+        {"divide", [] { return KindText(ExpressionKind::Divide); }, "わり算", "division"},
+        {"divide-neg", [] { return KindText(ExpressionKind::DivideNeg); }, "わり算（負の数）",
+         "division, negative numbers"},
+        {"position", [] { return ErrorText(PickError::Position); }, "並んでいない", "not in line"},
+        {"sign", [] { return ErrorText(PickError::Sign); }, "符号", "sign"},
+        {"constant", [] { return ErrorText(PickError::Constant); }, "定数項", "constant term"},
+        {"operation", [] { return ErrorText(PickError::Operation); }, "計算の種類",
+         "wrong operation"},
+        // The same Japanese word as the kind "like", another English one.
+        {"combine", [] { return ErrorText(PickError::Combine); }, "同類項", "combining like terms"},
+        {"other", [] { return ErrorText(PickError::Other); }, "その他", "other"},
         {"the rules' stuck message", [] { return CoreText(u"もうできません"); }, "もうできません",
          "No more moves."},
         {"a block's expression", [] { return CoreText(u"12x÷(-3)"); }, "12x÷(-3)", "12x÷(-3)"},
