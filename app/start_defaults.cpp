@@ -85,11 +85,11 @@ StartRun ChooseStartRun(const CommandLineOptions& commandLine, const QSettings& 
         std::fprintf(stderr, "%s\n", warning.toLocal8Bit().constData());
     StartRun run;
     run.choices = Overridden(defaults.choices, commandLine.choices);
-    if (!commandLine.rankingPath.isEmpty())
-        run.rankingPath = commandLine.rankingPath;
-    else if (!defaults.rankingPath.isEmpty())
-        run.rankingPath = defaults.rankingPath;
-    else
+    // A ranking named for the run, on the command line or by the school, is a class's.
+    run.rankingPath =
+        !commandLine.rankingPath.isEmpty() ? commandLine.rankingPath : defaults.rankingPath;
+    run.choices.classRanking = !run.rankingPath.isEmpty();
+    if (run.rankingPath.isEmpty())
         run.rankingPath = DefaultRankingPath();
     run.historyPath =
         DefaultHistoryPath(IsInstalledProgram(QCoreApplication::applicationDirPath()));

@@ -296,6 +296,10 @@
         <source>成績のファイルが一部だけ書き換わったままかもしれません。</source>
         <translation>The results file may have been left partly rewritten.</translation>
     </message>
+    <message>
+        <source>成績一覧を初期化できるのは、成績のファイルの持ち主だけです。</source>
+        <translation>Only the owner of the ranking file can reset the ranking.</translation>
+    </message>
 </context>
 <context>
     <name>GameRecorder</name>

@@ -38,7 +38,7 @@ void CompanionWindows::ShowRankingList() {
     }
     if (rankingList_ != nullptr)
         rankingList_->deleteLater();
-    rankingList_ = new Form3(module1_, rankingPath_, &owner_);
+    rankingList_ = new Form3(module1_, rankingPath_, &owner_, rankingUse_);
     rankingList_->SetScale(scale_.factor());
     rankingList_->setAttribute(Qt::WA_DeleteOnClose);
     rankingList_->show();
@@ -87,7 +87,7 @@ bool CompanionWindows::OpenResults(bool explainedNote) {
         rankingList_ = nullptr;
         open->close();
     }
-    Form3 dialog(module1_, rankingPath_, &owner_);
+    Form3 dialog(module1_, rankingPath_, &owner_, rankingUse_);
     dialog.SetScale(scale_.factor());
     if (explainedNote)
         dialog.ShowNote(MistakeFeedback::NotRankedNote());

@@ -6,10 +6,10 @@
 #include <QString>
 
 #include "core/module1.h"
+#include "ui/form3.h"
 
 class ClientScale;
 class Form2;
-class Form3;
 class HistoryDatabase;
 class QWidget;
 class StatisticsWindow;
@@ -20,6 +20,9 @@ class CompanionWindows {
     // The windows open over `owner` at the factor the main window's client area is drawn at.
     CompanionWindows(QWidget& owner, Module1& module1, const QString& rankingPath,
                      const ClientScale& scale);
+
+    // Whose ranking the ranking list and the results window show; the player's own at first.
+    void SetRankingUse(RankingUse use) { rankingUse_ = use; }
 
     // The ranking list beside the game: only brought to the front when open.
     void ShowRankingList();
@@ -43,6 +46,7 @@ class CompanionWindows {
     QWidget& owner_;
     Module1& module1_;
     QString rankingPath_;
+    RankingUse rankingUse_ = RankingUse::Own;
     const ClientScale& scale_;
     Form2* help_ = nullptr;
     QPointer<Form3> rankingList_;

@@ -219,6 +219,8 @@ void Form1::ApplyStartChoices(const StartChoices& choices) {
     }
     if (choices.clearableOnly)
         menu_.m2a->setChecked(*choices.clearableOnly);  // for this run: nothing is written
+    if (choices.classRanking)
+        companions_->SetRankingUse(RankingUse::Class);
     if (choices.boardNumber)
         session_->DealByNumber(*choices.boardNumber);
 }

@@ -14,6 +14,7 @@
 
 #include <optional>
 
+#include "ranking/class_ranking.h"
 #include "texts/game_words.h"
 #include "texts/time_text.h"
 #include "ui/board_number_view.h"
@@ -98,10 +99,24 @@ QString PlaceNumber(int place) {
 
 }  // namespace
 
-Form3::Form3(Module1& module1, const QString& rankingPath, QWidget* parent)
+Form3::Form3(Module1& module1, const QString& rankingPath, QWidget* parent, RankingUse use)
     : QDialog(parent), module1_(module1), showing_(module1, rankingPath) {
     MakeControls();
     Form_Load();
+    if (use == RankingUse::Class)
+        ShareWithTheClass(rankingPath);
+}
+
+// No pupil can wipe the class's ranking; a pupil's name is offered, to change at will.
+void Form3::ShareWithTheClass(const QString& rankingPath) {
+    if (!OwnsRankingFile(rankingPath)) {
+        Command2->setEnabled(false);
+        Command2->setToolTip(tr("成績一覧を初期化できるのは、成績のファイルの持ち主だけです。"));
+    }
+    if (showing_.ResultPlaced()) {
+        Text1->setText(LoginNameAsKept());
+        Text1->selectAll();
+    }
 }
 
 Form3::~Form3() = default;

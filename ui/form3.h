@@ -19,6 +19,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+// Whose ranking the window shows: the player's own, or one a class shares, which only its
+// owner may reset and whose name box starts with the player's login name.
+enum class RankingUse { Own, Class };
+
 class Form3 : public QDialog {
     Q_OBJECT
 
@@ -26,7 +30,8 @@ class Form3 : public QDialog {
     // Loads the window at once: reads the ranking file at rankingPath, places
     // module1.resultSeconds and shows the rows of the current category. The caller shows
     // it, modally after a cleared game or modelessly as the ranking list.
-    Form3(Module1& module1, const QString& rankingPath, QWidget* parent = nullptr);
+    Form3(Module1& module1, const QString& rankingPath, QWidget* parent = nullptr,
+          RankingUse use = RankingUse::Own);
     ~Form3() override;
 
     // Whether the result took a ranking place in this showing.
@@ -52,6 +57,7 @@ class Form3 : public QDialog {
   private:
     void MakeControls();
     void Form_Load();
+    void ShareWithTheClass(const QString& rankingPath);
     int ResultRow() const;
     void SaveResult();
     void TellNotKept(const QString& text);

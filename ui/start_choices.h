@@ -11,4 +11,5 @@ struct StartChoices {
     std::optional<Int16> expressionForm;  // 0..4
     std::optional<bool> clearableOnly;    // for this run; the remembered choice stays
     std::optional<Int32> boardNumber;     // dealt at once when given
+    bool classRanking = false;            // the ranking file is a class's, named for the run
 };

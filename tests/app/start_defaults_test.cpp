@@ -76,6 +76,7 @@ TEST_F(StartDefaultsTest, NothingSetLeavesTheGameOwnStart) {
     EXPECT_FALSE(run.choices.clearableOnly);
     EXPECT_FALSE(run.choices.boardNumber);
     EXPECT_TRUE(run.rankingPath.endsWith(QStringLiteral("moji.rnk")));
+    EXPECT_FALSE(run.choices.classRanking) << "the player's own ranking is no class's";
 }
 
 TEST_F(StartDefaultsTest, ThePlayerFileOverridesTheSystemAndTheCommandLineBoth) {
@@ -87,6 +88,7 @@ TEST_F(StartDefaultsTest, ThePlayerFileOverridesTheSystemAndTheCommandLineBoth) 
     EXPECT_EQ(fromFiles.choices.level, 1) << "the player's own level";
     EXPECT_EQ(fromFiles.choices.expressionForm, 1) << "the school's form";
     EXPECT_EQ(fromFiles.rankingPath, ClassFile());
+    EXPECT_TRUE(fromFiles.choices.classRanking) << "the school's ranking is the class's";
     EXPECT_FALSE(settings.value(QStringLiteral("deal/clearableOnly")).toBool());
 
     CommandLineOptions commandLine;
@@ -101,6 +103,7 @@ TEST_F(StartDefaultsTest, ThePlayerFileOverridesTheSystemAndTheCommandLineBoth) 
     EXPECT_EQ(run.choices.clearableOnly, true);
     EXPECT_EQ(run.choices.boardNumber, 42);
     EXPECT_EQ(run.rankingPath, commandLine.rankingPath);
+    EXPECT_TRUE(run.choices.classRanking);
     // A class's shared ranking does not gather the players' own records beside it.
     EXPECT_EQ(run.historyPath,
               DefaultHistoryPath(IsInstalledProgram(QCoreApplication::applicationDirPath())));
