@@ -80,6 +80,44 @@ void SetCell(QTableWidget& table, int row, int column, const QString& text) {
     table.setItem(row, column, item);
 }
 
+// Half a step in from either side and a fifth above the slowest clear, so that a single
+// clear stands clear of the axes.
+void AttachAxes(QChart& chart, std::size_t clears, int slowest) {
+    auto* x = new QValueAxis(&chart);
+    x->setRange(0.5, static_cast<double>(clears) + 0.5);
+    x->setLabelFormat(QStringLiteral("%d"));
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(1);
+    x->setTickInterval(clears > 10 ? 5 : 1);
+    auto* y = new QValueAxis(&chart);
+    y->setRange(0, std::max(slowest, 10) * 1.2);
+    y->applyNiceNumbers();
+    y->setLabelFormat(QStringLiteral("%d"));
+    chart.addAxis(x, Qt::AlignBottom);
+    chart.addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* s : chart.series()) {
+        s->attachAxis(x);
+        s->attachAxis(y);
+    }
+}
+
+// The line of the clears' seconds, one at least, with each clear marked.
+void PlotClearTimes(QChart& chart, const std::vector<int>& seconds) {
+    auto* line = new QLineSeries(&chart);
+    line->setPen(QPen(kClearTimes, 2));
+    auto* points = new QScatterSeries(&chart);
+    points->setMarkerSize(10);
+    points->setColor(kClearTimes);
+    points->setBorderColor(Qt::white);
+    for (std::size_t i = 0; i < seconds.size(); ++i) {
+        line->append(static_cast<double>(i + 1), seconds[i]);
+        points->append(static_cast<double>(i + 1), seconds[i]);
+    }
+    chart.addSeries(line);
+    chart.addSeries(points);
+    AttachAxes(chart, seconds.size(), *std::max_element(seconds.begin(), seconds.end()));
+}
+
 }  // namespace
 
 StatisticsWindow::StatisticsWindow(const QString& historyPath, int level, int form, QWidget* parent)
@@ -216,8 +254,7 @@ void StatisticsWindow::ShowFigures() {
 }
 
 // Seconds of each of the latest clears, oldest on the left, so that a falling line means
-// the player is getting quicker. Each clear is marked, half a step in from either side and
-// below the top, so that a single one stands clear of the axes.
+// the player is getting quicker; a row without clears says so.
 void StatisticsWindow::ShowChart(int row) {
     auto* chart = new QChart;
     chart->legend()->hide();
@@ -235,37 +272,7 @@ void StatisticsWindow::ShowChart(int row) {
         chart->setTitle(tr("まだクリアしていません"));
         return;
     }
-    auto* line = new QLineSeries(chart);
-    line->setPen(QPen(kClearTimes, 2));
-    auto* points = new QScatterSeries(chart);
-    points->setMarkerSize(10);
-    points->setColor(kClearTimes);
-    points->setBorderColor(Qt::white);
-    int most = 10;
-    for (std::size_t i = 0; i < f.latestClears.size(); ++i) {
-        line->append(static_cast<double>(i + 1), f.latestClears[i]);
-        points->append(static_cast<double>(i + 1), f.latestClears[i]);
-        most = std::max(most, f.latestClears[i]);
-    }
-    chart->addSeries(line);
-    chart->addSeries(points);
-    auto* x = new QValueAxis(chart);
-    x->setRange(0.5, static_cast<double>(f.latestClears.size()) + 0.5);
-    x->setLabelFormat(QStringLiteral("%d"));
-    x->setTickType(QValueAxis::TicksDynamic);
-    x->setTickAnchor(1);
-    x->setTickInterval(f.latestClears.size() > 10 ? 5 : 1);
-    auto* y = new QValueAxis(chart);
-    y->setRange(0, most * 1.2);
-    y->applyNiceNumbers();
-    y->setLabelFormat(QStringLiteral("%d"));
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    for (QAbstractSeries* s :
-         {static_cast<QAbstractSeries*>(line), static_cast<QAbstractSeries*>(points)}) {
-        s->attachAxis(x);
-        s->attachAxis(y);
-    }
+    PlotClearTimes(*chart, f.latestClears);
 }
 
 // The view gives up its chart without deleting it.
