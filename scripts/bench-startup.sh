@@ -57,13 +57,21 @@ measure() {  # name program [args...]: start-up ms and peak KiB
 open_statistics() {  # name build: ms from 学習の記録 to its painted window
     note "$1_open" "$(timeout 30 "$2/app/statistics_open_probe" "$record" 2>/dev/null)"
 }
+run() {
+    case $1 in
+        game) measure game "$probes/startup_probe" ;;
+        bare) measure bare "$probes/bare_window_probe" ;;
+        japanese) measure japanese "$probes/bare_window_probe" --japanese ;;
+        base) measure base "$base/bench/ui/startup_probe" ;;
+        game_open) open_statistics game "$build" ;;
+        base_open) open_statistics base "$base" ;;
+    esac
+}
+# In another order each round, so that none always follows the heaviest.
 round() {
-    measure game "$probes/startup_probe"
-    measure bare "$probes/bare_window_probe"
-    measure japanese "$probes/bare_window_probe" --japanese
-    [ -z "$base" ] || measure base "$base/bench/ui/startup_probe"
-    open_statistics game "$build"
-    [ -z "$base" ] || open_statistics base "$base"
+    for task in $(printf '%s\n' game bare japanese game_open ${base:+base base_open} | shuf); do
+        run "$task"
+    done
 }
 round >/dev/null  # warm the page cache
 values=()
