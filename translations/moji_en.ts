@@ -626,6 +626,17 @@
     </message>
 </context>
 <context>
+    <name>StatisticsLoader</name>
+    <message>
+        <source>学習の記録の画面を開けません。%1 を読み込めませんでした（%2）。ゲームを入れ直してください。</source>
+        <translation>The learning record&apos;s window cannot be opened: %1 could not be loaded (%2). Please install the game again.</translation>
+    </message>
+    <message>
+        <source>学習の記録のプラグインではありません。</source>
+        <translation>It is not the learning record&apos;s plugin.</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsWindow</name>
     <message>
         <source>学習の記録</source>
@@ -754,6 +765,10 @@
     <message>
         <source>学習の記録を消去できませんでした。%1</source>
         <translation>The learning record could not be erased. %1</translation>
+    </message>
+    <message>
+        <source>まだクリアしていません</source>
+        <translation>No clears yet</translation>
     </message>
 </context>
 <context>

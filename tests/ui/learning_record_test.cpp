@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -40,6 +41,17 @@ void PlayToTheEnd(RecordTest& t) {
     ASSERT_TRUE(moves.has_value());
     for (const auto& [a, b] : *moves)
         t.PressPair(a, b);
+}
+
+// The first screen needs nothing of the record: its file is opened, and made, by the first
+// deal, not by the start.
+TEST_F(RecordTest, TheRecordOpensAtTheFirstDealNotAtStart) {
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QFileInfo::exists(HistoryPath()));
+    EXPECT_THAT(QSqlDatabase::connectionNames(), IsEmpty());
+    QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+    EXPECT_TRUE(QFileInfo::exists(HistoryPath()));
+    EXPECT_THAT(QSqlDatabase::connectionNames(), SizeIs(1));
 }
 
 TEST_F(RecordTest, AGamePlayedByPressesLeavesItsRowAndItsMistakes) {
