@@ -145,8 +145,9 @@ void BM_EmptyTransaction(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyTransaction)->Unit(benchmark::kMicrosecond);
 
-// What the window's thread does at the end of a game: the row of a game with a move, given
-// up by a new deal, written in its transaction.
+// What the window's thread does for a game's row: written at the deal, and again at its end
+// in its transaction, here a board found stuck before any move. A move's pair is a row of
+// its own, measured apart (BM_RecordPair).
 void BM_RecordGame(benchmark::State& state) {
     Board board;
     Module1 module1;
@@ -156,12 +157,10 @@ void BM_RecordGame(benchmark::State& state) {
     GameContext game{board, module1, window, random, time};
     GameRecorder recorder(WriteRecord().path, game);
     recorder.GameDealt(false, false);
-    recorder.MoveTaken(board);
-    recorder.DealReplacesGame();  // opens the file outside the measured loop
+    recorder.GameEnded(board, GameEnd::Stuck);  // opens the file outside the measured loop
     for (auto _ : state) {
         recorder.GameDealt(false, false);
-        recorder.MoveTaken(board);
-        recorder.DealReplacesGame();
+        recorder.GameEnded(board, GameEnd::Stuck);
     }
 }
 BENCHMARK(BM_RecordGame)->Unit(benchmark::kMicrosecond);
