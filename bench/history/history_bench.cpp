@@ -145,22 +145,27 @@ void BM_EmptyTransaction(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyTransaction)->Unit(benchmark::kMicrosecond);
 
+// A game recorded into the writing benchmarks' record.
+struct RecordedGame {
+    Board board;
+    Module1 module1;
+    QuietWindow window;
+    StdRandomSource random{1};
+    FixedTime time;
+    GameContext game{board, module1, window, random, time};
+    GameRecorder recorder{WriteRecord().path, game};
+};
+
 // What the window's thread does for a game's row: written at the deal, and again at its end
 // in its transaction, here a board found stuck before any move. A move's pair is a row of
 // its own, measured apart (BM_RecordPair).
 void BM_RecordGame(benchmark::State& state) {
-    Board board;
-    Module1 module1;
-    QuietWindow window;
-    StdRandomSource random(1);
-    FixedTime time;
-    GameContext game{board, module1, window, random, time};
-    GameRecorder recorder(WriteRecord().path, game);
-    recorder.GameDealt(false, false);
-    recorder.GameEnded(board, GameEnd::Stuck);  // opens the file outside the measured loop
+    RecordedGame g;
+    g.recorder.GameDealt(false, false);
+    g.recorder.GameEnded(g.board, GameEnd::Stuck);  // opens the file outside the measured loop
     for (auto _ : state) {
-        recorder.GameDealt(false, false);
-        recorder.GameEnded(board, GameEnd::Stuck);
+        g.recorder.GameDealt(false, false);
+        g.recorder.GameEnded(g.board, GameEnd::Stuck);
     }
 }
 BENCHMARK(BM_RecordGame)->Unit(benchmark::kMicrosecond);
@@ -183,7 +188,8 @@ BENCHMARK(BM_RecordMistake)->Unit(benchmark::kMicrosecond);
 // What the window's thread does for a pair taken: its kind worked out from its group's
 // numbers, its texts and its seconds, and the row written in its transaction.
 void BM_RecordPair(benchmark::State& state) {
-    Board board;
+    RecordedGame g;
+    Board& board = g.board;
     board.groupForm[3] = 2;
     board.groupA[3] = 2;
     board.groupB[3] = -3;
@@ -192,53 +198,48 @@ void BM_RecordPair(benchmark::State& state) {
     board.undoStack[1][kSecondTagSlot] = 3;
     board.undoTexts[1][0] = u" -6x";
     board.undoTexts[1][1] = u"2x×(-3)";
-    Module1 module1;
-    QuietWindow window;
-    StdRandomSource random(1);
-    FixedTime time;
-    GameContext game{board, module1, window, random, time};
-    GameRecorder recorder(WriteRecord().path, game);
-    recorder.GameDealt(false, false);
-    recorder.MoveTaken(board);  // opens the file outside the measured loop
+    g.recorder.GameDealt(false, false);
+    g.recorder.MoveTaken(board);  // opens the file outside the measured loop
     for (auto _ : state)
-        recorder.MoveTaken(board);
+        g.recorder.MoveTaken(board);
 }
 BENCHMARK(BM_RecordPair)->Unit(benchmark::kMicrosecond);
 
-void BM_ReadFigures(benchmark::State& state) {
+// One read of the generated record, again and again on one open connection.
+template <typename Read>
+void MeasureRead(benchmark::State& state, Read read) {
     HistoryDatabase db(ReadRecord().path);
     db.Open(false);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadFigures(db.Connection()));
+        benchmark::DoNotOptimize(read(db.Connection()));
+}
+
+void BM_ReadFigures(benchmark::State& state) {
+    MeasureRead(state, ReadFigures);
 }
 BENCHMARK(BM_ReadFigures)->Unit(benchmark::kMillisecond);
 
 // What the review board and the kinds' table will read of the record.
 void BM_ReadKindHistories(benchmark::State& state) {
-    HistoryDatabase db(ReadRecord().path);
-    db.Open(false);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ReadKindHistories(db.Connection()));
+    MeasureRead(state, ReadKindHistories);
 }
 BENCHMARK(BM_ReadKindHistories)->Unit(benchmark::kMillisecond);
 
 void BM_ReadReviewGames(benchmark::State& state) {
-    HistoryDatabase db(ReadRecord().path);
-    db.Open(false);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ReadReviewGames(db.Connection()));
+    MeasureRead(state, ReadReviewGames);
 }
 BENCHMARK(BM_ReadReviewGames)->Unit(benchmark::kMillisecond);
 
 // The errors of the ten expressions the statistics window lists.
 void BM_ReadCommonestErrors(benchmark::State& state) {
-    HistoryDatabase db(ReadRecord().path);
-    db.Open(false);
     QStringList expressions;
-    for (const WrongExpression& w : ReadFigures(db.Connection()).wrong)
-        expressions << w.expression;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ReadCommonestErrors(db.Connection(), expressions));
+    {
+        HistoryDatabase db(ReadRecord().path);
+        db.Open(false);
+        for (const WrongExpression& w : ReadFigures(db.Connection()).wrong)
+            expressions << w.expression;
+    }
+    MeasureRead(state, [&](const QSqlDatabase& c) { return ReadCommonestErrors(c, expressions); });
 }
 BENCHMARK(BM_ReadCommonestErrors)->Unit(benchmark::kMillisecond);
 

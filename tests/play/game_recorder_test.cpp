@@ -18,7 +18,6 @@
 #include "tests/history/history_fixtures.h"
 #include "tests/support/fakes.h"
 #include "tests/support/hand_made_board.h"
-#include "tests/support/quiet_window.h"
 
 using ::testing::ElementsAre;
 using ::testing::SizeIs;
@@ -157,18 +156,13 @@ TEST_F(RecordedSession, EveryPairTakenIsARowWithItsSecondsByTheGamesClock) {
 // A game is a normal one unless its deal says it is a review board.
 TEST(GameRecorderMode, AGameIsNormalUnlessItsDealSaysReview) {
     QTemporaryDir dir;
-    Board board;
-    Module1 module1;
-    QuietWindow window;
-    StdRandomSource random(1);
-    FakeTime time;
-    GameContext game{board, module1, window, random, time};
-    GameRecorder recorder(dir.filePath("history.sqlite"), game);
-    recorder.GameDealt(false, false);
-    recorder.MoveTaken(board);
+    TestGameWith<StdRandomSource> t(1);
+    GameRecorder recorder(dir.filePath("history.sqlite"), t.game);
+    recorder.GameDealt(false, false);  // no mode said
+    recorder.MoveTaken(t.board);
     recorder.DealReplacesGame();
     recorder.GameDealt(false, false, GameMode::Review);
-    recorder.MoveTaken(board);
+    recorder.MoveTaken(t.board);
     recorder.DealReplacesGame();
     const std::vector<GameRow> games = HistoryDatabase(dir.filePath("history.sqlite")).Games();
     ASSERT_THAT(games, SizeIs(2));
