@@ -35,7 +35,7 @@ QString ErrorCodeText(PickError error);
 PickError ErrorOfCodeText(const QString& code);
 
 struct GameRow {
-    QString game;  // unique key of the game, shared with its mistakes
+    QString game;  // unique key of the game, shared with its mistakes and pairs
     QDateTime startedAt;
     int level = 0;
     int form = 0;
