@@ -453,6 +453,50 @@
         <source>ほかの利用者のファイルです。</source>
         <translation>It belongs to another user.</translation>
     </message>
+    <message>
+        <source>モードのコード</source>
+        <translation>Mode code</translation>
+    </message>
+    <message>
+        <source>モード</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>誤りのコード</source>
+        <translation>Error code</translation>
+    </message>
+    <message>
+        <source>誤り</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>式の種類のコード</source>
+        <translation>Kind code</translation>
+    </message>
+    <message>
+        <source>式の種類</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>日時</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>式</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>答え</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>通常</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>復習</source>
+        <translation>review</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
