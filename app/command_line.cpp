@@ -48,6 +48,13 @@ struct GameOptions {
         QStringLiteral("ranking"),
         QStringLiteral("Keep the ranking in FILE (a class's shared file); its folder must exist."),
         QStringLiteral("FILE")};
+    QCommandLineOption classFolder{
+        QStringLiteral("class"),
+        QStringLiteral("Copy every game into the class folder DIR too, for the teacher."),
+        QStringLiteral("DIR")};
+    QCommandLineOption teacher{
+        QStringLiteral("teacher"),
+        QStringLiteral("Open the class window on the class folder instead of a game.")};
     QCommandLineOption fullScreen{QStringLiteral("fullscreen"),
                                   QStringLiteral("Start full screen.")};
     QCommandLineOption language{QStringLiteral("lang"),
@@ -67,8 +74,9 @@ struct GameOptions {
 
   private:
     QList<QCommandLineOption> All() const {
-        QList<QCommandLineOption> all{help,      version,  level,   form,       board,
-                                      clearable, anyBoard, ranking, fullScreen, language};
+        QList<QCommandLineOption> all{help,        version,   level,      form,
+                                      board,       clearable, anyBoard,   ranking,
+                                      classFolder, teacher,   fullScreen, language};
         for (const char* name : kQtValueOptions)
             all.append(Hidden(
                 QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value"))));
@@ -130,6 +138,7 @@ QString WrongValue(const QString& option, const QString& value, const char* acce
 }
 
 const QString kRankingAccepts = QStringLiteral("a file in an existing folder");
+const QString kClassAccepts = QStringLiteral("a folder");
 
 // What each option takes, for a value left out; empty for Qt's own options.
 QString AcceptsFor(const QString& option) {
@@ -141,6 +150,8 @@ QString AcceptsFor(const QString& option) {
         return QString::fromUtf8(kBoardValues);
     if (option == QLatin1String("ranking"))
         return kRankingAccepts;
+    if (option == QLatin1String("class"))
+        return kClassAccepts;
     if (option == QLatin1String("lang"))
         return QStringLiteral("ja or en");
     return QString();
@@ -170,8 +181,8 @@ ParsedCommandLine ParserError(const QCommandLineParser& parser, const QStringLis
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
         return Error(QStringLiteral("unknown option '%1'; the options are --level, --form, "
-                                    "--board, --clearable, --any-board, --ranking, --fullscreen, "
-                                    "--lang, --help and --version")
+                                    "--board, --clearable, --any-board, --ranking, --class, "
+                                    "--teacher, --fullscreen, --lang, --help and --version")
                          .arg(AsTyped(arguments, unknown.first(), false)));
     }
     const QString typed = QuotedOption(parser.errorText());
@@ -241,6 +252,18 @@ std::optional<QString> ReadOptions(const QCommandLineParser& parser, const GameO
             return QStringLiteral("%1 accepts a file in an existing folder; '%2' does not exist")
                 .arg(typed("ranking"), QDir::toNativeSeparators(file.absolutePath()));
     }
+    // The class folder is often on a file server that is not reached yet, so only its being
+    // a folder, where something stands at the name, is checked here.
+    if (parser.isSet(o.classFolder)) {
+        out.classFolder = parser.value(o.classFolder);
+        const QFileInfo folder(out.classFolder);
+        if (out.classFolder.isEmpty())
+            return WrongValue(typed("class"), out.classFolder, kClassAccepts);
+        if (folder.exists() && !folder.isDir())
+            return QStringLiteral("%1 accepts a folder, not the file '%2'")
+                .arg(typed("class"), out.classFolder);
+    }
+    out.teacher = parser.isSet(o.teacher);
     out.fullScreen = parser.isSet(o.fullScreen);
     if (parser.isSet(o.language)) {
         out.language = parser.value(o.language);

@@ -10,6 +10,8 @@
 struct CommandLineOptions {
     StartChoices choices;  // --level, --form, --clearable/--any-board, --board
     QString rankingPath;   // --ranking; empty for the usual place
+    QString classFolder;   // --class; empty when the run names none
+    bool teacher = false;  // --teacher: the class window instead of a game
     bool fullScreen = false;
     QString language;  // --lang: "ja", "en", or empty when not given
 };

@@ -15,6 +15,7 @@
 const char kLevelKey[] = "deal/level";
 const char kFormKey[] = "deal/form";
 const char kRankingFileKey[] = "ranking/file";
+const char kClassFolderKey[] = "class/folder";
 
 namespace {
 
@@ -61,6 +62,15 @@ StartDefaults ReadStartDefaults(const QSettings& settings) {
             defaults.warnings.append(
                 Unused(kRankingFileKey, path, QStringLiteral("a file in an existing folder")));
     }
+    const QString folder = settings.value(QString::fromLatin1(kClassFolderKey)).toString();
+    if (!folder.isEmpty()) {
+        // A server not reached yet is no reason to leave the folder out.
+        const QFileInfo info(folder);
+        if (!info.exists() || info.isDir())
+            defaults.classFolder = folder;
+        else
+            defaults.warnings.append(Unused(kClassFolderKey, folder, QStringLiteral("a folder")));
+    }
     CheckSwitch(settings, kClearableOnlyKey, defaults.warnings);
     CheckSwitch(settings, kExplainMistakesKey, defaults.warnings);
     return defaults;
@@ -93,5 +103,8 @@ StartRun ChooseStartRun(const CommandLineOptions& commandLine, const QSettings& 
         run.rankingPath = DefaultRankingPath();
     run.historyPath =
         DefaultHistoryPath(IsInstalledProgram(QCoreApplication::applicationDirPath()));
+    run.classFolder =
+        !commandLine.classFolder.isEmpty() ? commandLine.classFolder : defaults.classFolder;
+    run.teacher = commandLine.teacher;
     return run;
 }

@@ -1,5 +1,6 @@
 // The choices a school sets for every player in /etc/xdg/Velmora/moji.conf, under the
-// player's own settings file and the command line: level, expression form, ranking file.
+// player's own settings file and the command line: level, expression form, ranking file,
+// class folder.
 #pragma once
 
 #include <QString>
@@ -13,10 +14,12 @@ class QSettings;
 extern const char kLevelKey[];        // deal/level: 練習, 初級, 中級, 上級 or 0-3
 extern const char kFormKey[];         // deal/form: 0-4
 extern const char kRankingFileKey[];  // ranking/file: a path whose folder exists
+extern const char kClassFolderKey[];  // class/folder: the class's folder, often on a server
 
 struct StartDefaults {
     StartChoices choices;
     QString rankingPath;  // empty: the usual place
+    QString classFolder;  // empty: none
     // One line for each value that was set but could not be used, and so was left out.
     QStringList warnings;
 };
@@ -37,5 +40,7 @@ struct StartRun {
     StartChoices choices;
     QString rankingPath;
     QString historyPath;
+    QString classFolder;  // the command line's over the settings'; empty: none
+    bool teacher = false;
 };
 StartRun ChooseStartRun(const CommandLineOptions& commandLine, const QSettings& settings);

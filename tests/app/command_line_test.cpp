@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <optional>
 #include <string>
@@ -100,18 +101,37 @@ TEST_F(CommandLineTest, RankingFileMayBeNewInAnExistingFolder) {
     EXPECT_EQ(parsed.options.rankingPath, ClassFile());
 }
 
+// The class's folder is often on a server the game reaches only later, so one not there
+// yet is taken as it is.
+TEST_F(CommandLineTest, ClassFolderMayBeUnreachableAtTheStart) {
+    const QString away = scratch.filePath(QStringLiteral("server/class 3-2"));
+    for (const QString& folder : {scratch.path(), away}) {
+        const ParsedCommandLine parsed = Parse({Str("--class"), folder, Str("--teacher")});
+        ASSERT_EQ(parsed.outcome, Outcome::kRun) << parsed.text.toStdString();
+        EXPECT_EQ(parsed.options.classFolder, folder);
+        EXPECT_TRUE(parsed.options.teacher);
+    }
+    EXPECT_FALSE(Parse({}).options.teacher);
+    EXPECT_TRUE(Parse({}).options.classFolder.isEmpty());
+}
+
 TEST_F(CommandLineTest, BadInputIsOneLineNamingTheOptionAndWhatItAccepts) {
     const QString missing = scratch.filePath(QStringLiteral("no such folder"));
+    ASSERT_TRUE(QFile(ClassFile()).open(QIODevice::WriteOnly)) << "a file where a folder belongs";
     const struct {
         QStringList arguments;
         QString line;
     } cases[] = {
         {{Str("--speed"), Str("3")},
          Str("moji: unknown option '--speed'; the options are --level, --form, --board, "
-             "--clearable, --any-board, --ranking, --fullscreen, --lang, --help and --version")},
+             "--clearable, --any-board, --ranking, --class, --teacher, --fullscreen, --lang, "
+             "--help "
+             "and --version")},
         {{Str("-x")},
          Str("moji: unknown option '-x'; the options are --level, --form, --board, "
-             "--clearable, --any-board, --ranking, --fullscreen, --lang, --help and --version")},
+             "--clearable, --any-board, --ranking, --class, --teacher, --fullscreen, --lang, "
+             "--help "
+             "and --version")},
         {{Str("--level")}, Str("moji: --level needs a value: 練習, 初級, 中級, 上級 or 0-3")},
         {{Str("--level"), Str("4")},
          Str("moji: --level accepts 練習, 初級, 中級, 上級 or 0-3, not '4'")},
@@ -147,10 +167,14 @@ TEST_F(CommandLineTest, BadInputIsOneLineNamingTheOptionAndWhatItAccepts) {
         // The option as typed, and what is wrong with it.
         {{Str("-bogus")},
          Str("moji: unknown option '-bogus'; the options are --level, --form, --board, "
-             "--clearable, --any-board, --ranking, --fullscreen, --lang, --help and --version")},
+             "--clearable, --any-board, --ranking, --class, --teacher, --fullscreen, --lang, "
+             "--help "
+             "and --version")},
         {{Str("--colour=red"), Str("--speed")},
          Str("moji: unknown option '--colour'; the options are --level, --form, --board, "
-             "--clearable, --any-board, --ranking, --fullscreen, --lang, --help and --version")},
+             "--clearable, --any-board, --ranking, --class, --teacher, --fullscreen, --lang, "
+             "--help "
+             "and --version")},
         {{Str("--fullscreen=1")}, Str("moji: --fullscreen takes no value, not '1'")},
         {{Str("--clearable=yes")}, Str("moji: --clearable takes no value, not 'yes'")},
         {{Str("--help=1")}, Str("moji: --help takes no value, not '1'")},
@@ -172,6 +196,11 @@ TEST_F(CommandLineTest, BadInputIsOneLineNamingTheOptionAndWhatItAccepts) {
         {{Str("-lang=de")}, Str("moji: -lang accepts ja or en, not 'de'")},
         {{Str("-clearable"), Str("--any-board")},
          Str("moji: -clearable and --any-board exclude each other; give one of them")},
+        {{Str("--class")}, Str("moji: --class needs a value: a folder")},
+        {{Str("--class"), Str("")}, Str("moji: --class accepts a folder, not an empty value")},
+        {{Str("--class"), ClassFile()},
+         Str("moji: --class accepts a folder, not the file '%1'").arg(ClassFile())},
+        {{Str("--teacher=1")}, Str("moji: --teacher takes no value, not '1'")},
         {{Str("class.rnk")},
          Str("moji: unexpected argument 'class.rnk'; moji takes options only (see --help)")},
     };
@@ -190,9 +219,9 @@ TEST_F(CommandLineTest, HelpListsTheGameOptionsAndNotQtOwn) {
         const ParsedCommandLine parsed = Parse({Str(option), Str("--level"), Str("9")});
         ASSERT_EQ(parsed.outcome, Outcome::kHelp);
         EXPECT_TRUE(parsed.text.startsWith(Str("Usage: moji [options]\n")));
-        for (const char* name :
-             {"--level <LEVEL>", "--form <FORM>", "--board <N>", "--clearable", "--any-board",
-              "--ranking <FILE>", "--fullscreen", "--lang <LANG>", "--version"})
+        for (const char* name : {"--level <LEVEL>", "--form <FORM>", "--board <N>", "--clearable",
+                                 "--any-board", "--ranking <FILE>", "--class <DIR>", "--teacher",
+                                 "--fullscreen", "--lang <LANG>", "--version"})
             EXPECT_TRUE(parsed.text.contains(Str(name))) << name;
         EXPECT_FALSE(parsed.text.contains(Str("platform")));
     }

@@ -74,7 +74,8 @@ TEST(MojiBinary, BadInputEndsWithTwoBeforeAnyWindow) {
          QStringLiteral("moji: --level accepts 練習, 初級, 中級, 上級 or 0-3, not '7'\n")},
         {{QStringLiteral("--colour")},
          QStringLiteral("moji: unknown option '--colour'; the options are --level, --form, "
-                        "--board, --clearable, --any-board, --ranking, --fullscreen, --lang, "
+                        "--board, --clearable, --any-board, --ranking, --class, --teacher, "
+                        "--fullscreen, --lang, "
                         "--help and --version\n")},
         {{QStringLiteral("--ranking"), home.filePath(QStringLiteral("none/moji.rnk"))},
          QStringLiteral("moji: --ranking accepts a file in an existing folder; '%1' does not "

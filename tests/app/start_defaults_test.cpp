@@ -110,6 +110,28 @@ TEST_F(StartDefaultsTest, ThePlayerFileOverridesTheSystemAndTheCommandLineBoth) 
     EXPECT_NE(QFileInfo(run.historyPath).path(), QFileInfo(commandLine.rankingPath).path());
 }
 
+TEST_F(StartDefaultsTest, TheClassFolderComesFromTheFilesUnlessTheCommandLineNamesOne) {
+    const QString school = Folder("server") + QStringLiteral("/class 3-2");
+    WriteSystem("[class]\nfolder=" + school.toUtf8() + "\n");
+    QSettings settings;
+    EXPECT_EQ(ChooseStartRun(CommandLineOptions(), settings).classFolder, school)
+        << "a folder not reached yet is kept";
+    CommandLineOptions commandLine;
+    commandLine.classFolder = Folder("today");
+    commandLine.teacher = true;
+    const StartRun run = ChooseStartRun(commandLine, settings);
+    EXPECT_EQ(run.classFolder, commandLine.classFolder);
+    EXPECT_TRUE(run.teacher);
+
+    WriteSystem("[class]\nfolder=" + ClassFile().toUtf8() + "\n");
+    QFile(ClassFile()).open(QIODevice::WriteOnly);
+    QSettings withAFile;
+    const StartDefaults defaults = ReadStartDefaults(withAFile);
+    EXPECT_TRUE(defaults.classFolder.isEmpty()) << "a file is no folder";
+    ASSERT_EQ(defaults.warnings.size(), 1);
+    EXPECT_TRUE(defaults.warnings[0].startsWith(QStringLiteral("moji: settings: class/folder=")));
+}
+
 TEST_F(StartDefaultsTest, ValuesThatCannotBeUsedAreLeftOutWithAWarning) {
     WriteSystem("[deal]\nlevel=5\nform=すべて\n[ranking]\nfile=" + Folder("gone").toUtf8() +
                 "/moji.rnk\n");
