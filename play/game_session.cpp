@@ -7,6 +7,7 @@
 #include "core/search.h"
 #include "core/undo_restart.h"
 #include "generator/numbered_deal.h"
+#include "generator/review_deal.h"
 #include "play/game_recorder.h"
 #include "play/session_clock.h"
 
@@ -51,18 +52,50 @@ void GameSession::NewGame() {
     DealByNumber(DrawBoardNumber(random_));
 }
 
-// Every deal goes through here: a new game, the board of a number asked for, the command
-// line's board. The game given up, if any, is recorded first.
+// Every numbered deal goes through here: a new game, the board of a number asked for, the
+// command line's board.
 void GameSession::DealByNumber(Int32 number) {
+    GiveUpGame();
+    DealNumberedBoard(game_, number, clearableOnly_);
+    GameBegins(false);
+}
+
+// The record is read before anything of the game in play is given up: a message that
+// nothing is due leaves that game as it was.
+void GameSession::Review() {
+    if (!Offered().review)
+        return;
+    const DueToday due = reviewSource_ != nullptr ? reviewSource_->Due() : DueToday{};
+    if (!due.problem.isEmpty()) {
+        emit ReviewNotRead(due.problem);
+        return;
+    }
+    if (due.kinds.empty()) {
+        emit NothingToReview();
+        return;
+    }
+    GiveUpGame();
+    DealReview(game_, due.kinds, clearableOnly_);
+    GameBegins(true);
+}
+
+// Before a deal: the game given up, if any, is recorded first.
+void GameSession::GiveUpGame() {
     // An end the window never answered belongs to the board given up.
     announcing_ = false;
     focusWaits_ = false;
     Resume();
     redo_.Forget();
     recorder_->DealReplacesGame();
-    DealNumberedBoard(game_, number, clearableOnly_);
+}
+
+void GameSession::GameBegins(bool review) {
+    review_ = review;
     playedWithExplanations_ = explainMistakes_;
-    emit BoardDealt(number);
+    if (review)
+        emit ReviewBoardDealt();
+    else
+        emit BoardDealt(module1_.boardNumber);
     recorder_->GameDealt(clearableOnly_, explainMistakes_);
     TellOffers();
 }
@@ -153,6 +186,7 @@ Offers GameSession::Offered() const {
     o.search = CanSearch(board_) && !paused;
     o.undo = CanUndo(board_) && !paused;
     o.redo = redo_.CanRedo() && !paused;
+    o.review = !paused;
     return o;
 }
 
@@ -198,10 +232,12 @@ void GameSession::AnnounceEnd(GameEnd end) {
     }
     ClearedGame cleared;
     cleared.resultsWanted = module1_.level != 1;
-    // A game played with the mistakes explained is not ranked, as after Search.
-    cleared.explainedNote =
-        cleared.resultsWanted && playedWithExplanations_ && module1_.searchUsed == 0;
-    if (cleared.explainedNote)
+    // A review board, dealt from the pupil's own mistakes, or a game played with the mistakes
+    // explained is not ranked, as after Search; one note says why.
+    const bool noteWanted = cleared.resultsWanted && module1_.searchUsed == 0;
+    cleared.reviewNote = noteWanted && review_;
+    cleared.explainedNote = noteWanted && !review_ && playedWithExplanations_;
+    if (cleared.reviewNote || cleared.explainedNote)
         module1_.searchUsed = 1;
     emit ResultsWanted(cleared);
 }

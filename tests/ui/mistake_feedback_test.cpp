@@ -18,8 +18,9 @@ using ::testing::SizeIs;
 
 namespace {
 
-// 3x+2x | 4x-x | 6x up column 0; 5x | 2x×3 up column 1; 3x at the bottom of column 2.
-const std::vector<std::vector<Int16>> kBoard = {{1, 2, -3}, {-1, 3}, {-2}};
+// 3x+2x | 4x-x | 6x up column 0; 5x | 2x×3 up column 1; 3x at the bottom of column 2;
+// 12x÷(-3) | 4x | 8x÷2 | -4x up column 3.
+const std::vector<std::vector<Int16>> kBoard = {{1, 2, -3}, {-1, 3}, {-2}, {5, -4, 4, -5}};
 
 class FeedbackTest : public RecordTest {
   public:
@@ -28,6 +29,7 @@ class FeedbackTest : public RecordTest {
     void Lay(Int16 rows = 7) {
         DealAndLay(rows, kBoard);
         SetUpBoard(form->board(), rows, kBoard, NameByValue);
+        GiveNumbersByValue(form->board());
         ShowBoardOn(form->board(), Ops());
     }
 };
@@ -49,10 +51,16 @@ TEST_F(FeedbackTest, EachKindOfPickIsExplainedInItsOwnWords) {
         int first, second;
         QString text;
     } cases[] = {
-        {"expression and wrong answer", BlockIndex(0, 0), BlockIndex(0, 2),
-         QStringLiteral("3x+2x は 5x、6x ではありません")},
+        {"an answer of no error of algebra", BlockIndex(0, 0), BlockIndex(0, 2),
+         QStringLiteral("3x+2x は 5x、6x ではありません（その他）")},
         {"the answer pressed first", BlockIndex(0, 2), BlockIndex(0, 0),
-         QStringLiteral("3x+2x は 5x、6x ではありません")},
+         QStringLiteral("3x+2x は 5x、6x ではありません（その他）")},
+        {"the signs turned", BlockIndex(3, 0), BlockIndex(3, 1),
+         QStringLiteral("12x÷(-3) は -4x、4x ではありません（符号）")},
+        {"a product added", BlockIndex(1, 1), BlockIndex(1, 0),
+         QStringLiteral("2x×3 は 6x、5x ではありません（計算の種類）")},
+        {"like terms combined by a wrong sign", BlockIndex(0, 1), BlockIndex(1, 0),
+         QStringLiteral("4x-x は 3x、5x ではありません（同類項）")},
         {"two expressions", BlockIndex(0, 0), BlockIndex(0, 1),
          QStringLiteral("3x+2x は 5x、4x-x は 3x です")},
         {"two answers", BlockIndex(1, 0), BlockIndex(0, 2),
