@@ -49,24 +49,9 @@ class RecordTest : public Form1Test {
 // Blocks named by what they say: a few expressions and their answers, by pair group.
 inline std::u16string NameByValue(int, int, Int16 tag) {
     static const std::map<Int16, std::u16string> texts = {
-        {1, u"3x+2x"}, {-1, u" 5x"}, {2, u"4x-x"}, {-2, u" 3x"},     {3, u"2x×3"},
-        {-3, u" 6x"},  {4, u"8x÷2"}, {-4, u" 4x"}, {5, u"12x÷(-3)"}, {-5, u"-4x"},
+        {1, u"3x+2x"}, {-1, u" 5x"}, {2, u"4x-x"}, {-2, u" 3x"},
+        {3, u"2x×3"},  {-3, u" 6x"}, {4, u"8x÷2"}, {-4, u" 4x"},
     };
     auto it = texts.find(tag);
     return it != texts.end() ? it->second : u"?";
-}
-
-// The numbers the groups of NameByValue were dealt with, as what a pick means is worked out
-// from them.
-inline void GiveNumbersByValue(Board& board) {
-    const Int16 numbers[][4] = {
-        {0, 3, 2, 1}, {0, 4, -1, 2}, {2, 2, 3, 3}, {3, 2, 0, 4}, {3, -3, 0, -4},
-    };
-    for (int j = 1; j <= 5; ++j) {
-        const Int16* n = numbers[j - 1];
-        board.groupForm[j] = n[0];
-        board.groupA[j] = n[1];
-        board.groupB[j] = n[2];
-        board.groupConstant[j] = n[3];
-    }
 }
