@@ -10,7 +10,7 @@
 #include "core/review_boxes.h"
 
 struct RecordedMistake {
-    QDateTime startedAt;  // of its game: every pick of a game counts as made on its day
+    QDateTime at;  // not valid when the record does not know when it was made
     ExpressionKind kind = ExpressionKind::Like;
     PickError error = PickError::Other;
 };
@@ -24,7 +24,9 @@ struct RecordedReview {
 // A day as the boxes count days: the calendar day of the player's own clock.
 int ReviewDay(const QDate& date);
 
-// The events fed to the boxes in the order their games started; of one start, a review
-// game after the mistakes, which it counts among its own anyway.
+// The events fed to the boxes in the order they happened, a review game by its start; of
+// one time, the mistakes first (a review game counts its own anyway). A mistake of no known
+// time comes before everything, on the earliest day the record knows, and a review game of
+// none counts for nothing: what it moved up cannot be placed.
 ReviewBoxes BoxesFromRecord(const std::vector<RecordedMistake>& mistakes,
                             const std::vector<RecordedReview>& reviews);

@@ -1,6 +1,6 @@
 // The boxes worked out from the record's rows: the mistakes and the review games fed in the
-// order their games started, days counted by the calendar, games of no readable start left
-// out.
+// order they happened, days counted by the calendar, what has no known time placed first or
+// left out.
 #include "play/review_history.h"
 
 #include <gtest/gtest.h>
@@ -45,11 +45,16 @@ TEST(ReviewHistory, EventsGoInTheOrderTheirGamesStarted) {
          {{At(0, 11), {K::Like}, {}}, {At(0, 23, 59), {K::Like}, {}}, {At(1, 0, 1), {K::Like}, {}}},
          3,
          Day(4)},
-        {"a game of no readable start counts for nothing",
+        {"a review game of no readable start counts for nothing",
          {{At(0, 10), K::Like, PickError::Sign}},
          {{QDateTime(), {K::Like}, {}}},
          1,
          Day(0)},
+        {"a mistake of no known time is the first event, on the first day known",
+         {{QDateTime(), K::Like, PickError::Sign}},
+         {{At(2, 9), {K::Like}, {}}},
+         2,
+         Day(3)},
     };
     for (const auto& c : cases) {
         const KindBox box = BoxesFromRecord(c.mistakes, c.reviews).Of(K::Like);
