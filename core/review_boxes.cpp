@@ -30,8 +30,8 @@ void ReviewBoxes::PutInBox(ExpressionKind kind, int box, int day) {
     state.sinceDay = day;
 }
 
-void ReviewBoxes::Missed(ExpressionKind kind, PickError error, int day) {
-    ++StateOf(kind).errors[static_cast<std::size_t>(error)];
+void ReviewBoxes::Missed(ExpressionKind kind, PickError error, int day, int count) {
+    StateOf(kind).errors[static_cast<std::size_t>(error)] += count;
     PutInBox(kind, 1, day);
 }
 

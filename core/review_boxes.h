@@ -44,8 +44,8 @@ struct DueKind {
 // before it.
 class ReviewBoxes {
   public:
-    // A mistake of the kind, named by `error`: the kind goes (back) into box 1.
-    void Missed(ExpressionKind kind, PickError error, int day);
+    // `count` mistakes of the kind, named by `error`: the kind goes (back) into box 1.
+    void Missed(ExpressionKind kind, PickError error, int day, int count = 1);
     // A review game: each kind of `taken` (whose pairs were taken) that was due and is not
     // among `missed` goes up one box, out of the boxes from box 5; the missed ones go to box 1.
     // A kind taken before it is due stays where it is: the waits would mean nothing if a

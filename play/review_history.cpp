@@ -16,6 +16,10 @@ int ReviewDay(const QDate& date) {
     return static_cast<int>(date.toJulianDay());
 }
 
+int ReviewDay(const QDateTime& at) {
+    return ReviewDay(at.toLocalTime().date());
+}
+
 ReviewBoxes BoxesFromRecord(const std::vector<RecordedMistake>& mistakes,
                             const std::vector<RecordedReview>& reviews) {
     std::vector<Event> events;
@@ -34,12 +38,12 @@ ReviewBoxes BoxesFromRecord(const std::vector<RecordedMistake>& mistakes,
     });
     const auto known =
         std::find_if(events.begin(), events.end(), [](const Event& e) { return e.at.isValid(); });
-    const int firstDay = known == events.end() ? 0 : ReviewDay(known->at.date());
+    const int firstDay = known == events.end() ? 0 : ReviewDay(known->at);
     ReviewBoxes boxes;
     for (const Event& e : events) {
-        const int day = e.at.isValid() ? ReviewDay(e.at.date()) : firstDay;
+        const int day = e.at.isValid() ? ReviewDay(e.at) : firstDay;
         if (e.mistake != nullptr)
-            boxes.Missed(e.mistake->kind, e.mistake->error, day);
+            boxes.Missed(e.mistake->kind, e.mistake->error, day, e.mistake->count);
         else
             boxes.Reviewed(day, e.review->taken, e.review->missed);
     }

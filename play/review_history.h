@@ -9,10 +9,12 @@
 
 #include "core/review_boxes.h"
 
+// Mistakes of one kind and error; the boxes need only the time of a kind's latest one.
 struct RecordedMistake {
-    QDateTime at;  // not valid when the record does not know when it was made
+    QDateTime at;  // not valid when the record does not know when they were made
     ExpressionKind kind = ExpressionKind::Like;
     PickError error = PickError::Other;
+    int count = 1;
 };
 
 struct RecordedReview {
@@ -23,6 +25,7 @@ struct RecordedReview {
 
 // A day as the boxes count days: the calendar day of the player's own clock.
 int ReviewDay(const QDate& date);
+int ReviewDay(const QDateTime& at);
 
 // The events fed to the boxes in the order they happened, a review game by its start; of
 // one time, the mistakes first (a review game counts its own anyway). A mistake of no known

@@ -143,6 +143,15 @@ TEST(ReviewBoxes, MostOverdueFirstThenTheLowerBox) {
     EXPECT_EQ(due[3].daysOverdue, 1);
 }
 
+TEST(ReviewBoxes, MistakesCountedTogetherWeighAsMany) {
+    ReviewBoxes boxes;
+    boxes.Missed(K::Like, E::Combine, 1, 3);
+    boxes.Missed(K::Like, E::Sign, 2);
+    boxes.Missed(K::Like, E::Sign, 2);
+    EXPECT_EQ(boxes.Of(K::Like).error, E::Combine);
+    EXPECT_EQ(boxes.Of(K::Like).dueDay, 2);
+}
+
 TEST(ReviewBoxes, TheErrorToPlantIsTheCommonestOfAlgebra) {
     const struct {
         const char* what;
