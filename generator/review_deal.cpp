@@ -18,29 +18,6 @@ constexpr int kPlantTries = 16;
 constexpr int kSmallestNumber = -15;
 constexpr int kLargestNumber = 15;
 
-// Whether an error can name a pick of an expression of the form on a board at all. The
-// wrongly combined x terms of A x + B x + C keep its C, and no two groups share a C.
-bool ErrorFitsForm(PickError error, Int16 form) {
-    switch (error) {
-        case PickError::Sign:
-            return true;
-        case PickError::Constant:
-            return form == 1;
-        case PickError::Operation:
-            return form == 2 || form == 3;
-        case PickError::Combine:
-            return form == 0;
-        case PickError::Position:
-        case PickError::Other:
-            return false;
-    }
-    return false;
-}
-
-Int16 FormOfKind(ExpressionKind kind) {
-    return static_cast<Int16>(static_cast<int>(kind) / 2);
-}
-
 struct Slot {
     GroupWish wish;
     bool due = false;
@@ -56,8 +33,7 @@ std::vector<Slot> PlanSlots(const Module1& module1, Int16 rows, const std::vecto
         if (i < dueCount) {
             s.due = true;
             s.wish.kind = due[i % due.size()].kind;
-            if (i < due.size() && due[i].error &&
-                ErrorFitsForm(*due[i].error, FormOfKind(due[i].kind)))
+            if (i < due.size() && due[i].error && ErrorCanBePlanted(*due[i].error, due[i].kind))
                 s.plant = due[i].error;
         } else if (module1.expressionForm != kMixedForm) {
             s.wish.form = module1.expressionForm;
@@ -118,7 +94,7 @@ class GroupDealer {
     // find), every choice of them whose error answer some slot left could show.
     std::vector<ExpressionNumbers> PlantableNumbers(const Slot& s) const {
         std::vector<ExpressionNumbers> plantable;
-        const Int16 form = FormOfKind(*s.wish.kind);
+        const Int16 form = FormOf(*s.wish.kind);
         if (form == 1)
             return plantable;
         for (int x = kSmallestNumber; x <= kLargestNumber; ++x)
@@ -199,6 +175,25 @@ void PlaceBlocks(GameContext& game, const GroupDealer& dealer) {
 }
 
 }  // namespace
+
+// The wrongly combined x terms of A x + B x + C keep its C, and no two groups share a C.
+bool ErrorCanBePlanted(PickError error, ExpressionKind kind) {
+    const Int16 form = FormOf(kind);
+    switch (error) {
+        case PickError::Sign:
+            return true;
+        case PickError::Constant:
+            return form == 1;
+        case PickError::Operation:
+            return form == 2 || form == 3;
+        case PickError::Combine:
+            return form == 0;
+        case PickError::Position:
+        case PickError::Other:
+            return false;
+    }
+    return false;
+}
 
 int DueGroupCount(Int16 rows) {
     return (rows + 1) / 2;

@@ -12,6 +12,10 @@
 // The groups of due kinds on a board of `rows` groups: half of them, rounded up.
 int DueGroupCount(Int16 rows);
 
+// Whether a board can carry the answer the error gives for an expression of the kind, as
+// another group's answer, under the rules of the deal, for some numbers of the kind.
+bool ErrorCanBePlanted(PickError error, ExpressionKind kind);
+
 // Deals a review board at the level in force from the game's random source. The first
 // DueGroupCount groups take the kinds of `due` in its order (most overdue first), each
 // again when there are fewer; their expressions stand in the columns in turn. The other

@@ -20,10 +20,6 @@ bool InRange(int v) {
     return v != 0 && std::abs(v) <= kRange.m;
 }
 
-Int16 FormOfKind(ExpressionKind kind) {
-    return static_cast<Int16>(static_cast<int>(kind) / 2);
-}
-
 // The numbers of `form` with the first of them `first` that show `answer`, or nothing. The
 // numbers the form hides are left 0 for the caller to draw.
 std::optional<ExpressionNumbers> Answering(Int16 form, int first, AnswerValue answer) {
@@ -69,7 +65,7 @@ std::vector<ExpressionNumbers> WaysToAnswer(const GroupWish& wish, Int16 form, A
 // The forms a wish allows.
 std::vector<Int16> FormsOf(const GroupWish& wish) {
     if (wish.kind)
-        return {FormOfKind(*wish.kind)};
+        return {FormOf(*wish.kind)};
     if (wish.form != kAnyForm)
         return {wish.form};
     return {0, 1, 2, 3};
@@ -102,7 +98,7 @@ bool ReviewGroupDraws::Draw(const GroupWish& wish, ExpressionNumbers& drawn) {
     RandomSource& random = game_.random;
     Int16 form = wish.form;
     if (wish.kind)
-        form = FormOfKind(*wish.kind);
+        form = FormOf(*wish.kind);
     else if (form == kAnyForm)
         form = static_cast<Int16>(Floor(random.NextDraw(), 4));
     for (int tries = 0; tries < kDrawTries; ++tries) {
@@ -121,7 +117,7 @@ bool ReviewGroupDraws::Draw(const GroupWish& wish, ExpressionNumbers& drawn) {
 bool ReviewGroupDraws::DrawAnswering(const GroupWish& wish, AnswerValue answer,
                                      ExpressionNumbers& drawn) {
     if (wish.kind)
-        return DrawOfForm(wish, FormOfKind(*wish.kind), answer, drawn);
+        return DrawOfForm(wish, FormOf(*wish.kind), answer, drawn);
     if (wish.form != kAnyForm)
         return DrawOfForm(wish, wish.form, answer, drawn);
     // The forms in turn from one drawn at random, so that no form is always the one planted.

@@ -70,24 +70,6 @@ std::vector<DueKind> DrawDueKinds(RandomSource& random) {
     return due;
 }
 
-// Whether a board can carry the error's answer for an expression of the kind. The x terms of
-// 5x+3x+7 combined wrongly keep its constant, 2x+7 say, and no two groups share a constant.
-bool ErrorFitsForm(E error, K kind) {
-    const int form = static_cast<int>(kind) / 2;
-    switch (error) {
-        case E::Sign:
-            return true;
-        case E::Constant:
-            return form == 1;
-        case E::Operation:
-            return form == 2 || form == 3;
-        case E::Combine:
-            return form == 0;
-        default:
-            return false;
-    }
-}
-
 class ReviewDeals : public ::testing::TestWithParam<Int16> {};
 
 TEST_P(ReviewDeals, EveryRuleAndTheDueShareInAThousandDeals) {
@@ -118,7 +100,7 @@ TEST_P(ReviewDeals, EveryRuleAndTheDueShareInAThousandDeals) {
         // In mixed mode any other group can show a wrong answer, if there are enough of them.
         std::vector<DueKind> plants;
         for (std::size_t i = 0; i < due.size() && static_cast<int>(i) < room; ++i)
-            if (due[i].error && ErrorFitsForm(*due[i].error, due[i].kind))
+            if (due[i].error && ErrorCanBePlanted(*due[i].error, due[i].kind))
                 plants.push_back(due[i]);
         if (form == kMixedForm && static_cast<int>(plants.size()) <= g.board.rows - room) {
             for (const DueKind& d : plants)
@@ -130,8 +112,25 @@ TEST_P(ReviewDeals, EveryRuleAndTheDueShareInAThousandDeals) {
 INSTANTIATE_TEST_SUITE_P(Levels, ReviewDeals, ::testing::Values(1, 2, 3, 4),
                          [](const auto& info) { return "level" + std::to_string(info.param); });
 
+// Which errors a board can plant: all but the combined x terms of an expression with a
+// constant, which keep its constant, shared by no two groups.
+TEST(ReviewDealPlants, TheErrorsThatCanBePlantedForEachKind) {
+    const std::pair<E, std::set<K>> plantable[] = {
+        {E::Position, {}},
+        {E::Sign, {kExpressionKinds.begin(), kExpressionKinds.end()}},
+        {E::Constant, {K::Const, K::ConstNeg}},
+        {E::Operation, {K::Times, K::TimesNeg, K::Divide, K::DivideNeg}},
+        {E::Combine, {K::Like, K::LikeNeg}},
+        {E::Other, {}},
+    };
+    for (const auto& [error, kinds] : plantable)
+        for (K kind : kExpressionKinds)
+            EXPECT_EQ(ErrorCanBePlanted(error, kind), kinds.count(kind) != 0)
+                << ErrorCode(error) << " " << KindCode(kind);
+}
+
 // In mixed mode every other group may take the form that shows the wrong answer, so the
-// numbers allow it whenever the error fits the kind at all.
+// numbers allow it whenever the error can be planted at all.
 TEST(ReviewDealPlants, EveryErrorThatFitsItsKindInMixedMode) {
     for (Int16 level = 2; level <= 4; ++level)
         for (K kind : kExpressionKinds)
@@ -139,7 +138,7 @@ TEST(ReviewDealPlants, EveryErrorThatFitsItsKindInMixedMode) {
                 for (std::uint64_t seed = 1; seed <= 40; ++seed) {
                     ReviewGame g(level, kMixedForm, seed);
                     DealReviewBoard(g.game, {{kind, 0, error}});
-                    EXPECT_EQ(g.Planted(kind, error), ErrorFitsForm(error, kind))
+                    EXPECT_EQ(g.Planted(kind, error), ErrorCanBePlanted(error, kind))
                         << "level " << level << " " << KindCode(kind) << " " << ErrorCode(error)
                         << " seed " << seed;
                 }
