@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QRegularExpression>
 
 #include "app/qt_translation.h"
 
@@ -14,12 +13,15 @@ std::optional<Language> LanguageNamed(const QString& name) {
     return std::nullopt;
 }
 
-// A locale name's language is the part before its territory, code set or modifier.
+// A locale name's language is the part before its territory, code set or modifier. Read
+// without a regular expression, whose engine would be loaded at every start for this alone.
 Language ChooseLanguage(const QString& localeName, std::optional<Language> asked) {
     if (asked)
         return *asked;
-    static const QRegularExpression separators(QStringLiteral("[_.@-]"));
-    const QString language = localeName.section(separators, 0, 0).toLower();
+    qsizetype end = 0;
+    while (end < localeName.size() && !QStringView(u"_.@-").contains(localeName[end]))
+        ++end;
+    const QString language = localeName.left(end).toLower();
     return language == QLatin1String("en") ? Language::English : Language::Japanese;
 }
 

@@ -35,49 +35,11 @@ bool IsRefusedRow(const QString& nativeErrorCode) {
     return code == kSqliteTooBig || code == kSqliteConstraint || code == kSqliteMismatch;
 }
 
-// Text columns hold no NULL: a text never set is written as an empty one.
-QString Text(const QString& s) {
-    return s.isNull() ? QStringLiteral("") : s;
-}
-
-const char kUpsertGame[] =
-    "INSERT INTO games (game, started_at, level, form, board_number, clearable_only, seconds,"
-    " ending, search_used, feedback, undos, restarts, moves, ranked)"
-    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-    " ON CONFLICT (game) DO UPDATE SET started_at = excluded.started_at,"
-    " level = excluded.level, form = excluded.form, board_number = excluded.board_number,"
-    " clearable_only = excluded.clearable_only, seconds = excluded.seconds,"
-    " ending = excluded.ending, search_used = excluded.search_used,"
-    " feedback = excluded.feedback, undos = excluded.undos, restarts = excluded.restarts,"
-    " moves = excluded.moves, ranked = excluded.ranked";
-
-// A game's row again, over the row its deal wrote.
-const char kUpdateGame[] =
-    "UPDATE games SET started_at = ?, level = ?, form = ?, board_number = ?,"
-    " clearable_only = ?, seconds = ?, ending = ?, search_used = ?, feedback = ?, undos = ?,"
-    " restarts = ?, moves = ?, ranked = ? WHERE game = ?";
-
-const char kInsertMistake[] =
-    "INSERT INTO mistakes (game, move, first_text, first_answer, second_text, second_answer,"
-    " reason) VALUES (?, ?, ?, ?, ?, ?, ?)";
-
-// Every column of a game's row but its key, in the order both statements name them, from
-// placeholder `first` on.
-void BindGame(QSqlQuery& q, const GameRow& row, const QString& ending, int first) {
-    q.bindValue(first, Text(row.startedAt.toString(Qt::ISODate)));
-    q.bindValue(first + 1, row.level);
-    q.bindValue(first + 2, row.form);
-    q.bindValue(first + 3, row.boardNumber);
-    q.bindValue(first + 4, row.clearableOnly ? 1 : 0);
-    q.bindValue(first + 5, row.seconds);
-    q.bindValue(first + 6, ending);
-    q.bindValue(first + 7, row.searchUsed ? 1 : 0);
-    q.bindValue(first + 8, row.feedbackOn ? 1 : 0);
-    q.bindValue(first + 9, row.undos);
-    q.bindValue(first + 10, row.restarts);
-    q.bindValue(first + 11, row.moves);
-    q.bindValue(first + 12, row.ranked ? 1 : 0);
-}
+// The tallies go with the rows they count; the next mistake has the first number again.
+const char* const kClearStatements[] = {
+    "DELETE FROM kind_days", "DELETE FROM review_kinds", "UPDATE kind_days_upto SET mistake = 0",
+    "DELETE FROM pairs",     "DELETE FROM mistakes",     "DELETE FROM games",
+};
 
 }  // namespace
 
@@ -177,22 +139,6 @@ HistoryDatabase::OpenState HistoryDatabase::Classify(const QSqlError& error) {
     return OpenState::Refused;
 }
 
-bool HistoryDatabase::Prepare(QSqlError& error) {
-    QSqlDatabase db = Connection();
-    upsertGame_ = std::make_unique<QSqlQuery>(db);
-    updateGame_ = std::make_unique<QSqlQuery>(db);
-    insertMistake_ = std::make_unique<QSqlQuery>(db);
-    for (auto [query, statement] :
-         {std::pair{upsertGame_.get(), kUpsertGame}, std::pair{updateGame_.get(), kUpdateGame},
-          std::pair{insertMistake_.get(), kInsertMistake}}) {
-        if (!query->prepare(QString::fromLatin1(statement))) {
-            error = query->lastError();
-            return false;
-        }
-    }
-    return true;
-}
-
 // A row still in play belongs to a game whose program ended before the game did. Another
 // game playing at this moment completes its row as before when it ends. Should the marking
 // fail, the rows still read as interrupted.
@@ -208,6 +154,7 @@ void HistoryDatabase::CloseConnection() {
     upsertGame_.reset();
     updateGame_.reset();
     insertMistake_.reset();
+    insertPair_.reset();
     open_ = false;
     if (QSqlDatabase::contains(connectionName_)) {
         {
@@ -256,43 +203,6 @@ HistoryDatabase::Outcome HistoryDatabase::RunAlone(QSqlQuery& query) {
     if (IsRefusedRow(error.nativeErrorCode()))
         return Outcome::Refused;
     return IsDamageCode(error.nativeErrorCode()) ? Outcome::Damaged : Outcome::Failed;
-}
-
-// A game's end goes into the row its deal wrote, which is cheaper than the insertion that
-// would find it there; the row is inserted only where there is none (the deal's row went
-// with a damaged file, or a caller writes a game that ended at once).
-HistoryDatabase::Outcome HistoryDatabase::WriteGameNow(const GameRow& row, bool inPlay) {
-    if (!inPlay) {
-        QSqlQuery& update = *updateGame_;
-        BindGame(update, row, EndingCode(row.ending), 0);
-        update.bindValue(13, Text(row.game));
-        const Outcome outcome = RunAlone(update);
-        if (outcome != Outcome::Written || update.numRowsAffected() > 0)
-            return outcome;
-    }
-    QSqlQuery& q = *upsertGame_;
-    q.bindValue(0, Text(row.game));
-    BindGame(q, row, inPlay ? InPlayCode() : EndingCode(row.ending), 1);
-    return RunAlone(q);
-}
-
-HistoryDatabase::Outcome HistoryDatabase::WriteMistakeNow(const MistakeRow& row) {
-    QSqlQuery& q = *insertMistake_;
-    q.bindValue(0, Text(row.game));
-    q.bindValue(1, row.move);
-    q.bindValue(2, Text(row.firstText));
-    q.bindValue(3, Text(row.firstAnswer));
-    q.bindValue(4, Text(row.secondText));
-    q.bindValue(5, Text(row.secondAnswer));
-    q.bindValue(6, ReasonCode(row.reason));
-    return RunAlone(q);
-}
-
-HistoryDatabase::Outcome HistoryDatabase::DropGameNow(const QString& game) {
-    QSqlQuery q(Connection());
-    q.prepare(QStringLiteral("DELETE FROM games WHERE game = ?"));
-    q.addBindValue(Text(game));
-    return RunAlone(q);
 }
 
 // A damaged file found while writing is moved aside like one found at opening, and the row
@@ -345,6 +255,10 @@ bool HistoryDatabase::WriteMistake(const MistakeRow& row) {
                        [&] { pendingMistakes_.push_back(row); });
 }
 
+bool HistoryDatabase::WritePair(const PairRow& row) {
+    return WriteOrKeep([&] { return WritePairNow(row); }, [&] { pendingPairs_.push_back(row); });
+}
+
 bool HistoryDatabase::DropGame(const QString& game) {
     pendingGames_.erase(std::remove_if(pendingGames_.begin(), pendingGames_.end(),
                                        [&](const PendingGame& p) { return p.row.game == game; }),
@@ -370,6 +284,8 @@ HistoryDatabase::Outcome HistoryDatabase::FlushPending() {
         outcome =
             flush(pendingMistakes_, [this](const MistakeRow& m) { return WriteMistakeNow(m); });
     if (outcome == Outcome::Written)
+        outcome = flush(pendingPairs_, [this](const PairRow& p) { return WritePairNow(p); });
+    if (outcome == Outcome::Written)
         outcome = flush(pendingDrops_, [this](const QString& game) { return DropGameNow(game); });
     return outcome;
 }
@@ -377,13 +293,16 @@ HistoryDatabase::Outcome HistoryDatabase::FlushPending() {
 bool HistoryDatabase::Clear() {
     pendingGames_.clear();
     pendingMistakes_.clear();
+    pendingPairs_.clear();
     pendingDrops_.clear();
     if (!Open(false))
         return !problem_ && !QFileInfo::exists(path_);
     QSqlDatabase db = Connection();
     QSqlQuery query(db);
-    if (db.transaction() && query.exec(QStringLiteral("DELETE FROM mistakes")) &&
-        query.exec(QStringLiteral("DELETE FROM games")) && db.commit()) {
+    bool cleared = db.transaction();
+    for (const char* statement : kClearStatements)
+        cleared = cleared && query.exec(QString::fromLatin1(statement));
+    if (cleared && db.commit()) {
         problem_ = {};
         return true;
     }

@@ -1,6 +1,6 @@
 // The learning record's file: an SQLite database in WAL mode, brought forward to the current
-// layout and written one transaction per row, whose faults never reach the game but are
-// always told to whoever asks.
+// layout and written one transaction per row (a game, a mistake, a pair taken), whose faults
+// never reach the game but are always told to whoever asks.
 #pragma once
 
 #include <QDateTime>
@@ -36,16 +36,18 @@ class HistoryDatabase {
     // The row of a game just dealt: it stays in play until WriteGame completes it, and reads
     // back as interrupted if it never is.
     bool WriteGameStart(const GameRow& row);
-    // A game's row, replacing an earlier row of the same game; a mistake's row. False when
-    // the row could not be written now; it is then kept and written with the next write,
-    // unless the file refused the row itself.
+    // A game's row, replacing an earlier row of the same game; a mistake's row; a pair's.
+    // False when the row could not be written now; it is then kept and written with the next
+    // write, unless the file refused the row itself.
     bool WriteGame(const GameRow& row);
     bool WriteMistake(const MistakeRow& row);
+    bool WritePair(const PairRow& row);
     // Takes back the row of a game that was none: a board given up untouched.
     bool DropGame(const QString& game);
     // Rows kept for a later write.
     std::size_t PendingRows() const {
-        return pendingGames_.size() + pendingMistakes_.size() + pendingDrops_.size();
+        return pendingGames_.size() + pendingMistakes_.size() + pendingPairs_.size() +
+               pendingDrops_.size();
     }
 
     // Empties the record. False when the file could not be changed.
@@ -55,8 +57,10 @@ class HistoryDatabase {
     // record cannot be read.
     std::vector<GameRow> Games();
     std::vector<MistakeRow> Mistakes();
+    std::vector<PairRow> Pairs();
 
-    // The open connection, for the queries of the statistics; invalid when not open.
+    // The open connection, for the queries of the statistics and of the kinds
+    // (history/kind_reads.h); invalid when not open.
     QSqlDatabase Connection() const;
 
     // Why the latest opening, write or read did not succeed; no fault after one that did.
@@ -84,6 +88,7 @@ class HistoryDatabase {
     void MarkInterruptedGames();
     Outcome WriteGameNow(const GameRow& row, bool inPlay);
     Outcome WriteMistakeNow(const MistakeRow& row);
+    Outcome WritePairNow(const PairRow& row);
     Outcome DropGameNow(const QString& game);
     Outcome RunAlone(QSqlQuery& query);
     Outcome FlushPending();
@@ -102,8 +107,10 @@ class HistoryDatabase {
     std::unique_ptr<QSqlQuery> upsertGame_;
     std::unique_ptr<QSqlQuery> updateGame_;
     std::unique_ptr<QSqlQuery> insertMistake_;
+    std::unique_ptr<QSqlQuery> insertPair_;
     std::vector<PendingGame> pendingGames_;
     std::vector<MistakeRow> pendingMistakes_;
+    std::vector<PairRow> pendingPairs_;
     std::vector<QString> pendingDrops_;
     RecordProblem problem_;
     QString movedAside_;

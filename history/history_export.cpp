@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <iterator>
+#include <optional>
 
 #include "history/history_database.h"
 #include "history/history_rows.h"
@@ -19,7 +21,8 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("HistoryExport", text);
 }
 
-// The column headings of the two files.
+// The column headings of the three files. A code stands beside its name, for a program
+// to read whatever the language of the export.
 const char* const kGameHeadings[] = {
     QT_TRANSLATE_NOOP("HistoryExport", "ゲーム番号"),
     QT_TRANSLATE_NOOP("HistoryExport", "開始日時"),
@@ -35,6 +38,8 @@ const char* const kGameHeadings[] = {
     QT_TRANSLATE_NOOP("HistoryExport", "再開"),
     QT_TRANSLATE_NOOP("HistoryExport", "手数"),
     QT_TRANSLATE_NOOP("HistoryExport", "順位に入った"),
+    QT_TRANSLATE_NOOP("HistoryExport", "モードのコード"),
+    QT_TRANSLATE_NOOP("HistoryExport", "モード"),
 };
 const char* const kMistakeHeadings[] = {
     QT_TRANSLATE_NOOP("HistoryExport", "ゲーム番号"),
@@ -44,7 +49,41 @@ const char* const kMistakeHeadings[] = {
     QT_TRANSLATE_NOOP("HistoryExport", "２つ目"),
     QT_TRANSLATE_NOOP("HistoryExport", "２つ目の答え"),
     QT_TRANSLATE_NOOP("HistoryExport", "理由"),
+    QT_TRANSLATE_NOOP("HistoryExport", "誤りのコード"),
+    QT_TRANSLATE_NOOP("HistoryExport", "誤り"),
+    QT_TRANSLATE_NOOP("HistoryExport", "式の種類のコード"),
+    QT_TRANSLATE_NOOP("HistoryExport", "式の種類"),
+    QT_TRANSLATE_NOOP("HistoryExport", "日時"),
 };
+const char* const kPairHeadings[] = {
+    QT_TRANSLATE_NOOP("HistoryExport", "ゲーム番号"),
+    QT_TRANSLATE_NOOP("HistoryExport", "手"),
+    QT_TRANSLATE_NOOP("HistoryExport", "式"),
+    QT_TRANSLATE_NOOP("HistoryExport", "答え"),
+    QT_TRANSLATE_NOOP("HistoryExport", "式の種類のコード"),
+    QT_TRANSLATE_NOOP("HistoryExport", "式の種類"),
+    QT_TRANSLATE_NOOP("HistoryExport", "秒数"),
+    QT_TRANSLATE_NOOP("HistoryExport", "日時"),
+};
+
+QString ModeText(GameMode mode) {
+    switch (mode) {
+        case GameMode::Normal:
+            return Tr(QT_TRANSLATE_NOOP("HistoryExport", "通常"));
+        case GameMode::Review:
+            return Tr(QT_TRANSLATE_NOOP("HistoryExport", "復習"));
+    }
+    return QString();
+}
+
+QString KindName(std::optional<ExpressionKind> kind) {
+    return kind ? KindText(*kind) : QString();
+}
+
+// In the player's time zone; empty for a time not known.
+QString TimeText(const QDateTime& at) {
+    return at.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
 
 QString YesNo(bool on) {
     return on ? QStringLiteral("1") : QStringLiteral("0");
@@ -76,9 +115,25 @@ QString SuggestedExportName(const QDate& day) {
     return QStringLiteral("moji-record-%1.csv").arg(day.toString(Qt::ISODate));
 }
 
-QString MistakesPathFor(const QString& gamesPath) {
+namespace {
+
+QString BesideGames(const QString& gamesPath, const char* ending) {
     const QFileInfo info(gamesPath);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral("-mistakes.csv"));
+    return info.dir().filePath(info.completeBaseName() + QLatin1String(ending));
+}
+
+}  // namespace
+
+QString MistakesPathFor(const QString& gamesPath) {
+    return BesideGames(gamesPath, "-mistakes.csv");
+}
+
+QString PairsPathFor(const QString& gamesPath) {
+    return BesideGames(gamesPath, "-pairs.csv");
+}
+
+QStringList ExportPathsFor(const QString& gamesPath) {
+    return {gamesPath, MistakesPathFor(gamesPath), PairsPathFor(gamesPath)};
 }
 
 QString CsvField(const QString& value) {
@@ -90,43 +145,79 @@ QString CsvField(const QString& value) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-ExportOutcome ExportRecord(HistoryDatabase& db, const QString& gamesPath,
-                           const QString& mistakesPath) {
+namespace {
+
+QString GamesText(const std::vector<GameRow>& rows, QHash<QString, int>& numbers) {
+    QString text = HeadingLine(kGameHeadings);
+    for (const GameRow& g : rows) {
+        const int number = static_cast<int>(numbers.size()) + 1;
+        numbers.insert(g.game, number);
+        text +=
+            Line({QString::number(number), TimeText(g.startedAt), LevelText(g.level),
+                  FormText(g.form), QString::number(g.boardNumber), YesNo(g.clearableOnly),
+                  QString::number(g.seconds), EndingText(g.ending), YesNo(g.searchUsed),
+                  YesNo(g.feedbackOn), QString::number(g.undos), QString::number(g.restarts),
+                  QString::number(g.moves), YesNo(g.ranked), ModeCode(g.mode), ModeText(g.mode)});
+    }
+    return text;
+}
+
+// Rows of a game whose own row was never written (a program of an earlier version was
+// killed) keep an empty game number.
+QString GameNumber(const QHash<QString, int>& numbers, const QString& game) {
+    const int number = numbers.value(game, 0);
+    return number > 0 ? QString::number(number) : QString();
+}
+
+QString MistakesText(const std::vector<MistakeRow>& rows, const QHash<QString, int>& numbers) {
+    QString text = HeadingLine(kMistakeHeadings);
+    for (const MistakeRow& m : rows)
+        text +=
+            Line({GameNumber(numbers, m.game), QString::number(m.move), m.firstText, m.firstAnswer,
+                  m.secondText, m.secondAnswer, ReasonText(m.reason), ErrorCodeText(m.error),
+                  ErrorText(m.error), KindCodeText(m.kind), KindName(m.kind), TimeText(m.at)});
+    return text;
+}
+
+QString PairsText(const std::vector<PairRow>& rows, const QHash<QString, int>& numbers) {
+    QString text = HeadingLine(kPairHeadings);
+    for (const PairRow& p : rows)
+        text += Line({GameNumber(numbers, p.game), QString::number(p.move), p.expression, p.answer,
+                      KindCodeText(p.kind), KindName(p.kind), QString::number(p.seconds),
+                      TimeText(p.at)});
+    return text;
+}
+
+}  // namespace
+
+// Nothing is read after a read that fails: the record is not written out in part.
+ExportOutcome ExportRecord(HistoryDatabase& db, const QStringList& paths) {
     ExportOutcome outcome;
-    const std::vector<GameRow> gameRows = db.Games();
-    const std::vector<MistakeRow> mistakeRows =
+    const std::vector<GameRow> games = db.Games();
+    const std::vector<MistakeRow> mistakes =
         db.Problem() ? std::vector<MistakeRow>() : db.Mistakes();
+    const std::vector<PairRow> pairs = db.Problem() ? std::vector<PairRow>() : db.Pairs();
     if (db.Problem()) {
         outcome.readProblem = db.Problem();
         return outcome;
     }
     QHash<QString, int> numbers;
-    QString games = HeadingLine(kGameHeadings);
-    for (const GameRow& g : gameRows) {
-        const int number = static_cast<int>(numbers.size()) + 1;
-        numbers.insert(g.game, number);
-        games += Line({QString::number(number),
-                       g.startedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                       LevelText(g.level), FormText(g.form), QString::number(g.boardNumber),
-                       YesNo(g.clearableOnly), QString::number(g.seconds), EndingText(g.ending),
-                       YesNo(g.searchUsed), YesNo(g.feedbackOn), QString::number(g.undos),
-                       QString::number(g.restarts), QString::number(g.moves), YesNo(g.ranked)});
-    }
-    QString mistakes = HeadingLine(kMistakeHeadings);
-    for (const MistakeRow& m : mistakeRows) {
-        // Mistakes of a game whose own row was never written (a program of an earlier
-        // version was killed) keep an empty game number.
-        const int number = numbers.value(m.game, 0);
-        mistakes +=
-            Line({number > 0 ? QString::number(number) : QString(), QString::number(m.move),
-                  m.firstText, m.firstAnswer, m.secondText, m.secondAnswer, ReasonText(m.reason)});
-    }
-    const std::optional<FilesNotWritten> failed =
-        WriteReplacing({{gamesPath, CsvBytes(games)}, {mistakesPath, CsvBytes(mistakes)}});
+    const QString texts[] = {GamesText(games, numbers), MistakesText(mistakes, numbers),
+                             PairsText(pairs, numbers)};
+    std::vector<FileToWrite> files;
+    for (qsizetype i = 0; i < paths.size() && i < static_cast<qsizetype>(std::size(texts)); ++i)
+        files.push_back({paths[i], CsvBytes(texts[i])});
+    const std::optional<FilesNotWritten> failed = WriteReplacing(files);
     if (failed) {
         outcome.failedPath = failed->path;
         outcome.reason = failed->reason;
+        outcome.inPlace = paths.mid(0, failed->inPlace);
         outcome.gamesWritten = failed->inPlace > 0;
     }
     return outcome;
+}
+
+ExportOutcome ExportRecord(HistoryDatabase& db, const QString& gamesPath,
+                           const QString& mistakesPath) {
+    return ExportRecord(db, {gamesPath, mistakesPath, PairsPathFor(gamesPath)});
 }

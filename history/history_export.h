@@ -1,9 +1,10 @@
 // The learning record written out for a spreadsheet: CSV in UTF-8 with a byte-order mark,
-// a file with a row per game and one beside it with a row per mistake.
+// a file with a row per game and two beside it, with a row per mistake and per pair taken.
 #pragma once
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include "history/record_problem.h"
 
@@ -13,19 +14,27 @@ class HistoryDatabase;
 QString SuggestedExportName(const QDate& day);
 // The mistakes' file beside the games' file: "…/moji-record-2026-12-25-mistakes.csv".
 QString MistakesPathFor(const QString& gamesPath);
+// The pairs' file beside it: "…/moji-record-2026-12-25-pairs.csv".
+QString PairsPathFor(const QString& gamesPath);
+// Every file an export to the games' file writes: the games', the mistakes' and the pairs',
+// in that order, which is the order they take their names in.
+QStringList ExportPathsFor(const QString& gamesPath);
 
 struct ExportOutcome {
     RecordProblem readProblem;  // the record could not be read, and nothing was written
     QString failedPath;         // the file that could not be written
     QString reason;             // why, in the player's language
-    bool gamesWritten = false;  // the games' file is in place although the other is not
+    QStringList inPlace;        // the files written whole although a later one was not
+    bool gamesWritten = false;  // the games' file is among them
 
     explicit operator bool() const { return !readProblem && failedPath.isEmpty(); }
 };
 
-// Writes both files, neither through a link nor over a folder or another user's file, and
-// each only whole; when one cannot be written, neither is, except where the second fails
-// to take its name after the first has taken its own.
+// Writes every file of `paths` (as ExportPathsFor gives them), none through a link nor over
+// a folder or another user's file, and each only whole; when one cannot be written, none
+// is, except where a later one fails to take its name after the earlier have taken theirs.
+ExportOutcome ExportRecord(HistoryDatabase& db, const QStringList& paths);
+// The same, the mistakes' file named apart and the pairs' file beside the games' file.
 ExportOutcome ExportRecord(HistoryDatabase& db, const QString& gamesPath,
                            const QString& mistakesPath);
 

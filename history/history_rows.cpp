@@ -17,6 +17,10 @@ const std::array<std::pair<PickRefusal, const char*>, 2> kReasons = {{
     {PickRefusal::Tags, "tags"},
     {PickRefusal::Position, "position"},
 }};
+const std::array<std::pair<GameMode, const char*>, 2> kModes = {{
+    {GameMode::Normal, "normal"},
+    {GameMode::Review, "review"},
+}};
 
 template <typename E, std::size_t N>
 QString CodeOf(const std::array<std::pair<E, const char*>, N>& codes, E value) {
@@ -63,16 +67,46 @@ bool ReasonFromCode(const QString& code, PickRefusal& reason) {
     return ValueOf(kReasons, code, reason);
 }
 
+QString ModeCode(GameMode mode) {
+    return CodeOf(kModes, mode);
+}
+
+bool ModeFromCode(const QString& code, GameMode& mode) {
+    return ValueOf(kModes, code, mode);
+}
+
+QString KindCodeText(std::optional<ExpressionKind> kind) {
+    return kind ? QString::fromStdString(KindCode(*kind)) : QStringLiteral("");
+}
+
+std::optional<ExpressionKind> KindOfCodeText(const QString& code) {
+    return KindFromCode(code.toStdString());
+}
+
+QString ErrorCodeText(PickError error) {
+    return QString::fromStdString(ErrorCode(error));
+}
+
+PickError ErrorOfCodeText(const QString& code) {
+    return ErrorFromCode(code.toStdString()).value_or(PickError::Other);
+}
+
 bool GameRow::operator==(const GameRow& o) const {
     return game == o.game && startedAt == o.startedAt && level == o.level && form == o.form &&
            boardNumber == o.boardNumber && clearableOnly == o.clearableOnly &&
            seconds == o.seconds && ending == o.ending && searchUsed == o.searchUsed &&
            feedbackOn == o.feedbackOn && undos == o.undos && restarts == o.restarts &&
-           moves == o.moves && ranked == o.ranked;
+           moves == o.moves && ranked == o.ranked && mode == o.mode;
 }
 
 bool MistakeRow::operator==(const MistakeRow& o) const {
     return game == o.game && move == o.move && firstText == o.firstText &&
            firstAnswer == o.firstAnswer && secondText == o.secondText &&
-           secondAnswer == o.secondAnswer && reason == o.reason;
+           secondAnswer == o.secondAnswer && reason == o.reason && error == o.error &&
+           kind == o.kind && at == o.at;
+}
+
+bool PairRow::operator==(const PairRow& o) const {
+    return game == o.game && move == o.move && expression == o.expression && answer == o.answer &&
+           kind == o.kind && seconds == o.seconds && at == o.at;
 }

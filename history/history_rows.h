@@ -1,12 +1,19 @@
-// The rows of the learning record: one per game played and one per mistaken pick, with the
-// codes the file stores for how a game ended and why a pick was withdrawn.
+// The rows of the learning record: one per game played, one per mistaken pick and one per
+// pair taken, with the codes the file stores for what each of them was.
 #pragma once
 
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
+#include "core/expression_kind.h"
 #include "core/game_ending.h"
 #include "core/game_observer.h"
+#include "core/pick_error.h"
+
+// A board dealt as any other, or one dealt from what the pupil gets wrong.
+enum class GameMode { Normal, Review };
 
 // Stored as text codes, never as the words the player reads (texts/game_words.h).
 QString EndingCode(GameEnding ending);
@@ -17,9 +24,18 @@ QString ReasonCode(PickRefusal reason);
 // The code back; false for a code this program does not know.
 bool EndingFromCode(const QString& code, GameEnding& ending);
 bool ReasonFromCode(const QString& code, PickRefusal& reason);
+// "normal", "review".
+QString ModeCode(GameMode mode);
+bool ModeFromCode(const QString& code, GameMode& mode);
+// The codes of core/expression_kind.h and core/pick_error.h as the file keeps them: no kind
+// is an empty text, and a code this program does not know reads as no kind or as `other`.
+QString KindCodeText(std::optional<ExpressionKind> kind);
+std::optional<ExpressionKind> KindOfCodeText(const QString& code);
+QString ErrorCodeText(PickError error);
+PickError ErrorOfCodeText(const QString& code);
 
 struct GameRow {
-    QString game;  // unique key of the game, shared with its mistakes
+    QString game;  // unique key of the game, shared with its mistakes and pairs
     QDateTime startedAt;
     int level = 0;
     int form = 0;
@@ -33,6 +49,7 @@ struct GameRow {
     int restarts = 0;
     int moves = 0;        // every pair taken, also those taken back later
     bool ranked = false;  // won a place in the ranking
+    GameMode mode = GameMode::Normal;
 
     bool operator==(const GameRow& o) const;
 };
@@ -45,6 +62,21 @@ struct MistakeRow {
     QString secondText;
     QString secondAnswer;
     PickRefusal reason = PickRefusal::Tags;
+    PickError error = PickError::Other;
+    std::optional<ExpressionKind> kind;  // of the expression pressed; none when neither was one
+    QDateTime at;  // when it was made; an older record's mistakes have their game's start
 
     bool operator==(const MistakeRow& o) const;
+};
+
+struct PairRow {
+    QString game;
+    int move = 0;  // the move it was: 1 for the first pair of the board
+    QString expression;
+    QString answer;
+    std::optional<ExpressionKind> kind;
+    double seconds = 0;  // by the game's clock since the pair before it, or since the deal
+    QDateTime at;        // when it was taken
+
+    bool operator==(const PairRow& o) const;
 };

@@ -5,7 +5,12 @@
 #include <QString>
 #include <QVariant>
 
+#include <algorithm>
 #include <vector>
+
+#include "core/expression_kind.h"
+#include "core/pick_error.h"
+#include "history/history_rows.h"
 
 const char* const kFirstSchema[] = {
     "CREATE TABLE games ("
@@ -58,9 +63,145 @@ const char* const kThirdStep[] = {
     nullptr,
 };
 
-const std::vector<const char* const*>& Steps() {
-    static const std::vector<const char* const*> steps = {kFirstSchema, kSecondStep, kThirdStep};
+// Every mistake is named by its error and the kind of its expression, every pair taken is
+// kept with its kind and pace, each with the time it was made, and a game says whether it
+// was a review board.
+//
+// The kinds are read day by day, and the review games kind by kind, from tallies that the
+// file keeps itself as each pair is written: pairs far outnumber mistakes and games, and
+// reading through them would take longer the more a pupil has played. A mistake's own
+// write stays as short as it was: the mistakes written since the latest pair are counted
+// with the next pair, and read from the mistakes themselves until then (kind_days_upto is
+// the last mistake counted).
+const char* const kFourthStep[] = {
+    "ALTER TABLE mistakes ADD COLUMN error TEXT NOT NULL DEFAULT 'other'",
+    "ALTER TABLE mistakes ADD COLUMN kind TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE mistakes ADD COLUMN at TEXT NOT NULL DEFAULT ''",
+    "UPDATE mistakes SET at = coalesce("
+    " (SELECT started_at FROM games WHERE games.game = mistakes.game), '')",
+    "ALTER TABLE games ADD COLUMN mode TEXT NOT NULL DEFAULT 'normal'",
+    "CREATE TABLE pairs ("
+    " id INTEGER PRIMARY KEY,"
+    " game TEXT NOT NULL,"
+    " move INTEGER NOT NULL,"
+    " expression TEXT NOT NULL,"
+    " answer TEXT NOT NULL,"
+    " kind TEXT NOT NULL,"
+    " seconds REAL NOT NULL,"
+    " at TEXT NOT NULL)",
+    // `pick` is "pair" or an error code; `last_at` the latest of them.
+    "CREATE TABLE kind_days ("
+    " kind TEXT NOT NULL,"
+    " day TEXT NOT NULL,"
+    " pick TEXT NOT NULL,"
+    " n INTEGER NOT NULL,"
+    " last_at TEXT NOT NULL,"
+    " PRIMARY KEY (kind, day, pick)) WITHOUT ROWID",
+    "CREATE TABLE kind_days_upto (mistake INTEGER NOT NULL)",
+    "CREATE TABLE review_kinds ("
+    " game TEXT NOT NULL,"
+    " kind TEXT NOT NULL,"
+    " pairs INTEGER NOT NULL,"
+    " missed INTEGER NOT NULL,"
+    " PRIMARY KEY (game, kind)) WITHOUT ROWID",
+    "CREATE TRIGGER pair_counted AFTER INSERT ON pairs BEGIN"
+    " INSERT INTO kind_days SELECT kind, substr(at, 1, 10), error, count(*), max(at)"
+    "  FROM mistakes WHERE id > (SELECT mistake FROM kind_days_upto) AND kind <> ''"
+    "  GROUP BY 1, 2, 3"
+    "  ON CONFLICT DO UPDATE SET n = n + excluded.n, last_at = max(last_at, excluded.last_at);"
+    " INSERT INTO review_kinds SELECT m.game, m.kind, 0, 1"
+    "  FROM mistakes m JOIN games g ON g.game = m.game"
+    "  WHERE m.id > (SELECT mistake FROM kind_days_upto) AND m.kind <> ''"
+    "  AND g.mode = 'review' GROUP BY 1, 2"
+    "  ON CONFLICT DO UPDATE SET missed = 1;"
+    " UPDATE kind_days_upto SET mistake = (SELECT max(id) FROM mistakes)"
+    "  WHERE mistake < (SELECT max(id) FROM mistakes);"
+    " INSERT INTO kind_days SELECT NEW.kind, substr(NEW.at, 1, 10), 'pair', 1, NEW.at"
+    "  WHERE NEW.kind <> ''"
+    "  ON CONFLICT DO UPDATE SET n = n + 1, last_at = max(last_at, excluded.last_at);"
+    " INSERT INTO review_kinds SELECT NEW.game, NEW.kind, 1, 0 FROM games"
+    "  WHERE game = NEW.game AND mode = 'review' AND NEW.kind <> ''"
+    "  ON CONFLICT DO UPDATE SET pairs = pairs + 1;"
+    " END",
+    nullptr,
+};
+
+// Once the older mistakes are named: an older record has no pairs and no review games.
+const char* const kFourthStepCounts[] = {
+    "INSERT INTO kind_days SELECT kind, substr(at, 1, 10), error, count(*), max(at)"
+    " FROM mistakes WHERE kind <> '' GROUP BY 1, 2, 3",
+    "INSERT INTO kind_days_upto SELECT coalesce(max(id), 0) FROM mistakes",
+    nullptr,
+};
+
+const char* const kNothing[] = {nullptr};
+
+bool Failed(const QSqlQuery& query, QSqlError* error) {
+    if (error != nullptr)
+        *error = query.lastError();
+    return false;
+}
+
+// The mistakes an earlier program kept carry only their texts: what can be read of them
+// names their error and kind again, the rest stays `other` of no kind. They are all read
+// before any is changed, which a read still under way might see or not.
+bool NameOlderMistakes(QSqlDatabase& db, QSqlError* error) {
+    struct Named {
+        QVariant id;
+        PickError error;
+        std::optional<ExpressionKind> kind;
+    };
+    std::vector<Named> named;
+    QSqlQuery read(db);
+    read.setForwardOnly(true);
+    if (!read.exec(QStringLiteral("SELECT id, first_text, second_text, reason FROM mistakes")))
+        return Failed(read, error);
+    while (read.next()) {
+        const std::u16string first = read.value(1).toString().toStdU16String();
+        const std::u16string second = read.value(2).toString().toStdU16String();
+        PickRefusal reason = PickRefusal::Tags;
+        ReasonFromCode(read.value(3).toString(), reason);
+        const Named n{read.value(0), ErrorOfPickTexts(first, second, reason),
+                      KindOfPickTexts(first, second)};
+        if (n.error != PickError::Other || n.kind)
+            named.push_back(n);
+    }
+    if (read.lastError().isValid())
+        return Failed(read, error);
+    QSqlQuery update(db);
+    if (!update.prepare(QStringLiteral("UPDATE mistakes SET error = ?, kind = ? WHERE id = ?")))
+        return Failed(update, error);
+    for (const Named& n : named) {
+        update.bindValue(0, ErrorCodeText(n.error));
+        update.bindValue(1, KindCodeText(n.kind));
+        update.bindValue(2, n.id);
+        if (!update.exec())
+            return Failed(update, error);
+    }
+    return true;
+}
+
+// The statements of a step, what it works out in the program, and statements that count
+// what it worked out.
+struct Step {
+    const char* const* statements;
+    bool (*fill)(QSqlDatabase& db, QSqlError* error) = nullptr;
+    const char* const* counts = kNothing;
+};
+
+const std::vector<Step>& Steps() {
+    static const std::vector<Step> steps = {{kFirstSchema},
+                                            {kSecondStep},
+                                            {kThirdStep},
+                                            {kFourthStep, NameOlderMistakes, kFourthStepCounts}};
     return steps;
+}
+
+bool RunAll(QSqlQuery& query, const char* const* statements) {
+    for (const char* const* s = statements; *s != nullptr; ++s)
+        if (!query.exec(QString::fromLatin1(*s)))
+            return false;
+    return true;
 }
 
 int FileVersion(QSqlDatabase& db, bool& ok, QSqlError* error) {
@@ -71,22 +212,27 @@ int FileVersion(QSqlDatabase& db, bool& ok, QSqlError* error) {
     return ok ? query.value(0).toInt() : 0;
 }
 
-bool TakeStep(QSqlDatabase& db, const char* const* statements, int version, QSqlError* error) {
+bool TakeStep(QSqlDatabase& db, const Step& step, int version, QSqlError* error) {
     if (!db.transaction()) {
         if (error != nullptr)
             *error = db.lastError();
         return false;
     }
     QSqlQuery query(db);
-    bool taken = true;
-    for (const char* const* s = statements; taken && *s != nullptr; ++s)
-        taken = query.exec(QString::fromLatin1(*s));
+    QSqlError fillError;
     // The number moves with the step itself: a step is taken whole or not at all.
-    taken = taken && query.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
+    const bool taken = RunAll(query, step.statements) &&
+                       (step.fill == nullptr || step.fill(db, &fillError)) &&
+                       RunAll(query, step.counts) &&
+                       query.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
     if (taken && db.commit())
         return true;
-    if (error != nullptr)
-        *error = query.lastError().isValid() ? query.lastError() : db.lastError();
+    if (error != nullptr) {
+        if (fillError.isValid())
+            *error = fillError;
+        else
+            *error = query.lastError().isValid() ? query.lastError() : db.lastError();
+    }
     db.rollback();
     return false;
 }
@@ -97,14 +243,15 @@ int CurrentSchemaVersion() {
     return static_cast<int>(Steps().size());
 }
 
-MigrationResult MigrateSchema(QSqlDatabase& db, QSqlError* error) {
+MigrationResult MigrateSchema(QSqlDatabase& db, QSqlError* error, int upTo) {
     bool ok = false;
     int version = FileVersion(db, ok, error);
     if (!ok)
         return MigrationResult::Failed;
     if (version > CurrentSchemaVersion())
         return MigrationResult::NewerFile;
-    for (; version < CurrentSchemaVersion(); ++version)
+    const int last = upTo < 0 ? CurrentSchemaVersion() : std::min(upTo, CurrentSchemaVersion());
+    for (; version < last; ++version)
         if (!TakeStep(db, Steps()[static_cast<std::size_t>(version)], version + 1, error))
             return MigrationResult::Failed;
     return MigrationResult::Done;

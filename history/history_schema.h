@@ -15,7 +15,8 @@ extern const char* const kFirstSchema[];
 
 enum class MigrationResult { Done, NewerFile, Failed };
 
-// Brings the file forward to CurrentSchemaVersion in one transaction per step. A file from
-// a newer program is left alone (NewerFile). `error`, when given, gets SQLite's error of a
-// step that failed.
-MigrationResult MigrateSchema(QSqlDatabase& db, QSqlError* error = nullptr);
+// Brings the file forward to CurrentSchemaVersion, or to the layout `upTo` when that is an
+// earlier one (a file as an older program left it), in one transaction per step. A file
+// from a newer program is left alone (NewerFile). `error`, when given, gets SQLite's error
+// of a step that failed.
+MigrationResult MigrateSchema(QSqlDatabase& db, QSqlError* error = nullptr, int upTo = -1);

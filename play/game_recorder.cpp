@@ -2,7 +2,13 @@
 
 #include <QUuid>
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/expression_kind.h"
+#include "core/expression_numbers.h"
 #include "core/number_text.h"
+#include "core/pick_error.h"
 #include "play/picked_block.h"
 
 GameRecorder::GameRecorder(const QString& historyPath, GameContext& game)
@@ -15,7 +21,7 @@ GameRecorder::~GameRecorder() {
         EndGame(stuck_ ? GameEnding::Stuck : GameEnding::Closed);
 }
 
-void GameRecorder::GameDealt(bool clearableOnly, bool feedbackOn) {
+void GameRecorder::GameDealt(bool clearableOnly, bool feedbackOn, GameMode mode) {
     row_ = GameRow();
     row_.game = QUuid::createUuid().toString(QUuid::WithoutBraces);
     row_.startedAt = QDateTime::currentDateTime();
@@ -24,10 +30,12 @@ void GameRecorder::GameDealt(bool clearableOnly, bool feedbackOn) {
     row_.boardNumber = game_.module1.boardNumber;
     row_.clearableOnly = clearableOnly;
     row_.feedbackOn = feedbackOn;
+    row_.mode = mode;
     playing_ = true;
     stuck_ = false;
     written_ = false;
     mistakes_ = 0;
+    lastPairAt_ = game_.clock.SecondsSinceMidnight();
     db_.WriteGameStart(row_);
     TellFaults();
 }
@@ -51,6 +59,9 @@ void GameRecorder::PickWithdrawn(const Board& board, Int16 firstIndex, Int16 sec
     m.secondText = second.text;
     m.secondAnswer = second.answer;
     m.reason = reason;
+    m.error = ErrorOfWithdrawnPick(board, firstIndex, secondIndex);
+    m.kind = KindOfPick(board, firstIndex, secondIndex);
+    m.at = QDateTime::currentDateTime();
     ++mistakes_;
     db_.WriteMistake(m);
     TellFaults();
@@ -58,12 +69,36 @@ void GameRecorder::PickWithdrawn(const Board& board, Int16 firstIndex, Int16 sec
 
 // Search can only come before a move, so the flag as it stands at each move is the game's;
 // at the end of a cleared game the results window may have set it for its own reasons.
-void GameRecorder::MoveTaken(const Board&) {
+void GameRecorder::MoveTaken(const Board& board) {
     if (!playing_)
         return;
     Resume();
     ++row_.moves;
     row_.searchUsed = row_.searchUsed || game_.module1.searchUsed == 1;
+    WritePair(board);
+}
+
+// The move's undo entry holds both blocks as they stood: the expression is the one of a
+// positive tag, and its group's numbers give the kind.
+void GameRecorder::WritePair(const Board& board) {
+    const Int16 move = static_cast<Int16>(board.moveCounter - 1);
+    const BoundedArray<Int16, 0, 5>& entry = board.undoStack[move];
+    const int expression = entry[kFirstTagSlot] > 0 ? 0 : 1;
+    const Int16 tag = entry[expression == 0 ? kFirstTagSlot : kSecondTagSlot];
+    PairRow p;
+    p.game = row_.game;
+    p.move = move;
+    p.expression = ShownText(board.undoTexts[move][expression]);
+    p.answer = ShownText(board.undoTexts[move][1 - expression]);
+    if (tag > 0 && tag <= kMaxRows)
+        p.kind = KindOf(GroupNumbers(board, tag));
+    const double now = game_.clock.SecondsSinceMidnight();
+    // A pace is told in milliseconds at most; the rest of a double's digits are noise.
+    p.seconds = std::round(std::max(0.0, now - lastPairAt_) * 1000) / 1000;
+    lastPairAt_ = now;
+    p.at = QDateTime::currentDateTime();
+    db_.WritePair(p);
+    TellFaults();
 }
 
 void GameRecorder::MoveUndone(const Board&) {

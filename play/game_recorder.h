@@ -1,5 +1,6 @@
 // Keeps the learning record of a session's games: each game's row from its deal, completed
-// when it ends, and each mistaken pick as it happens, told by the rules and by the session.
+// when it ends, and each mistaken pick and each pair taken as it happens, told by the rules
+// and by the session.
 #pragma once
 
 #include <QDateTime>
@@ -22,7 +23,8 @@ class GameRecorder : public GameObserver {
 
     // A board has just been dealt: a new game starts, on the board number Module1 holds, and
     // its row is written at once, so that a program ended before the game still leaves it.
-    void GameDealt(bool clearableOnly, bool feedbackOn);
+    // A review board's deal says so.
+    void GameDealt(bool clearableOnly, bool feedbackOn, GameMode mode = GameMode::Normal);
     // Before a new deal: the game in play, if any, ends.
     void DealReplacesGame();
     // The mistake explanations were turned on during the game.
@@ -43,8 +45,12 @@ class GameRecorder : public GameObserver {
     HistoryDatabase& Database() { return db_; }
 
     // GameObserver
+    // The mistake is named by its error and the kind of its expression.
     void PickWithdrawn(const Board& board, Int16 firstIndex, Int16 secondIndex,
                        PickRefusal reason) override;
+    // Every pair taken is a row, a pair taken again after undo or by redo too, as the game
+    // counts its moves; its seconds run from the pair taken before it, also one taken back
+    // since, so that a game's pairs add up to its time at its last pair.
     void MoveTaken(const Board& board) override;
     void MoveUndone(const Board& board) override;
     void BoardRestarted(const Board& board) override;
@@ -55,6 +61,7 @@ class GameRecorder : public GameObserver {
     void EndGame(GameEnding ending);
     void WriteRow();
     int ClockSeconds() const;
+    void WritePair(const Board& board);
     void TellFaults();
 
     HistoryDatabase db_;
@@ -64,6 +71,7 @@ class GameRecorder : public GameObserver {
     bool stuck_ = false;    // the row says stuck; play may still go on after an undo
     bool written_ = false;  // the row as it stands is in the file
     int mistakes_ = 0;
+    double lastPairAt_ = 0;  // the game's clock at the deal or the latest pair
     bool notKeptTold_ = false;
     std::function<void(const QString&)> onDamage_;
     std::function<void(const QString&)> onNotKept_;

@@ -1,26 +1,22 @@
 #include "play/picked_block.h"
 
-namespace {
-
-QString Shown(const std::u16string& text) {
+QString ShownText(const std::u16string& text) {
     return QString::fromStdU16String(text).trimmed();
 }
-
-}  // namespace
 
 PickedBlock DescribeBlock(const Board& board, Int16 k) {
     PickedBlock block;
     const int c = ColumnOf(k);
     const int r = RowOf(k);
     const Int16 tag = board.tagGrid[c][r];
-    block.text = Shown(board.textGrid[c][r]);
+    block.text = ShownText(board.textGrid[c][r]);
     block.expression = tag > 0 && tag != EMPTY;
     if (!block.expression)
         return block;
     for (int col = 0; col <= 3; ++col) {
         for (int row = 0; row < board.rows; ++row) {
             if (board.tagGrid[col][row] == -tag) {
-                block.answer = Shown(board.textGrid[col][row]);
+                block.answer = ShownText(board.textGrid[col][row]);
                 return block;
             }
         }

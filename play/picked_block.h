@@ -12,6 +12,9 @@ struct PickedBlock {
     bool expression = false;
 };
 
-// Block k of the board; the blank that leads a number is layout and is left out. An
-// expression on the board always has a partner in play, since blocks go in pairs.
+// A block's text as shown, without the blank that leads a number: that is layout.
+QString ShownText(const std::u16string& text);
+
+// Block k of the board, its texts as ShownText gives them. An expression on the board
+// always has a partner in play, since blocks go in pairs.
 PickedBlock DescribeBlock(const Board& board, Int16 k);

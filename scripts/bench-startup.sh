@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
 # Times the game's start-up, from exec to the main window's first paint, and measures its
-# peak memory (whole process), beside a bare Qt main window with 60 buttons, run alternately
-# in the same script. Prints the medians and the ratios game / bare.
-#   scripts/bench-startup.sh [build-dir] [runs]     (default: build, 15)
+# peak memory (whole process), beside a bare Qt main window with 60 buttons and the same
+# window drawing Japanese in the game's face, run alternately in the same script; then times
+# the first opening of 学習の記録 (plugin load included) on a generated record of 10,000
+# games, each run a process of its own. Prints the medians and the ratios game / bare.
+# Given a second build (say of an older commit, with the same probes), it measures that
+# build's game alternately with this one's and prints the ratios game / base too.
+#   scripts/bench-startup.sh [build-dir] [runs] [base-build-dir]     (default: build, 15)
 # Runs on a virtual X display (Xvfb) when there is one to start, else offscreen; set
 # QT_QPA_PLATFORM=offscreen to choose the latter.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 runs=${2:-15}
+base=${3:-}
 probes=$build/bench/ui
-for p in run_measure startup_probe bare_window_probe; do
-    [ -x "$probes/$p" ] || { echo "missing $probes/$p: build with -DMOJI_BENCH=ON" >&2; exit 1; }
+for p in $probes/run_measure $probes/startup_probe $probes/bare_window_probe \
+         $build/app/statistics_open_probe $build/bench/history/history_bench \
+         ${base:+$base/bench/ui/startup_probe $base/app/statistics_open_probe}; do
+    [ -x "$p" ] || { echo "missing $p: build with -DMOJI_BENCH=ON" >&2; exit 1; }
 done
 
 xvfb=
-cleanup() { [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true; }
+scratch=$(mktemp -d)
+cleanup() { [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$scratch"; }
 trap cleanup EXIT
 if [ "${QT_QPA_PLATFORM:-}" != offscreen ] && command -v Xvfb >/dev/null; then
     display=:$((150 + RANDOM % 100))
@@ -31,29 +39,61 @@ else
     platform=offscreen
 fi
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+record=$scratch/history.sqlite
+"$build/bench/history/history_bench" --make-record="$record"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-game_ms=() game_kib=() bare_ms=() bare_kib=()
+# Each figure gathers one value a run under its name: <name>_ms, <name>_kib.
+declare -A values
+note() { values[$1]+="$2 "; }
 # What the probes print (the offscreen platform's notes) is not the figure.
-measure() { "$probes/run_measure" "$probes/$1" 2>/dev/null; }
-measure startup_probe >/dev/null      # warm the page cache
-measure bare_window_probe >/dev/null
-for _ in $(seq "$runs"); do
-    read -r ms kib < <(measure startup_probe)
-    game_ms+=("$ms") game_kib+=("$kib")
-    read -r ms kib < <(measure bare_window_probe)
-    bare_ms+=("$ms") bare_kib+=("$kib")
-done
+measure() {  # name program [args...]: start-up ms and peak KiB
+    local ms kib
+    read -r ms kib < <("$probes/run_measure" "${@:2}" 2>/dev/null)
+    note "$1_ms" "$ms"
+    note "$1_kib" "$kib"
+}
+open_statistics() {  # name build: ms from 学習の記録 to its painted window
+    note "$1_open" "$(timeout 30 "$2/app/statistics_open_probe" "$record" 2>/dev/null)"
+}
+run() {
+    case $1 in
+        game) measure game "$probes/startup_probe" ;;
+        bare) measure bare "$probes/bare_window_probe" ;;
+        japanese) measure japanese "$probes/bare_window_probe" --japanese ;;
+        base) measure base "$base/bench/ui/startup_probe" ;;
+        game_open) open_statistics game "$build" ;;
+        base_open) open_statistics base "$base" ;;
+    esac
+}
+# In another order each round, so that none always follows the heaviest.
+round() {
+    for task in $(printf '%s\n' game bare japanese game_open ${base:+base base_open} | shuf); do
+        run "$task"
+    done
+}
+round >/dev/null  # warm the page cache
+values=()
+for _ in $(seq "$runs"); do round; done
+m() { printf '%s\n' ${values[$1]} | median; }
 
-gm=$(printf '%s\n' "${game_ms[@]}" | median)
-bm=$(printf '%s\n' "${bare_ms[@]}" | median)
-gk=$(printf '%s\n' "${game_kib[@]}" | median)
-bk=$(printf '%s\n' "${bare_kib[@]}" | median)
 echo "start-up to first paint and peak memory, median of $runs runs each, $platform"
-awk -v gm="$gm" -v bm="$bm" -v gk="$gk" -v bk="$bk" 'BEGIN {
-    printf "%-22s %12s %14s\n", "", "start-up ms", "peak MiB"
-    printf "%-22s %12.1f %14.1f\n", "game (moji)", gm, gk / 1024
-    printf "%-22s %12.1f %14.1f\n", "bare Qt, 60 buttons", bm, bk / 1024
-    printf "%-22s %12.2f %14.2f\n", "ratio game / bare", gm / bm, gk / bk
-}'
+[ -z "$base" ] || echo "base game: $base"
+printf '%-26s %12s %10s\n' "" "start-up ms" "peak MiB"
+row() { awk -v n="$1" -v ms="$(m "$2_ms")" -v kib="$(m "$2_kib")" \
+            'BEGIN { printf "%-26s %12.1f %10.1f\n", n, ms, kib / 1024 }'; }
+ratio() { awk -v n="$1" -v a="$(m "$2_ms")" -v b="$(m "$3_ms")" -v c="$(m "$2_kib")" \
+              -v d="$(m "$3_kib")" 'BEGIN { printf "%-26s %12.2f %10.2f\n", n, a / b, c / d }'; }
+row "game (moji)" game
+row "bare Qt, 60 buttons" bare
+row "bare Qt, Japanese face" japanese
+[ -z "$base" ] || row "base game" base
+ratio "ratio game / bare" game bare
+ratio "ratio game / Japanese" game japanese
+[ -z "$base" ] || ratio "ratio game / base" game base
+echo
+echo "first opening of 学習の記録, plugin load included, 10,000 games, median of $runs runs"
+awk -v g="$(m game_open)" 'BEGIN { printf "%-26s %12.1f ms\n", "game (moji)", g }'
+[ -z "$base" ] || awk -v g="$(m game_open)" -v b="$(m base_open)" -v n="base game" \
+    'BEGIN { printf "%-26s %12.1f ms\n%-26s %12.2f\n", n, b, "ratio game / base", g / b }'

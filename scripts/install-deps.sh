@@ -22,6 +22,8 @@ test_packages=(
     clang clang-format libclang-rt-14-dev
     xvfb x11-utils imagemagick xdotool
     desktop-file-utils appstream dpkg-dev file lintian
+    # Printed sheets are read back from their PDF in the tests.
+    poppler-utils
 )
 
 wanted=("${play_packages[@]}")

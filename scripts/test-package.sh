@@ -3,6 +3,8 @@
 # Debian package, has lintian find no error or warning in it, lists it, unpacks it into a
 # scratch root, checks that every file stands at its standard place, and starts the
 # unpacked program offscreen: it must keep running until it is ended and print no warning.
+# Under Xvfb it then plays it far enough to write a ranking, and opens 学習の記録 from the
+# package's own plugin.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -26,7 +28,9 @@ trap 'chmod -R u+w "$root"; rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 # Installed, the AppStream file must find the menu entry and icon it names.
 appstreamcli validate-tree --no-net --pedantic "$root"
+plugin=usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/moji/libmoji_statistics.so
 for f in usr/bin/moji \
+         "$plugin" \
          usr/share/applications/org.velmora.moji.desktop \
          usr/share/metainfo/org.velmora.moji.metainfo.xml \
          usr/share/moji/installed \
@@ -41,6 +45,17 @@ dpkg-deb --field "$deb" Depends | grep -q 'fonts-ipafont-gothic' ||
     { echo "the package does not depend on the Japanese Gothic face" >&2; exit 1; }
 dpkg-deb --field "$deb" Depends | grep -q 'libqt6sql6-sqlite' ||
     { echo "the package does not depend on Qt's SQLite driver" >&2; exit 1; }
+dpkg-deb --field "$deb" Depends | grep -q 'libqt6charts6' ||
+    { echo "the package does not depend on Qt Charts, which its plugin needs" >&2; exit 1; }
+# The program needs neither the chart's libraries to start nor the build tree ever.
+if readelf -d "$root/usr/bin/moji" | grep -E 'NEEDED.*(Charts|Qt6OpenGL)'; then
+    echo "the program links the chart's libraries" >&2
+    exit 1
+fi
+if grep -qF "$(realpath "$build")" "$root/usr/bin/moji" "$root/$plugin"; then
+    echo "the installed files name the build tree" >&2
+    exit 1
+fi
 
 # The unpacked program, started offscreen, runs until it is ended and says nothing.
 # A desktop session provides a private runtime directory; so does this check.
@@ -96,6 +111,22 @@ for _ in $(seq 50); do [ -s "$ranking" ] && break; sleep 0.1; done
 size=$(stat -c %s "$ranking" 2>/dev/null || echo none)
 [ "$size" = 900 ] || { echo "no 900-byte ranking in the data directory (found: $size)" >&2; exit 1; }
 [ ! -e "$root/usr/bin/moji.rnk" ] || { echo "a ranking was written beside the program" >&2; exit 1; }
+
+# 学習の記録 (Ctrl+R) opens the statistics window from the package's plugin, which the start
+# did not load. A plugin that could not be loaded would show a small message box of the
+# same title instead.
+if grep -q libQt6Charts "/proc/$game/maps"; then
+    echo "Qt Charts was loaded before 学習の記録 was opened" >&2
+    exit 1
+fi
+xdotool windowfocus --sync "$window" key ctrl+r
+statistics=$(timeout 10 xdotool search --sync --limit 1 --name '^学習の記録$') ||
+    { echo "学習の記録 did not open" >&2; cat "$log" >&2; exit 1; }
+eval "$(xdotool getwindowgeometry --shell --prefix STATISTICS_ "$statistics")"
+[ "$STATISTICS_HEIGHT" -gt 400 ] ||
+    { echo "学習の記録 showed a message instead of the window:" >&2; cat "$log" >&2; exit 1; }
+grep -q " $root/$plugin\$" "/proc/$game/maps" ||
+    { echo "the statistics window did not come from the package's plugin" >&2; exit 1; }
 kill "$game"
 wait "$game" 2>/dev/null || true
 

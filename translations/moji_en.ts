@@ -461,6 +461,50 @@
         <source>ほかの利用者のファイルです。</source>
         <translation>It belongs to another user.</translation>
     </message>
+    <message>
+        <source>モードのコード</source>
+        <translation>Mode code</translation>
+    </message>
+    <message>
+        <source>モード</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>誤りのコード</source>
+        <translation>Error code</translation>
+    </message>
+    <message>
+        <source>誤り</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>式の種類のコード</source>
+        <translation>Kind code</translation>
+    </message>
+    <message>
+        <source>式の種類</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>日時</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>式</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>答え</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>通常</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>復習</source>
+        <translation>review</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -653,6 +697,17 @@
     </message>
 </context>
 <context>
+    <name>StatisticsLoader</name>
+    <message>
+        <source>学習の記録の画面を開けません。%1 を読み込めませんでした（%2）。ゲームを入れ直してください。</source>
+        <translation>The learning record&apos;s window cannot be opened: %1 could not be loaded (%2). Please install the game again.</translation>
+    </message>
+    <message>
+        <source>学習の記録のプラグインではありません。</source>
+        <translation>It is not the learning record&apos;s plugin.</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsWindow</name>
     <message>
         <source>学習の記録</source>
@@ -781,6 +836,10 @@
     <message>
         <source>学習の記録を消去できませんでした。%1</source>
         <translation>The learning record could not be erased. %1</translation>
+    </message>
+    <message>
+        <source>まだクリアしていません</source>
+        <translation>No clears yet</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "ui/companion_windows.h"
 
+#include <QCoreApplication>
+
 #include "core/check_board.h"
 #include "play/game_session.h"
 #include "texts/core_texts.h"
@@ -8,7 +10,7 @@
 #include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/mistake_feedback.h"
-#include "ui/statistics_window.h"
+#include "ui/statistics_window_maker.h"
 #include "ui/warning_box.h"
 #include "ui/window_placement.h"
 #include "ui/window_scale.h"
@@ -58,14 +60,20 @@ void CompanionWindows::ShowHelp() {
 }
 
 void CompanionWindows::ShowStatistics(HistoryDatabase& record) {
+    const StatisticsWindowMaker* maker = statisticsPlugin_.Maker();
+    if (maker == nullptr) {
+        ShowWarning(owner_, QCoreApplication::translate("StatisticsWindow", "学習の記録"),
+                    statisticsPlugin_.Problem());
+        return;
+    }
     if (statistics_ != nullptr && statistics_->isVisible()) {
-        statistics_->Reload();
+        maker->Reload(*statistics_);
         BringToFront(*statistics_);
         return;
     }
     if (statistics_ != nullptr)
         statistics_->deleteLater();
-    statistics_ = new StatisticsWindow(record, module1_.level, module1_.expressionForm, &owner_);
+    statistics_ = maker->MakeWindow(record, module1_.level, module1_.expressionForm, &owner_);
     statistics_->setAttribute(Qt::WA_DeleteOnClose);
     CentreOver(*statistics_, owner_);
     KeepOnScreen(*statistics_);

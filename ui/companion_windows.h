@@ -7,12 +7,12 @@
 
 #include "core/module1.h"
 #include "ui/form3.h"
+#include "ui/statistics_loader.h"
 
 class ClientScale;
 class Form2;
 class HistoryDatabase;
 class QWidget;
-class StatisticsWindow;
 struct ClearedGame;
 
 class CompanionWindows {
@@ -28,8 +28,11 @@ class CompanionWindows {
     void ShowRankingList();
     // Made on the first "説明"; afterwards only shown again, where the player left it.
     void ShowHelp();
-    // When open, brought to the front with the games played since.
+    // When open, brought to the front with the games played since. Its plugin is loaded
+    // the first time; one that cannot be is said so.
     void ShowStatistics(HistoryDatabase& record);
+    // Where the statistics window's plugin lies, instead of the program's own folder for it.
+    void SetStatisticsPluginFolder(const QString& folder) { statisticsPlugin_.SetFolder(folder); }
 
     void AnnounceStuck();
     // The congratulation, then the results window when it is wanted; whether the result
@@ -38,7 +41,7 @@ class CompanionWindows {
 
     Form2* HelpWindow() const { return help_; }
     Form3* RankingList() const { return rankingList_.data(); }
-    StatisticsWindow* Statistics() const { return statistics_.data(); }
+    QWidget* Statistics() const { return statistics_.data(); }
 
   private:
     bool OpenResults(const QString& note);
@@ -50,5 +53,6 @@ class CompanionWindows {
     const ClientScale& scale_;
     Form2* help_ = nullptr;
     QPointer<Form3> rankingList_;
-    QPointer<StatisticsWindow> statistics_;
+    StatisticsLoader statisticsPlugin_;
+    QPointer<QWidget> statistics_;
 };

@@ -22,7 +22,6 @@
 #include "ui/menu_offers.h"
 #include "ui/mistake_feedback.h"
 #include "ui/pause_cover.h"
-#include "ui/statistics_window.h"
 #include "ui/view_menu.h"
 #include "ui/view_scale.h"
 #include "ui/warning_box.h"
@@ -214,8 +213,12 @@ GameRecorder& Form1::Recorder() const {
     return session_->Recorder();
 }
 
-StatisticsWindow* Form1::Statistics() const {
+QWidget* Form1::Statistics() const {
     return companions_->Statistics();
+}
+
+void Form1::SetStatisticsPluginFolder(const QString& folder) {
+    companions_->SetStatisticsPluginFolder(folder);
 }
 
 void Form1::ApplyStartChoices(const StartChoices& choices) {

@@ -28,7 +28,6 @@ class PauseCover;
 class QCloseEvent;
 class QEvent;
 class QSettings;
-class StatisticsWindow;
 class ViewMenu;
 struct ClearedGame;
 
@@ -60,7 +59,10 @@ class Form1 : public QMainWindow {
     Form3* RankingList() const;
     GameRecorder& Recorder() const;
     MistakeFeedback& Feedback() const { return *feedback_; }
-    StatisticsWindow* Statistics() const;
+    // The statistics window once made, and where its plugin lies instead of the program's
+    // own folder for it.
+    QWidget* Statistics() const;
+    void SetStatisticsPluginFolder(const QString& folder);
 
     // The choices this run starts with (from the command line and the system's defaults),
     // set as the menus would set them, but without a deal unless a board is named.

@@ -33,6 +33,7 @@ namespace {
 
 const QColor kDarkGreen(0, 128, 0);
 const QColor kHeading(255, 255, 0);
+const QColor kClearTimes(0, 70, 160);  // dark on the chart's pale green
 constexpr double kTextPointSize = 10.5;
 constexpr double kHeadingPointSize = 12;
 constexpr double kTitlePointSize = 16.5;
@@ -63,6 +64,12 @@ QTableWidget* Table(const char* name, const QStringList& headers, QWidget* paren
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->setFont(JapaneseFont(kTextPointSize));
+    // Bold whether or not a row is chosen: the header would be bold only over a selection,
+    // and an erased record has none.
+    QFont bold = JapaneseFont(kTextPointSize);
+    bold.setBold(true);
+    table->horizontalHeader()->setFont(bold);
+    table->horizontalHeader()->setHighlightSections(false);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     return table;
 }
@@ -71,6 +78,44 @@ void SetCell(QTableWidget& table, int row, int column, const QString& text) {
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(column < 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     table.setItem(row, column, item);
+}
+
+// Half a step in from either side and a fifth above the slowest clear, so that a single
+// clear stands clear of the axes.
+void AttachAxes(QChart& chart, std::size_t clears, int slowest) {
+    auto* x = new QValueAxis(&chart);
+    x->setRange(0.5, static_cast<double>(clears) + 0.5);
+    x->setLabelFormat(QStringLiteral("%d"));
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(1);
+    x->setTickInterval(clears > 10 ? 5 : 1);
+    auto* y = new QValueAxis(&chart);
+    y->setRange(0, std::max(slowest, 10) * 1.2);
+    y->applyNiceNumbers();
+    y->setLabelFormat(QStringLiteral("%d"));
+    chart.addAxis(x, Qt::AlignBottom);
+    chart.addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* s : chart.series()) {
+        s->attachAxis(x);
+        s->attachAxis(y);
+    }
+}
+
+// The line of the clears' seconds, one at least, with each clear marked.
+void PlotClearTimes(QChart& chart, const std::vector<int>& seconds) {
+    auto* line = new QLineSeries(&chart);
+    line->setPen(QPen(kClearTimes, 2));
+    auto* points = new QScatterSeries(&chart);
+    points->setMarkerSize(10);
+    points->setColor(kClearTimes);
+    points->setBorderColor(Qt::white);
+    for (std::size_t i = 0; i < seconds.size(); ++i) {
+        line->append(static_cast<double>(i + 1), seconds[i]);
+        points->append(static_cast<double>(i + 1), seconds[i]);
+    }
+    chart.addSeries(line);
+    chart.addSeries(points);
+    AttachAxes(chart, seconds.size(), *std::max_element(seconds.begin(), seconds.end()));
 }
 
 }  // namespace
@@ -209,46 +254,32 @@ void StatisticsWindow::ShowFigures() {
 }
 
 // Seconds of each of the latest clears, oldest on the left, so that a falling line means
-// the player is getting quicker.
+// the player is getting quicker; a row without clears says so.
 void StatisticsWindow::ShowChart(int row) {
     auto* chart = new QChart;
     chart->legend()->hide();
     chart->setBackgroundBrush(QColor(224, 255, 224));
+    chart->setTitleFont(JapaneseFont(kHeadingPointSize));
+    ShowOnView(chart);
     if (row < 0 || row >= static_cast<int>(figures_.categories.size())) {
         chartHeading_->setText(tr("最近のクリア時間"));
-        chartView_->setChart(chart);
         return;
     }
     const CategoryFigures& f = figures_.categories[static_cast<std::size_t>(row)];
     chartHeading_->setText(
         tr("%1・%2 の最近のクリア時間（秒）").arg(LevelText(f.level), FormText(f.form)));
-    auto* line = new QLineSeries(chart);
-    auto* points = new QScatterSeries(chart);
-    points->setMarkerSize(7);
-    int most = 10;
-    for (std::size_t i = 0; i < f.latestClears.size(); ++i) {
-        line->append(static_cast<double>(i + 1), f.latestClears[i]);
-        points->append(static_cast<double>(i + 1), f.latestClears[i]);
-        most = std::max(most, f.latestClears[i]);
+    if (f.latestClears.empty()) {
+        chart->setTitle(tr("まだクリアしていません"));
+        return;
     }
-    chart->addSeries(line);
-    chart->addSeries(points);
-    auto* x = new QValueAxis(chart);
-    x->setRange(1, std::max<int>(2, static_cast<int>(f.latestClears.size())));
-    x->setLabelFormat(QStringLiteral("%d"));
-    x->setTickType(QValueAxis::TicksDynamic);
-    x->setTickInterval(f.latestClears.size() > 10 ? 5 : 1);
-    auto* y = new QValueAxis(chart);
-    y->setRange(0, most * 1.1);
-    y->setLabelFormat(QStringLiteral("%d"));
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    for (QAbstractSeries* s :
-         {static_cast<QAbstractSeries*>(line), static_cast<QAbstractSeries*>(points)}) {
-        s->attachAxis(x);
-        s->attachAxis(y);
-    }
+    PlotClearTimes(*chart, f.latestClears);
+}
+
+// The view gives up its chart without deleting it.
+void StatisticsWindow::ShowOnView(QChart* chart) {
+    QChart* replaced = chartView_->chart();
     chartView_->setChart(chart);
+    delete replaced;
 }
 
 // The dialog asks nothing about a name already taken: the question below covers both files.

@@ -49,6 +49,7 @@ class StatisticsWindow : public QWidget {
     void MakeControls();
     void ShowFigures();
     void ShowChart(int row);
+    void ShowOnView(QChart* chart);
     void ExportClicked();
     bool MayReplace(const QString& gamesPath, const QString& mistakesPath);
     void TellExport(const ExportOutcome& outcome, const QString& gamesPath,

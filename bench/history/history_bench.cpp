@@ -1,6 +1,7 @@
-// Recording on the window's thread and opening the statistics window, on a generated record
-// of 10,000 games with three mistakes each. Baselines in the same run: an empty transaction
-// on the same file, and a bare window of the same size. Run offscreen:
+// Recording on the window's thread, reading the record by kind and opening the statistics
+// window, on a generated record of 10,000 games with three mistakes each and all their pairs.
+// Baselines in the same run: an empty transaction on the same file, and a bare window of the same
+// size. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bench/history/history_bench --benchmark_repetitions=9
 // With --make-record=PATH it only writes such a record to PATH (to look at it in the game).
 #include <benchmark/benchmark.h>
@@ -23,6 +24,7 @@
 #include "history/history_database.h"
 #include "history/history_rows.h"
 #include "history/history_statistics.h"
+#include "history/kind_reads.h"
 #include "play/game_recorder.h"
 #include "tests/support/quiet_window.h"
 #include "ui/statistics_window.h"
@@ -31,6 +33,27 @@ namespace {
 
 constexpr int kGames = 10000;
 constexpr int kMistakesPerGame = 3;
+constexpr int kReviewEvery = 20;  // games: one in twenty is a review board
+
+QString AnyKind(std::mt19937& random) {
+    return KindCodeText(kExpressionKinds[random() % kExpressionKinds.size()]);
+}
+
+// Every pair of a cleared board of the game's level, of kinds at random, a few seconds each.
+void AddPairs(QSqlQuery& pair, const QString& key, int level, const QDateTime& start,
+              std::mt19937& random) {
+    for (int move = 1; move <= 2 * (4 * level - 1); ++move) {
+        const int a = 2 + static_cast<int>(random() % 40);
+        pair.addBindValue(key);
+        pair.addBindValue(move);
+        pair.addBindValue(QStringLiteral("%1x+x").arg(a));
+        pair.addBindValue(QStringLiteral("%1x").arg(a + 1));
+        pair.addBindValue(AnyKind(random));
+        pair.addBindValue(1 + static_cast<double>(random() % 9000) / 1000);
+        pair.addBindValue(start.addSecs(5 * move).toString(Qt::ISODate));
+        pair.exec();
+    }
+}
 
 // Games of every level and form, about two thirds cleared, mistakes on a few dozen
 // expressions, as a pupil's year of practice might leave them.
@@ -43,35 +66,48 @@ void MakeRecord(const QString& path) {
     QSqlQuery game(c);
     game.prepare(QStringLiteral(
         "INSERT INTO games (game, started_at, level, form, board_number, clearable_only,"
-        " seconds, ending, search_used, feedback, undos, restarts, moves, ranked)"
-        " VALUES (?, ?, ?, ?, 0, 0, ?, ?, 0, 0, 1, 0, 20, 0)"));
+        " seconds, ending, search_used, feedback, undos, restarts, moves, ranked, mode)"
+        " VALUES (?, ?, ?, ?, 0, 0, ?, ?, 0, 0, 1, 0, 20, 0, ?)"));
     QSqlQuery mistake(c);
     mistake.prepare(
         QStringLiteral("INSERT INTO mistakes (game, move, first_text, first_answer, second_text,"
-                       " second_answer, reason) VALUES (?, ?, ?, ?, ?, '', ?)"));
+                       " second_answer, reason, error, kind, at)"
+                       " VALUES (?, ?, ?, ?, ?, '', ?, ?, ?, ?)"));
+    QSqlQuery pair(c);
+    pair.prepare(
+        QStringLiteral("INSERT INTO pairs (game, move, expression, answer, kind, seconds, at)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?)"));
     std::mt19937 random(20261225);
     const QDateTime start(QDate(2026, 4, 1), QTime(9, 0));
     for (int i = 0; i < kGames; ++i) {
         const QString key = QStringLiteral("game-%1").arg(i);
+        const QDateTime started = start.addSecs(600 * i);
         const int level = 1 + static_cast<int>(random() % 4);
         const bool cleared = random() % 3 != 0;
         game.addBindValue(key);
-        game.addBindValue(start.addSecs(600 * i).toString(Qt::ISODate));
+        game.addBindValue(started.toString(Qt::ISODate));
         game.addBindValue(level);
         game.addBindValue(static_cast<int>(random() % 5));
         game.addBindValue(30 * level + static_cast<int>(random() % 200));
         game.addBindValue(EndingCode(cleared ? GameEnding::Cleared : GameEnding::NewDeal));
+        game.addBindValue(ModeCode(i % kReviewEvery == 0 ? GameMode::Review : GameMode::Normal));
         game.exec();
         for (int m = 0; m < kMistakesPerGame; ++m) {
             const int a = 2 + static_cast<int>(random() % 40);
+            const bool apart = m == 2;
             mistake.addBindValue(key);
             mistake.addBindValue(1 + m);
             mistake.addBindValue(QStringLiteral("%1x+x").arg(a));
             mistake.addBindValue(QStringLiteral("%1x").arg(a + 1));
             mistake.addBindValue(QStringLiteral("%1x").arg(a + 2));
-            mistake.addBindValue(ReasonCode(m == 2 ? PickRefusal::Position : PickRefusal::Tags));
+            mistake.addBindValue(ReasonCode(apart ? PickRefusal::Position : PickRefusal::Tags));
+            mistake.addBindValue(
+                ErrorCodeText(apart ? PickError::Position : kPickErrors[1 + random() % 5]));
+            mistake.addBindValue(AnyKind(random));
+            mistake.addBindValue(started.addSecs(7 * m).toString(Qt::ISODate));
             mistake.exec();
         }
+        AddPairs(pair, key, level, started, random);
     }
     c.commit();
 }
@@ -109,44 +145,103 @@ void BM_EmptyTransaction(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyTransaction)->Unit(benchmark::kMicrosecond);
 
-// What the window's thread does at the end of a game: the row of a game with a move, given
-// up by a new deal, written in its transaction.
-void BM_RecordGame(benchmark::State& state) {
+// A game recorded into the writing benchmarks' record.
+struct RecordedGame {
     Board board;
     Module1 module1;
     QuietWindow window;
-    StdRandomSource random(1);
+    StdRandomSource random{1};
     FixedTime time;
     GameContext game{board, module1, window, random, time};
-    GameRecorder recorder(WriteRecord().path, game);
-    recorder.GameDealt(false, false);
-    recorder.MoveTaken(board);
-    recorder.DealReplacesGame();  // opens the file outside the measured loop
+    GameRecorder recorder{WriteRecord().path, game};
+};
+
+// What the window's thread does for a game's row: written at the deal, and again at its end
+// in its transaction, here a board found stuck before any move. A move's pair is a row of
+// its own, measured apart (BM_RecordPair).
+void BM_RecordGame(benchmark::State& state) {
+    RecordedGame g;
+    g.recorder.GameDealt(false, false);
+    g.recorder.GameEnded(g.board, GameEnd::Stuck);  // opens the file outside the measured loop
     for (auto _ : state) {
-        recorder.GameDealt(false, false);
-        recorder.MoveTaken(board);
-        recorder.DealReplacesGame();
+        g.recorder.GameDealt(false, false);
+        g.recorder.GameEnded(g.board, GameEnd::Stuck);
     }
 }
 BENCHMARK(BM_RecordGame)->Unit(benchmark::kMicrosecond);
 
 void BM_RecordMistake(benchmark::State& state) {
     HistoryDatabase db(WriteRecord().path);
-    MistakeRow m{QStringLiteral("bench"), 3,         QStringLiteral("3x+2x"), QStringLiteral("5x"),
-                 QStringLiteral("6x"),    QString(), PickRefusal::Tags};
+    MistakeRow m;
+    m.game = QStringLiteral("bench");
+    m.move = 3;
+    m.firstText = QStringLiteral("3x+2x");
+    m.firstAnswer = QStringLiteral("5x");
+    m.secondText = QStringLiteral("6x");
+    m.kind = ExpressionKind::Like;
     db.WriteMistake(m);
     for (auto _ : state)
         db.WriteMistake(m);
 }
 BENCHMARK(BM_RecordMistake)->Unit(benchmark::kMicrosecond);
 
-void BM_ReadFigures(benchmark::State& state) {
+// What the window's thread does for a pair taken: its kind worked out from its group's
+// numbers, its texts and its seconds, and the row written in its transaction.
+void BM_RecordPair(benchmark::State& state) {
+    RecordedGame g;
+    Board& board = g.board;
+    board.groupForm[3] = 2;
+    board.groupA[3] = 2;
+    board.groupB[3] = -3;
+    board.moveCounter = 2;
+    board.undoStack[1][kFirstTagSlot] = -3;
+    board.undoStack[1][kSecondTagSlot] = 3;
+    board.undoTexts[1][0] = u" -6x";
+    board.undoTexts[1][1] = u"2x×(-3)";
+    g.recorder.GameDealt(false, false);
+    g.recorder.MoveTaken(board);  // opens the file outside the measured loop
+    for (auto _ : state)
+        g.recorder.MoveTaken(board);
+}
+BENCHMARK(BM_RecordPair)->Unit(benchmark::kMicrosecond);
+
+// One read of the generated record, again and again on one open connection.
+template <typename Read>
+void MeasureRead(benchmark::State& state, Read read) {
     HistoryDatabase db(ReadRecord().path);
     db.Open(false);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadFigures(db.Connection()));
+        benchmark::DoNotOptimize(read(db.Connection()));
+}
+
+void BM_ReadFigures(benchmark::State& state) {
+    MeasureRead(state, ReadFigures);
 }
 BENCHMARK(BM_ReadFigures)->Unit(benchmark::kMillisecond);
+
+// What the review board and the kinds' table will read of the record.
+void BM_ReadKindHistories(benchmark::State& state) {
+    MeasureRead(state, ReadKindHistories);
+}
+BENCHMARK(BM_ReadKindHistories)->Unit(benchmark::kMillisecond);
+
+void BM_ReadReviewGames(benchmark::State& state) {
+    MeasureRead(state, ReadReviewGames);
+}
+BENCHMARK(BM_ReadReviewGames)->Unit(benchmark::kMillisecond);
+
+// The errors of the ten expressions the statistics window lists.
+void BM_ReadCommonestErrors(benchmark::State& state) {
+    QStringList expressions;
+    {
+        HistoryDatabase db(ReadRecord().path);
+        db.Open(false);
+        for (const WrongExpression& w : ReadFigures(db.Connection()).wrong)
+            expressions << w.expression;
+    }
+    MeasureRead(state, [&](const QSqlDatabase& c) { return ReadCommonestErrors(c, expressions); });
+}
+BENCHMARK(BM_ReadCommonestErrors)->Unit(benchmark::kMillisecond);
 
 void BM_BareWindow(benchmark::State& state) {
     for (auto _ : state) {

@@ -49,16 +49,25 @@ QStringList FilesIn(const QString& dir) {
     return QDir(dir).entryList(QDir::Files, QDir::Name);
 }
 
-TEST(HistoryDatabase, KeepsGamesAndMistakesInAWalFileOfTheCurrentLayout) {
+TEST(HistoryDatabase, KeepsGamesMistakesAndPairsInAWalFileOfTheCurrentLayout) {
     ScratchRecord scratch;
     const QString path = scratch.Path(QStringLiteral("new/folder/history.sqlite"));
     GameRow game = Game(1);
-    const MistakeRow wrong = Mistake(game.game, "3x+2x", "5x", "6x", "");
-    const MistakeRow apart = Mistake(game.game, "5x", "", "3x+2x", "5x", PickRefusal::Position, 4);
+    game.mode = GameMode::Review;
+    MistakeRow wrong = Mistake(game.game, "12x÷(-3)", "-4x", "4x", "", PickRefusal::Tags, 2,
+                               PickError::Sign, ExpressionKind::DivideNeg);
+    wrong.at = game.startedAt.addSecs(5);
+    const MistakeRow apart = Mistake(game.game, "5x", "", "3x+2x", "5x", PickRefusal::Position, 4,
+                                     PickError::Position, ExpressionKind::Like);
+    const PairRow taken{
+        game.game, 1, "2x×(-3)", "-6x", ExpressionKind::TimesNeg, 3.25, game.startedAt.addSecs(3)};
+    const PairRow unknown{game.game, 2, "?", "?", std::nullopt, 0.5, QDateTime()};
     {
         HistoryDatabase db(path);
         EXPECT_TRUE(db.WriteMistake(wrong));
+        EXPECT_TRUE(db.WritePair(taken));
         EXPECT_TRUE(db.WriteMistake(apart));
+        EXPECT_TRUE(db.WritePair(unknown));
         game.ending = GameEnding::Stuck;
         EXPECT_TRUE(db.WriteGame(game));
         // Play went on after the stuck board: the same game's row again, not a second one.
@@ -74,6 +83,7 @@ TEST(HistoryDatabase, KeepsGamesAndMistakesInAWalFileOfTheCurrentLayout) {
     HistoryDatabase again(path);
     EXPECT_THAT(again.Games(), ElementsAre(game));
     EXPECT_THAT(again.Mistakes(), ElementsAre(wrong, apart));
+    EXPECT_THAT(again.Pairs(), ElementsAre(taken, unknown));
 }
 
 TEST(HistoryDatabase, WithoutAPathRecordsNothing) {
@@ -184,10 +194,13 @@ TEST(HistoryDatabase, AFullDiskKeepsTheRowsForLater) {
     ScratchRecord scratch;
     HistoryDatabase db(scratch.Path());
     ASSERT_TRUE(db.WriteGame(Game(1)));
+    const PairRow pair{"game-2", 1, "3x+2x", "5x", ExpressionKind::Like, 2, QDateTime()};
     {
         FileSizeLimit full(1);
         EXPECT_FALSE(db.WriteGame(Game(2)));
         EXPECT_FALSE(db.WriteMistake(Mistake("game-2", "x", "x", "2x", "")));
+        EXPECT_FALSE(db.WritePair(pair));
+        EXPECT_EQ(db.PendingRows(), 3u);
         EXPECT_TRUE(db.Problem().Lasting()) << "rows that wait for a full disk may be lost";
     }
     EXPECT_EQ(db.TakeMovedAsidePath(), QString());
@@ -195,6 +208,7 @@ TEST(HistoryDatabase, AFullDiskKeepsTheRowsForLater) {
     EXPECT_EQ(db.PendingRows(), 0u);
     EXPECT_THAT(db.Games(), ElementsAre(Game(1), Game(2), Game(3)));
     EXPECT_THAT(db.Mistakes(), SizeIs(1));
+    EXPECT_THAT(db.Pairs(), ElementsAre(pair));
 }
 
 // Another game holding the file for writing longer than the busy timeout: the row waits.
@@ -261,14 +275,16 @@ TEST(HistoryDatabase, ARowTheFileRefusesDoesNotHoldUpTheRest) {
     EXPECT_THAT(db.Mistakes(), ElementsAre(Mistake("game-1", "good", "x", "2x", "")));
 }
 
-TEST(HistoryDatabase, ClearEmptiesBothTables) {
+TEST(HistoryDatabase, ClearEmptiesEveryTable) {
     ScratchRecord scratch;
     HistoryDatabase db(scratch.Path());
     ASSERT_TRUE(db.WriteGame(Game(1)));
     ASSERT_TRUE(db.WriteMistake(Mistake("game-1", "x", "x", "2x", "")));
+    ASSERT_TRUE(db.WritePair({"game-1", 1, "x", "x", ExpressionKind::Like, 1, QDateTime()}));
     EXPECT_TRUE(db.Clear());
     EXPECT_THAT(db.Games(), IsEmpty());
     EXPECT_THAT(db.Mistakes(), IsEmpty());
+    EXPECT_THAT(db.Pairs(), IsEmpty());
     EXPECT_TRUE(db.WriteGame(Game(2)));
     EXPECT_THAT(db.Games(), ElementsAre(Game(2)));
 }

@@ -1,7 +1,8 @@
-// The export read back as a spreadsheet would: byte-order mark, one row per game and one per
-// mistake, joined by the game number, with fields that need quoting kept whole; and what
-// lies at either name beforehand, planted or the player's own, never followed, opened or
-// half replaced.
+// The export read back as a spreadsheet would: byte-order mark, one row per game, one per
+// mistake and one per pair, joined by the game number, codes beside their names in the
+// game's language, with fields that need quoting kept whole; and what lies at any of the
+// three names beforehand, planted or the player's own, never followed, opened or half
+// replaced.
 #include "history/history_export.h"
 
 #include <gmock/gmock.h>
@@ -14,18 +15,21 @@
 #include <unistd.h>
 
 #include <functional>
+#include <optional>
 
 #include "tests/history/history_fixtures.h"
 #include "tests/history/planted_files.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/unprivileged_user.h"
+#include "tests/ui/language_fixture.h"
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
 namespace {
 
-TEST(HistoryExport, GamesAndMistakesReadBackAsRecorded) {
+TEST(HistoryExport, GamesMistakesAndPairsReadBackAsRecorded) {
     ScratchRecord scratch;
     HistoryDatabase db(scratch.Path());
     GameRow first = Game(1, GameEnding::Cleared, 83);
@@ -40,42 +44,121 @@ TEST(HistoryExport, GamesAndMistakesReadBackAsRecorded) {
     second.feedbackOn = true;
     second.restarts = 1;
     second.moves = 3;
+    second.mode = GameMode::Review;
     ASSERT_TRUE(db.WriteGame(first));
     ASSERT_TRUE(db.WriteGame(second));
-    ASSERT_TRUE(db.WriteMistake(Mistake(second.game, "12x÷(-3)", "-4x", "4x", "")));
-    ASSERT_TRUE(
-        db.WriteMistake(Mistake(first.game, "5x", "", "3x+2x", "5x", PickRefusal::Position, 7)));
+    MistakeRow sign = Mistake(second.game, "12x÷(-3)", "-4x", "4x", "", PickRefusal::Tags, 1,
+                              PickError::Sign, ExpressionKind::DivideNeg);
+    sign.at = second.startedAt.addSecs(9);
+    ASSERT_TRUE(db.WriteMistake(sign));
+    ASSERT_TRUE(db.WriteMistake(Mistake(first.game, "5x", "", "3x+2x", "5x", PickRefusal::Position,
+                                        7, PickError::Position, ExpressionKind::Like)));
     ASSERT_TRUE(db.WriteMistake(Mistake("killed", "a,\"b\"", "c", "d", "")));
+    ASSERT_TRUE(db.WritePair({second.game, 1, "2x×(-3)", "-6x", ExpressionKind::TimesNeg, 3.25,
+                              second.startedAt.addSecs(3)}));
+    ASSERT_TRUE(db.WritePair({"killed", 4, "x", "x", std::nullopt, 0.5, QDateTime()}));
 
     const QString games = scratch.Path(SuggestedExportName(QDate(2026, 12, 25)));
-    const QString mistakes = MistakesPathFor(games);
-    EXPECT_EQ(QFileInfo(games).fileName(), QStringLiteral("moji-record-2026-12-25.csv"));
-    EXPECT_EQ(QFileInfo(mistakes).fileName(),
-              QStringLiteral("moji-record-2026-12-25-mistakes.csv"));
-    ASSERT_TRUE(ExportRecord(db, games, mistakes));
+    const QStringList paths = ExportPathsFor(games);
+    QStringList names;
+    for (const QString& path : paths)
+        names << QFileInfo(path).fileName();
+    EXPECT_EQ(names,
+              (QStringList{"moji-record-2026-12-25.csv", "moji-record-2026-12-25-mistakes.csv",
+                           "moji-record-2026-12-25-pairs.csv"}));
+    EXPECT_EQ(paths[1], MistakesPathFor(games));
+    EXPECT_EQ(paths[2], PairsPathFor(games));
+    ASSERT_TRUE(ExportRecord(db, paths));
 
+    const auto local = [](const QDateTime& t) {
+        return t.toLocalTime().toString("yyyy-MM-dd HH:mm:ss");
+    };
     bool bom = false;
     const std::vector<QStringList> g = ReadCsv(games, &bom);
     EXPECT_TRUE(bom);
-    const QString start1 = first.startedAt.toLocalTime().toString("yyyy-MM-dd HH:mm:ss");
-    const QString start2 = second.startedAt.toLocalTime().toString("yyyy-MM-dd HH:mm:ss");
     EXPECT_THAT(
-        g, ElementsAre(QStringList{"ゲーム番号", "開始日時", "レベル", "式の形", "盤面番号",
-                                   "解ける盤面だけ", "秒数", "終わり方", "サーチ",
-                                   "間違いを知らせる", "１つ前", "再開", "手数", "順位に入った"},
-                       QStringList{"1", start1, "初級", "-3x+2x", "0", "0", "83", "クリア", "0",
-                                   "0", "2", "0", "14", "1"},
-                       QStringList{"2", start2, "上級", "すべて", "12", "1", "4000",
-                                   "新しい盤面で中断", "1", "1", "0", "1", "3", "0"}));
+        g, ElementsAre(
+               QStringList{"ゲーム番号", "開始日時", "レベル", "式の形", "盤面番号",
+                           "解ける盤面だけ", "秒数", "終わり方", "サーチ", "間違いを知らせる",
+                           "１つ前", "再開", "手数", "順位に入った", "モードのコード", "モード"},
+               QStringList{"1", local(first.startedAt), "初級", "-3x+2x", "0", "0", "83", "クリア",
+                           "0", "0", "2", "0", "14", "1", "normal", "通常"},
+               QStringList{"2", local(second.startedAt), "上級", "すべて", "12", "1", "4000",
+                           "新しい盤面で中断", "1", "1", "0", "1", "3", "0", "review", "復習"}));
 
-    const std::vector<QStringList> m = ReadCsv(mistakes, &bom);
+    const std::vector<QStringList> m = ReadCsv(paths[1], &bom);
     EXPECT_TRUE(bom);
-    EXPECT_THAT(m, ElementsAre(QStringList{"ゲーム番号", "手", "１つ目", "１つ目の答え", "２つ目",
-                                           "２つ目の答え", "理由"},
-                               QStringList{"2", "1", "12x÷(-3)", "-4x", "4x", "", "組ではない"},
-                               QStringList{"1", "7", "5x", "", "3x+2x", "5x", "並んでいない"},
-                               QStringList{"", "1", "a,\"b\"", "c", "d", "", "組ではない"}));
+    EXPECT_THAT(
+        m, ElementsAre(
+               QStringList{"ゲーム番号", "手", "１つ目", "１つ目の答え", "２つ目", "２つ目の答え",
+                           "理由", "誤りのコード", "誤り", "式の種類のコード", "式の種類", "日時"},
+               QStringList{"2", "1", "12x÷(-3)", "-4x", "4x", "", "組ではない", "sign", "符号",
+                           "divide-neg", "わり算（負の数）", local(sign.at)},
+               QStringList{"1", "7", "5x", "", "3x+2x", "5x", "並んでいない", "position",
+                           "並んでいない", "like", "同類項", ""},
+               QStringList{"", "1", "a,\"b\"", "c", "d", "", "組ではない", "other", "その他", "",
+                           "", ""}));
+
+    const std::vector<QStringList> p = ReadCsv(paths[2], &bom);
+    EXPECT_TRUE(bom);
+    EXPECT_THAT(
+        p, ElementsAre(QStringList{"ゲーム番号", "手", "式", "答え", "式の種類のコード", "式の種類",
+                                   "秒数", "日時"},
+                       QStringList{"2", "1", "2x×(-3)", "-6x", "times-neg", "かけ算（負の数）",
+                                   "3.25", local(second.startedAt.addSecs(3))},
+                       QStringList{"", "4", "x", "x", "", "", "0.5", ""}));
 }
+
+// The codes are the file's whatever the language; the names beside them are the game's.
+class ExportLanguageTest : public testing::TestWithParam<Language> {
+  protected:
+    void SetUp() override { language_.emplace(GetParam()); }
+    QString In(const char* japanese, const char* english) const {
+        return InLanguage(GetParam(), japanese, english);
+    }
+
+  private:
+    std::optional<ScopedLanguage> language_;
+};
+
+TEST_P(ExportLanguageTest, CodesStandBesideTheirNamesInTheGamesLanguage) {
+    ScratchRecord scratch;
+    HistoryDatabase db(scratch.Path());
+    GameRow review = Game(1);
+    review.mode = GameMode::Review;
+    ASSERT_TRUE(db.WriteGame(review));
+    ASSERT_TRUE(db.WriteMistake(Mistake(review.game, "2x×3", "6x", "5x", "", PickRefusal::Tags, 1,
+                                        PickError::Operation, ExpressionKind::Times)));
+    ASSERT_TRUE(db.WritePair(
+        {review.game, 1, "5x+7-3x", "2x+7", ExpressionKind::ConstNeg, 4, QDateTime()}));
+    const QStringList paths = ExportPathsFor(scratch.Path(QStringLiteral("record.csv")));
+    ASSERT_TRUE(ExportRecord(db, paths));
+
+    const std::vector<QStringList> g = ReadCsv(paths[0]);
+    ASSERT_THAT(g, SizeIs(2));
+    EXPECT_EQ(g[0].mid(14), (QStringList{In("モードのコード", "Mode code"), In("モード", "Mode")}));
+    EXPECT_EQ(g[1].mid(14), (QStringList{"review", In("復習", "review")}));
+    const std::vector<QStringList> m = ReadCsv(paths[1]);
+    ASSERT_THAT(m, SizeIs(2));
+    EXPECT_EQ(m[0].mid(7, 4),
+              (QStringList{In("誤りのコード", "Error code"), In("誤り", "Error"),
+                           In("式の種類のコード", "Kind code"), In("式の種類", "Kind")}));
+    EXPECT_EQ(m[1].mid(7, 4), (QStringList{"operation", In("計算の種類", "wrong operation"),
+                                           "times", In("かけ算", "multiplication")}));
+    const std::vector<QStringList> p = ReadCsv(paths[2]);
+    ASSERT_THAT(p, SizeIs(2));
+    EXPECT_EQ(p[0],
+              (QStringList{In("ゲーム番号", "Game"), In("手", "Move"), In("式", "Expression"),
+                           In("答え", "Answer"), In("式の種類のコード", "Kind code"),
+                           In("式の種類", "Kind"), In("秒数", "Seconds"), In("日時", "Time")}));
+    EXPECT_EQ(p[1], (QStringList{"1", "1", "5x+7-3x", "2x+7", "const-neg",
+                                 In("定数項つき（負の数）", "with a constant, negative numbers"),
+                                 "4", ""}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ExportLanguageTest,
+                         testing::Values(Language::Japanese, Language::English),
+                         [](const auto& info) { return LanguageCode(info.param); });
 
 TEST(HistoryExport, FieldsAreQuotedOnlyWhenTheyMustBe) {
     const struct {
@@ -96,7 +179,7 @@ TEST(HistoryExport, AnUnwritableFolderFailsTheExport) {
     ScratchRecord scratch;
     HistoryDatabase db(scratch.Path());
     const QString games = scratch.Path(QStringLiteral("no/such/folder/x.csv"));
-    const ExportOutcome outcome = ExportRecord(db, games, MistakesPathFor(games));
+    const ExportOutcome outcome = ExportRecord(db, ExportPathsFor(games));
     EXPECT_FALSE(outcome);
     EXPECT_EQ(outcome.failedPath, games);
     EXPECT_FALSE(outcome.gamesWritten);
@@ -108,47 +191,74 @@ QStringList Entries(const QString& dir) {
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// The mistakes' file is the larger: under a limit between the two sizes the games' file
-// is written in full and the mistakes' is not. Neither name changes.
-TEST(HistoryExport, AnExportThatFailsHalfwayLeavesBothNamesAsTheyWere) {
-    ScratchRecord scratch;
-    HistoryDatabase db(scratch.Path());
-    ASSERT_TRUE(db.WriteGame(Game(1)));
-    for (int i = 0; i < 200; ++i)
-        ASSERT_TRUE(db.WriteMistake(Mistake("game-1", "3x+2x", "5x", "6x", "")));
-    QDir().mkpath(scratch.Path(QStringLiteral("out")));
-    const QString games = scratch.Path(QStringLiteral("out/record.csv"));
-    const QString mistakes = MistakesPathFor(games);
-    WriteFileBytes(games, "last week's games");
-    WriteFileBytes(mistakes, "last week's mistakes");
-    ExportOutcome outcome;
-    {
-        FileSizeLimit limit(2000);
-        outcome = ExportRecord(db, games, mistakes);
+// One file made the largest: under a limit between its size and the others' the files
+// before it are written in full and it is not. No name changes.
+TEST(HistoryExport, AnExportThatFailsHalfwayLeavesEveryNameAsItWas) {
+    const struct {
+        const char* larger;
+        int failing;  // which of the three files
+    } cases[] = {{"the mistakes' file", 1}, {"the pairs' file", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.larger);
+        ScratchRecord scratch;
+        HistoryDatabase db(scratch.Path());
+        ASSERT_TRUE(db.WriteGame(Game(1)));
+        for (int i = 0; i < 200; ++i) {
+            if (c.failing == 1)
+                ASSERT_TRUE(db.WriteMistake(Mistake("game-1", "3x+2x", "5x", "6x", "")));
+            else
+                ASSERT_TRUE(db.WritePair(
+                    {"game-1", i, "3x+2x", "5x", ExpressionKind::Like, 1.5, QDateTime()}));
+        }
+        QDir().mkpath(scratch.Path(QStringLiteral("out")));
+        const QStringList paths = ExportPathsFor(scratch.Path(QStringLiteral("out/record.csv")));
+        for (const QString& path : paths)
+            WriteFileBytes(path, "last week's " + QFileInfo(path).fileName().toUtf8());
+        ExportOutcome outcome;
+        {
+            FileSizeLimit limit(2000);
+            outcome = ExportRecord(db, paths);
+        }
+        EXPECT_FALSE(outcome);
+        EXPECT_EQ(outcome.failedPath, paths[c.failing]);
+        EXPECT_FALSE(outcome.reason.isEmpty());
+        EXPECT_FALSE(outcome.gamesWritten);
+        EXPECT_THAT(outcome.inPlace, IsEmpty());
+        for (const QString& path : paths)
+            EXPECT_EQ(ReadCsv(path),
+                      (std::vector<QStringList>{{"last week's " + QFileInfo(path).fileName()}}));
+        EXPECT_EQ(Entries(scratch.Path(QStringLiteral("out"))),
+                  (QStringList{"record-mistakes.csv", "record-pairs.csv", "record.csv"}));
     }
-    EXPECT_FALSE(outcome);
-    EXPECT_EQ(outcome.failedPath, mistakes);
-    EXPECT_FALSE(outcome.reason.isEmpty());
-    EXPECT_FALSE(outcome.gamesWritten);
-    EXPECT_EQ(ReadCsv(games), (std::vector<QStringList>{{"last week's games"}}));
-    EXPECT_EQ(ReadCsv(mistakes), (std::vector<QStringList>{{"last week's mistakes"}}));
-    EXPECT_EQ(Entries(scratch.Path(QStringLiteral("out"))),
-              (QStringList{"record-mistakes.csv", "record.csv"}));
 }
 
 TEST(HistoryExport, ARecordThatCannotBeReadIsNotWrittenOutEmpty) {
     ScratchRecord scratch;
     ASSERT_TRUE(QDir().mkpath(scratch.Path()));  // a folder in the record's place
     HistoryDatabase db(scratch.Path());
-    const QString games = scratch.Path(QStringLiteral("record.csv"));
-    const ExportOutcome outcome = ExportRecord(db, games, MistakesPathFor(games));
+    const QStringList paths = ExportPathsFor(scratch.Path(QStringLiteral("record.csv")));
+    const ExportOutcome outcome = ExportRecord(db, paths);
     EXPECT_FALSE(outcome);
     EXPECT_EQ(outcome.readProblem.fault, RecordFault::NotAFile);
-    EXPECT_FALSE(QFileInfo::exists(games));
-    EXPECT_FALSE(QFileInfo::exists(MistakesPathFor(games)));
+    for (const QString& path : paths)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
 }
 
-// What a player may find at either name in a folder open to all: a link, a pipe, a folder
+// The mistakes' file named apart, as the statistics window names it, and the pairs' beside
+// the games'.
+TEST(HistoryExport, TheMistakesFileNamedApartHasThePairsFileBesideTheGames) {
+    ScratchRecord scratch;
+    HistoryDatabase db(scratch.Path());
+    ASSERT_TRUE(db.WriteGame(Game(1)));
+    const QString games = scratch.Path(QStringLiteral("record.csv"));
+    const QString mistakes = scratch.Path(QStringLiteral("elsewhere.csv"));
+    ASSERT_TRUE(ExportRecord(db, games, mistakes));
+    EXPECT_THAT(ReadCsv(games), SizeIs(2));
+    EXPECT_THAT(ReadCsv(mistakes), SizeIs(1));
+    EXPECT_THAT(ReadCsv(PairsPathFor(games)), SizeIs(1));
+}
+
+// What a player may find at any of the names in a folder open to all: a link, a pipe, a folder
 // or a file, another user's or the player's own.
 struct PlantedExportCase {
     const char* what;
@@ -195,21 +305,23 @@ const PlantedExportCase kPlantedExports[] = {
      [](const QString& name, const QString&) { Plant(Planted::OtherUsersFile, name, {}); }, false},
 };
 
-QString CaseDir(const QString& base, std::size_t i, bool atMistakes) {
-    return QStringLiteral("%1/%2-%3").arg(base).arg(i).arg(atMistakes ? "mistakes" : "games");
+// The three files an export writes, by the name of each in a failure.
+const char* const kExportedFiles[] = {"games", "mistakes", "pairs"};
+
+QString CaseDir(const QString& base, std::size_t i, std::size_t at) {
+    return QStringLiteral("%1/%2-%3").arg(base).arg(i).arg(QLatin1String(kExportedFiles[at]));
 }
 
 // The player exports as the user nobody into a sticky folder open to all, where root
-// planted each thing at one of the two names beforehand.
-TEST(HistoryExport, WhatLiesAtEitherNameIsNeverFollowedNorHalfReplaced) {
+// planted each thing at one of the three names beforehand.
+TEST(HistoryExport, WhatLiesAtAnyNameIsNeverFollowedNorHalfReplaced) {
     const PreparedFolder prepared = FolderPreparedByRoot([](const QString& base) {
         for (std::size_t i = 0; i < std::size(kPlantedExports); ++i) {
-            for (bool atMistakes : {false, true}) {
-                const QString dir = CaseDir(base, i, atMistakes);
+            for (std::size_t at = 0; at < std::size(kExportedFiles); ++at) {
+                const QString dir = CaseDir(base, i, at);
                 ASSERT_EQ(mkdir(QFile::encodeName(dir).constData(), 01777), 0);
                 ASSERT_EQ(chmod(QFile::encodeName(dir).constData(), 01777), 0);
-                const QString games = dir + QStringLiteral("/record.csv");
-                kPlantedExports[i].plant(atMistakes ? MistakesPathFor(games) : games,
+                kPlantedExports[i].plant(ExportPathsFor(dir + QStringLiteral("/record.csv"))[at],
                                          dir + QStringLiteral("/victim"));
                 if (testing::Test::HasFatalFailure())
                     return;
@@ -225,34 +337,36 @@ TEST(HistoryExport, WhatLiesAtEitherNameIsNeverFollowedNorHalfReplaced) {
     HistoryDatabase db(scratch.Path());
     ASSERT_TRUE(db.WriteGame(Game(1)));
     ASSERT_TRUE(db.WriteMistake(Mistake("game-1", "3x+2x", "5x", "6x", "")));
+    ASSERT_TRUE(db.WritePair({"game-1", 1, "3x+2x", "5x", ExpressionKind::Like, 2, QDateTime()}));
     for (std::size_t i = 0; i < std::size(kPlantedExports); ++i) {
-        for (bool atMistakes : {false, true}) {
+        for (std::size_t at = 0; at < std::size(kExportedFiles); ++at) {
             const PlantedExportCase& c = kPlantedExports[i];
-            SCOPED_TRACE(std::string(c.what) +
-                         (atMistakes ? " at the mistakes' name" : " at the games' name"));
-            const QString dir = CaseDir(base, i, atMistakes);
-            const QString games = dir + QStringLiteral("/record.csv");
-            const QString mistakes = MistakesPathFor(games);
-            const QString planted = atMistakes ? mistakes : games;
-            const QString other = atMistakes ? games : mistakes;
+            SCOPED_TRACE(std::string(c.what) + " at the " + kExportedFiles[at] + "' name");
+            const QString dir = CaseDir(base, i, at);
+            const QStringList paths = ExportPathsFor(dir + QStringLiteral("/record.csv"));
+            const QString planted = paths[static_cast<qsizetype>(at)];
             const QString victim = dir + QStringLiteral("/victim");
             const std::string plantedBefore = DescribeEntry(planted);
             const std::string victimBefore = DescribeEntry(victim);
             const QStringList entriesBefore = Entries(dir);
 
-            const ExportOutcome outcome = ExportRecord(db, games, mistakes);
+            const ExportOutcome outcome = ExportRecord(db, paths);
             EXPECT_EQ(DescribeEntry(victim), victimBefore) << "never followed";
             if (c.replaced) {
                 EXPECT_TRUE(outcome) << outcome.reason.toStdString();
-                EXPECT_THAT(ReadCsv(games), SizeIs(2));
-                EXPECT_THAT(ReadCsv(mistakes), SizeIs(2));
+                for (const QString& path : paths)
+                    EXPECT_THAT(ReadCsv(path), SizeIs(2)) << path.toStdString();
                 continue;
             }
             EXPECT_FALSE(outcome);
             EXPECT_EQ(outcome.failedPath, planted);
             EXPECT_FALSE(outcome.reason.isEmpty());
             EXPECT_EQ(DescribeEntry(planted), plantedBefore);
-            EXPECT_EQ(DescribeEntry(other), "nothing") << "neither file is written";
+            for (const QString& path : paths) {
+                if (path != planted) {
+                    EXPECT_EQ(DescribeEntry(path), "nothing") << "no file is written";
+                }
+            }
             EXPECT_EQ(Entries(dir), entriesBefore);
         }
     }

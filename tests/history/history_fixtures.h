@@ -1,4 +1,5 @@
-// A scratch record per test, rows made to order, and a reader of the CSV the export writes.
+// A scratch record per test, rows made to order, readable rows and days of kinds in a
+// failure, and a reader of the CSV the export writes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,11 +12,13 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include <optional>
 #include <ostream>
 #include <vector>
 
 #include "history/history_database.h"
 #include "history/history_rows.h"
+#include "history/kind_reads.h"
 #include "history/record_problem.h"
 
 class ScratchRecord {
@@ -45,8 +48,10 @@ inline GameRow Game(int n, GameEnding ending = GameEnding::Cleared, int seconds 
 
 inline MistakeRow Mistake(const QString& game, const QString& first, const QString& firstAnswer,
                           const QString& second, const QString& secondAnswer,
-                          PickRefusal reason = PickRefusal::Tags, int move = 1) {
-    return {game, move, first, firstAnswer, second, secondAnswer, reason};
+                          PickRefusal reason = PickRefusal::Tags, int move = 1,
+                          PickError error = PickError::Other,
+                          std::optional<ExpressionKind> kind = std::nullopt) {
+    return {game, move, first, firstAnswer, second, secondAnswer, reason, error, kind, QDateTime()};
 }
 
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -73,13 +78,29 @@ inline void PrintTo(const GameRow& g, std::ostream* os) {
         << EndingCode(g.ending).toStdString() << " " << g.seconds << " s, moves " << g.moves
         << " undos " << g.undos << " restarts " << g.restarts << (g.searchUsed ? " search" : "")
         << (g.feedbackOn ? " feedback" : "") << (g.ranked ? " ranked" : "")
-        << (g.clearableOnly ? " clearable" : "");
+        << (g.clearableOnly ? " clearable" : "") << " " << ModeCode(g.mode).toStdString();
 }
 
 inline void PrintTo(const MistakeRow& m, std::ostream* os) {
     *os << m.game.toStdString() << " move " << m.move << " " << m.firstText.toStdString() << "("
         << m.firstAnswer.toStdString() << ") " << m.secondText.toStdString() << "("
-        << m.secondAnswer.toStdString() << ") " << ReasonCode(m.reason).toStdString();
+        << m.secondAnswer.toStdString() << ") " << ReasonCode(m.reason).toStdString() << " "
+        << ErrorCodeText(m.error).toStdString() << " [" << KindCodeText(m.kind).toStdString()
+        << "]";
+}
+
+inline void PrintTo(const PairRow& p, std::ostream* os) {
+    *os << p.game.toStdString() << " move " << p.move << " " << p.expression.toStdString() << " "
+        << p.answer.toStdString() << " [" << KindCodeText(p.kind).toStdString() << "] " << p.seconds
+        << " s";
+}
+
+inline void PrintTo(const KindDay& d, std::ostream* os) {
+    *os << (d.day.isValid() ? d.day.toString(Qt::ISODate).toStdString() : "no day") << ": "
+        << d.pairs << " pairs";
+    for (PickError error : kPickErrors)
+        if (const int n = d.mistakes[static_cast<std::size_t>(error)])
+            *os << ", " << n << " " << ErrorCode(error);
 }
 
 // The rows of a CSV file as a spreadsheet reads them: quoted fields may hold commas, quotes

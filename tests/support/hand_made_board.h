@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/board.h"
+#include "core/expression_numbers.h"
 #include "core/pick_block.h"
 #include "tests/support/fakes.h"
 #include "tests/support/utf8.h"
@@ -51,6 +52,14 @@ inline void SetUpBoard(Board& board, Int16 rows, const std::vector<std::vector<I
     board.moveCounter = 1;
     board.pickCount = 0;
     board.undoStack.FillAll(0);
+}
+
+// The numbers pair group j was dealt with, as a deal keeps them for the kinds and errors.
+inline void SetGroupNumbers(Board& board, int j, const ExpressionNumbers& e) {
+    board.groupForm[j] = e.form;
+    board.groupA[j] = e.a;
+    board.groupB[j] = e.b;
+    board.groupConstant[j] = e.c;
 }
 
 // One string per column of the rows in play, bottom first: the block names, "." for EMPTY.

@@ -1,11 +1,13 @@
 // The learning record of games played on the real window with real presses: the rows a game
-// leaves, how it ended, its mistakes with both reasons, a damaged record file on the way,
-// and a record that cannot be kept, told once without stopping the game.
+// leaves, how it ended, its mistakes with both reasons and named by their errors and kinds,
+// its pairs, a damaged record file on the way, and a record that cannot be kept, told once
+// without stopping the game.
 #include <gmock/gmock.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -13,6 +15,7 @@
 
 #include "history/history_schema.h"
 #include "play/game_recorder.h"
+#include "tests/core/expression_cases.h"
 #include "tests/history/history_fixtures.h"
 #include "tests/history/planted_files.h"
 #include "tests/support/clearing_moves.h"
@@ -31,8 +34,19 @@ namespace {
 const std::vector<std::vector<Int16>> kBoard = {{1, -1, 2}, {3, 4}, {-2, -3}, {-4}};
 
 MistakeRow Mistaken(const GameRow& game, const char* first, const char* firstAnswer,
-                    const char* second, const char* secondAnswer, PickRefusal reason) {
-    return {game.game, 1, first, firstAnswer, second, secondAnswer, reason};
+                    const char* second, const char* secondAnswer, PickRefusal reason,
+                    PickError error, ExpressionKind kind) {
+    return Mistake(game.game, first, firstAnswer, second, secondAnswer, reason, 1, error, kind);
+}
+
+// The rows without the times they were written at, which are checked to be now.
+template <typename Row>
+std::vector<Row> Untimed(std::vector<Row> rows) {
+    for (Row& row : rows) {
+        EXPECT_LE(std::abs(row.at.secsTo(QDateTime::currentDateTime())), 60);
+        row.at = QDateTime();
+    }
+    return rows;
 }
 
 void PlayToTheEnd(RecordTest& t) {
@@ -42,8 +56,21 @@ void PlayToTheEnd(RecordTest& t) {
         t.PressPair(a, b);
 }
 
+// The first screen needs nothing of the record: its file is opened, and made, by the first
+// deal, not by the start.
+TEST_F(RecordTest, TheRecordOpensAtTheFirstDealNotAtStart) {
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QFileInfo::exists(HistoryPath()));
+    EXPECT_THAT(QSqlDatabase::connectionNames(), IsEmpty());
+    QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+    EXPECT_TRUE(QFileInfo::exists(HistoryPath()));
+    EXPECT_THAT(QSqlDatabase::connectionNames(), SizeIs(1));
+}
+
 TEST_F(RecordTest, AGamePlayedByPressesLeavesItsRowAndItsMistakes) {
     DealAndLay(7, kBoard);
+    SetGroupNumbers(form->board(), 1, Like(3, 2));
+    SetGroupNumbers(form->board(), 2, Like(4, -1));
     Press(BlockIndex(0, 0));
     Press(BlockIndex(0, 0));                        // the same block twice: no mistake
     PressPair(BlockIndex(0, 0), BlockIndex(0, 2));  // no partners
@@ -71,9 +98,39 @@ TEST_F(RecordTest, AGamePlayedByPressesLeavesItsRowAndItsMistakes) {
     EXPECT_FALSE(g.clearableOnly);
     EXPECT_TRUE(g.ranked);  // an empty ranking takes any time
     EXPECT_LE(std::abs(g.startedAt.secsTo(QDateTime::currentDateTime())), 60);
-    EXPECT_THAT(Mistakes(),
-                ElementsAre(Mistaken(g, "e00", "a01", "e02", "a20", PickRefusal::Tags),
-                            Mistaken(g, "e02", "a20", "a20", "", PickRefusal::Position)));
+    EXPECT_THAT(Untimed(Mistakes()),
+                ElementsAre(Mistaken(g, "e00", "a01", "e02", "a20", PickRefusal::Tags,
+                                     PickError::Other, ExpressionKind::Like),
+                            Mistaken(g, "e02", "a20", "a20", "", PickRefusal::Position,
+                                     PickError::Position, ExpressionKind::LikeNeg)));
+    EXPECT_THAT(Pairs(), SizeIs(6)) << "every pair taken, those taken back too";
+}
+
+// 2x×(-3) with 6x, the answer of 2x×3, is the sign turned round; with its own -6x two
+// columns away, out of line. The pair taken has its kind and its seconds.
+TEST_F(RecordTest, ASignAndAPositionMistakeAreNamedWithTheirKinds) {
+    const std::vector<std::vector<Int16>> board = {{5, -3}, {3}, {2, -5}, {-2}};
+    DealAndLay(7, board);
+    SetUpBoard(form->board(), 7, board, NameByValue);
+    ShowBoardOn(form->board(), Ops());
+    SetGroupNumbers(form->board(), 2, Like(4, -1));
+    SetGroupNumbers(form->board(), 3, Product(2, 3));
+    SetGroupNumbers(form->board(), 5, Product(2, -3));
+    PressPair(BlockIndex(0, 0), BlockIndex(0, 1));
+    PressPair(BlockIndex(0, 0), BlockIndex(2, 1));
+    time.now += 4;
+    PressPair(BlockIndex(1, 0), BlockIndex(0, 1));
+
+    const std::vector<GameRow> games = Games();
+    ASSERT_THAT(games, SizeIs(1));
+    EXPECT_EQ(games[0].mode, GameMode::Normal);
+    EXPECT_THAT(Untimed(Mistakes()),
+                ElementsAre(Mistaken(games[0], "2x×(-3)", "-6x", "6x", "", PickRefusal::Tags,
+                                     PickError::Sign, ExpressionKind::TimesNeg),
+                            Mistaken(games[0], "2x×(-3)", "-6x", "-6x", "", PickRefusal::Position,
+                                     PickError::Position, ExpressionKind::TimesNeg)));
+    EXPECT_THAT(Untimed(Pairs()), ElementsAre(PairRow{games[0].game, 1, "2x×3", "6x",
+                                                      ExpressionKind::Times, 4, QDateTime()}));
 }
 
 TEST_F(RecordTest, HowAGameEndedIsRecordedOnceItEnds) {

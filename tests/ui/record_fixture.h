@@ -26,6 +26,7 @@ class RecordTest : public Form1Test {
     QString HistoryPath() const { return scratch.filePath("history.sqlite"); }
     std::vector<GameRow> Games() const { return HistoryDatabase(HistoryPath()).Games(); }
     std::vector<MistakeRow> Mistakes() const { return HistoryDatabase(HistoryPath()).Mistakes(); }
+    std::vector<PairRow> Pairs() const { return HistoryDatabase(HistoryPath()).Pairs(); }
     // The rows of the games that ended: a board dealt last is still in play, and its row
     // reads as interrupted.
     std::vector<GameRow> EndedGames() const {
@@ -49,8 +50,8 @@ class RecordTest : public Form1Test {
 // Blocks named by what they say: a few expressions and their answers, by pair group.
 inline std::u16string NameByValue(int, int, Int16 tag) {
     static const std::map<Int16, std::u16string> texts = {
-        {1, u"3x+2x"}, {-1, u" 5x"}, {2, u"4x-x"}, {-2, u" 3x"},
-        {3, u"2x×3"},  {-3, u" 6x"}, {4, u"8x÷2"}, {-4, u" 4x"},
+        {1, u"3x+2x"}, {-1, u" 5x"}, {2, u"4x-x"}, {-2, u" 3x"},    {3, u"2x×3"},
+        {-3, u" 6x"},  {4, u"8x÷2"}, {-4, u" 4x"}, {5, u"2x×(-3)"}, {-5, u" -6x"},
     };
     auto it = texts.find(tag);
     return it != texts.end() ? it->second : u"?";

@@ -8,13 +8,17 @@
 #include <QChart>
 #include <QChartView>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScatterSeries>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <optional>
 
 #include "history/history_database.h"
@@ -126,6 +130,64 @@ TEST_F(StatisticsWindowTest, TheChartFollowsTheChosenRow) {
     EXPECT_THAT(ChartPoints(*w), ElementsAre(QPointF(1, 100), QPointF(2, 80), QPointF(3, 3725)));
 }
 
+// Every change of row and every reading again makes a new chart; the one it replaces goes.
+TEST_F(StatisticsWindowTest, TenRowChangesAndReloadsLeaveOneChartAlive) {
+    auto w = Open();
+    auto* view = w->findChild<QChartView*>(QStringLiteral("clearChart"));
+    auto* table = w->findChild<QTableWidget*>(QStringLiteral("figuresTable"));
+    std::vector<QPointer<QChart>> shown{view->chart()};
+    for (int i = 0; i < 10; ++i) {
+        table->selectRow((i + 1) % 2);
+        shown.emplace_back(view->chart());
+    }
+    for (int i = 0; i < 10; ++i) {
+        w->Reload();
+        shown.emplace_back(view->chart());
+    }
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                            [](const QPointer<QChart>& c) { return !c.isNull(); }),
+              1);
+    EXPECT_EQ(shown.back(), view->chart());
+}
+
+// A row with one clear shows its point marked and well inside the plot, off the axes; a row
+// with no clear says so instead of showing an empty chart.
+TEST_F(StatisticsWindowTest, TheChartShowsASingleClearAndSaysWhenThereIsNone) {
+    {
+        HistoryDatabase db(Path());
+        ASSERT_TRUE(db.WriteGame(At(7, 1, 1, GameEnding::Cleared, 45)));
+        ASSERT_TRUE(db.WriteGame(At(8, 3, 2, GameEnding::Stuck, 60)));
+    }
+    auto w = Open(1, 1);
+    QChart* chart = w->findChild<QChartView*>(QStringLiteral("clearChart"))->chart();
+    QCoreApplication::processEvents();
+    ASSERT_THAT(ChartPoints(*w), ElementsAre(QPointF(1, 45)));
+    QScatterSeries* marks = nullptr;
+    for (QAbstractSeries* s : chart->series())
+        if (s->type() == QAbstractSeries::SeriesTypeScatter)
+            marks = static_cast<QScatterSeries*>(s);
+    ASSERT_NE(marks, nullptr);
+    ASSERT_THAT(marks->points(), ElementsAre(QPointF(1, 45)));
+    const QPointF at = chart->mapToPosition(QPointF(1, 45), marks);
+    const QRectF plot = chart->plotArea();
+    const double room = marks->markerSize();
+    EXPECT_GE(room, 9);
+    EXPECT_GE(at.x() - plot.left(), room);
+    EXPECT_GE(plot.right() - at.x(), room);
+    EXPECT_GE(at.y() - plot.top(), room);
+    EXPECT_GE(plot.bottom() - at.y(), room);
+    EXPECT_EQ(chart->title(), QString());
+
+    auto* table = w->findChild<QTableWidget*>(QStringLiteral("figuresTable"));
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (Row(*w, "figuresTable", row).at(3) == QStringLiteral("0"))
+            table->selectRow(row);
+    EXPECT_EQ(Heading(*w), QStringLiteral("中級・2x×3 の最近のクリア時間（秒）"));
+    EXPECT_THAT(ChartPoints(*w), IsEmpty());
+    EXPECT_EQ(w->findChild<QChartView*>(QStringLiteral("clearChart"))->chart()->title(),
+              QStringLiteral("まだクリアしていません"));
+}
+
 TEST_F(StatisticsWindowTest, ExportWritesBothFilesWhereThePlayerChose) {
     auto w = Open();
     QString suggested;
@@ -171,6 +233,28 @@ TEST_F(StatisticsWindowTest, ClearAsksFirstAndCancelKeepsTheRecord) {
     EXPECT_EQ(w->findChild<QTableWidget*>(QStringLiteral("figuresTable"))->rowCount(), 0);
     EXPECT_EQ(w->findChild<QTableWidget*>(QStringLiteral("wrongTable"))->rowCount(), 0);
     EXPECT_FALSE(w->findChild<QLabel*>(QStringLiteral("emptyNote"))->isHidden());
+}
+
+// Erasing the record leaves the tables' headings as they were, bold, though no row is left
+// to be chosen.
+TEST_F(StatisticsWindowTest, TheHeadingsStayBoldAfterClear) {
+    auto w = Open();
+    std::vector<QHeaderView*> headers;
+    std::vector<QImage> before;
+    for (const char* name : {"figuresTable", "wrongTable"}) {
+        headers.push_back(w->findChild<QTableWidget*>(QLatin1String(name))->horizontalHeader());
+        before.push_back(headers.back()->grab().toImage());
+    }
+    {
+        BoxAnswerer ok(QMessageBox::Ok);
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("clearButton")),
+                          Qt::LeftButton);
+    }
+    ASSERT_EQ(w->findChild<QTableWidget*>(QStringLiteral("figuresTable"))->rowCount(), 0);
+    for (std::size_t i = 0; i < headers.size(); ++i) {
+        EXPECT_TRUE(headers[i]->font().bold()) << i;
+        EXPECT_TRUE(headers[i]->grab().toImage() == before[i]) << i;
+    }
 }
 
 // Whichever of the two names is taken, the player is asked once, about each name taken;
@@ -364,7 +448,19 @@ TEST(StatisticsWindowWithoutRecord, ShowsThatThereIsNothingYet) {
     EXPECT_EQ(w.findChild<QTableWidget*>(QStringLiteral("figuresTable"))->rowCount(), 0);
 }
 
-using StatisticsMenuTest = RecordTest;
+const QString kBuiltPlugin = QStringLiteral(MOJI_STATISTICS_PLUGIN);
+
+// The game's windows over the statistics plugin the build made.
+class StatisticsMenuTest : public RecordTest {
+  public:
+    void SetUp() override {
+        RecordTest::SetUp();
+        form->SetStatisticsPluginFolder(QFileInfo(kBuiltPlugin).path());
+    }
+    StatisticsWindow* Statistics() const {
+        return qobject_cast<StatisticsWindow*>(form->Statistics());
+    }
+};
 
 // The menu item and Ctrl+R open one window beside the game, showing the games played.
 TEST_F(StatisticsMenuTest, TheMenuItemAndCtrlROpenTheWindowWithTheGamesPlayed) {
@@ -372,7 +468,7 @@ TEST_F(StatisticsMenuTest, TheMenuItemAndCtrlROpenTheWindowWithTheGamesPlayed) {
     PressPair(BlockIndex(0, 0), BlockIndex(0, 1));
     QTest::mouseClick(Button("Command1"), Qt::LeftButton);
     QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);
-    StatisticsWindow* w = form->Statistics();
+    StatisticsWindow* w = Statistics();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     ASSERT_THAT(w->Figures().categories, SizeIs(1));
@@ -380,9 +476,39 @@ TEST_F(StatisticsMenuTest, TheMenuItemAndCtrlROpenTheWindowWithTheGamesPlayed) {
     PressPair(BlockIndex(0, 0), BlockIndex(0, 1));
     QTest::mouseClick(Button("Command1"), Qt::LeftButton);
     Choose("m1", QStringLiteral("m1f"));
-    EXPECT_EQ(form->Statistics(), w);  // brought to the front, not made again
+    EXPECT_EQ(Statistics(), w);  // brought to the front, not made again
     EXPECT_EQ(w->Figures().categories[0].games, 2);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A plugin that is missing, or a file in its place that is none, is said so in a message
+// naming the file; the game goes on, and the window opens once the plugin is there.
+TEST_F(StatisticsMenuTest, APluginThatCannotBeLoadedIsSaidSo) {
+    const struct {
+        const char* what;
+        QByteArray bytes;  // none: no file at all
+    } cases[] = {{"no plugin", QByteArray()}, {"a file that is no plugin", "not a library"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        if (!c.bytes.isNull())
+            WriteFileBytes(folder.filePath(QFileInfo(kBuiltPlugin).fileName()), c.bytes);
+        form->SetStatisticsPluginFolder(folder.path());
+        ModalAnswerer answerer;
+        Choose("m1", QStringLiteral("m1f"));
+        ASSERT_THAT(answerer.seen, SizeIs(1));
+        EXPECT_EQ(answerer.seen[0].title, QStringLiteral("学習の記録"));
+        EXPECT_TRUE(
+            answerer.seen[0].text.startsWith(QStringLiteral("学習の記録の画面を開けません。")))
+            << answerer.seen[0].text.toStdString();
+        EXPECT_TRUE(answerer.seen[0].text.contains(
+            QDir::toNativeSeparators(folder.filePath(QFileInfo(kBuiltPlugin).fileName()))));
+        EXPECT_EQ(form->Statistics(), nullptr);
+    }
+    form->SetStatisticsPluginFolder(QFileInfo(kBuiltPlugin).path());
+    Choose("m1", QStringLiteral("m1f"));
+    ASSERT_NE(Statistics(), nullptr);
+    EXPECT_TRUE(Statistics()->isVisible());
 }
 
 }  // namespace
