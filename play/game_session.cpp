@@ -9,6 +9,7 @@
 #include "generator/numbered_deal.h"
 #include "generator/review_deal.h"
 #include "play/game_recorder.h"
+#include "play/record_review_source.h"
 #include "play/session_clock.h"
 
 GameSession::GameSession(Module1& module1, RandomSource& random, TimeOfDay& clock,
@@ -21,6 +22,8 @@ GameSession::GameSession(Module1& module1, RandomSource& random, TimeOfDay& cloc
     recorder_ = std::make_unique<GameRecorder>(historyPath, game_);
     recorder_->SetDamageHandler([this](const QString& movedTo) { emit RecordDamaged(movedTo); });
     recorder_->SetNotKeptHandler([this](const QString& reason) { emit RecordNotKept(reason); });
+    recordReview_ = std::make_unique<RecordReviewSource>(recorder_->Database());
+    reviewSource_ = recordReview_.get();
     observers_.Add(*recorder_);
     game_.observer = &observers_;
     connect(clock_, &SessionClock::CaptionChanged, this, &GameSession::ClockCaptionChanged);
@@ -96,7 +99,8 @@ void GameSession::GameBegins(bool review) {
         emit ReviewBoardDealt();
     else
         emit BoardDealt(module1_.boardNumber);
-    recorder_->GameDealt(clearableOnly_, explainMistakes_);
+    recorder_->GameDealt(clearableOnly_, explainMistakes_,
+                         review ? GameMode::Review : GameMode::Normal);
     TellOffers();
 }
 

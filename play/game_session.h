@@ -22,6 +22,7 @@
 #include "play/review_source.h"
 
 class GameRecorder;
+class RecordReviewSource;
 class SessionClock;
 
 // A cleared game as the window announces it: the congratulation, then above the practice
@@ -60,8 +61,8 @@ class GameSession : public QObject, private WindowOps {
     bool ClearableOnly() const { return clearableOnly_; }
     // Turned on during a game, the explanations keep that game out of the ranking.
     void SetExplainMistakes(bool on);
-    // What 復習 deals from; with none, nothing is ever due. The source must outlive the
-    // session or be replaced first.
+    // What 復習 deals from: the record at first; with none, nothing is ever due. The source
+    // must outlive the session or be replaced first.
     void SetReviewSource(ReviewSource* source) { reviewSource_ = source; }
     // The board in play was dealt by 復習 (a new deal of any other kind ends that).
     bool ReviewGame() const { return review_; }
@@ -151,7 +152,8 @@ class GameSession : public QObject, private WindowOps {
     GameObservers observers_;
     BlockLooks looks_;
     std::unique_ptr<GameRecorder> recorder_;
-    ReviewSource* reviewSource_ = nullptr;
+    std::unique_ptr<RecordReviewSource> recordReview_;
+    ReviewSource* reviewSource_ = nullptr;  // the record's, unless a test sets its own
     bool review_ = false;
     bool clearableOnly_ = false;
     bool explainMistakes_ = false;
