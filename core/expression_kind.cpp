@@ -29,6 +29,10 @@ ExpressionKind KindOf(const ExpressionNumbers& e) {
     return static_cast<ExpressionKind>(2 * e.form + (negative ? 1 : 0));
 }
 
+Int16 FormOf(ExpressionKind kind) {
+    return static_cast<Int16>(static_cast<int>(kind) / 2);
+}
+
 std::string KindCode(ExpressionKind kind) {
     return std::string(kCodes[static_cast<std::size_t>(kind)]);
 }

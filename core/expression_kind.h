@@ -21,6 +21,8 @@ constexpr std::array<ExpressionKind, 8> kExpressionKinds = {
 // Worked out from the numbers alone, never from a text: a quotient is negative when its
 // dividend C × A or its divisor A is.
 ExpressionKind KindOf(const ExpressionNumbers& e);
+// The form 0..3 of the kind's expressions.
+Int16 FormOf(ExpressionKind kind);
 
 // "like", "like-neg", "const", "const-neg", "times", "times-neg", "divide", "divide-neg".
 std::string KindCode(ExpressionKind kind);

@@ -4,9 +4,15 @@
 #include "generator/solve_board.h"
 
 ClearableDeal DealClearableBoard(GameContext& game, long positionBudget) {
+    return DealUntilClearable(
+        game, [&game] { DealBoard(game); }, positionBudget);
+}
+
+ClearableDeal DealUntilClearable(GameContext& game, const std::function<void()>& deal,
+                                 long positionBudget) {
     ClearableDeal result;
     while (result.deals < kMaxClearableDeals && !result.proven) {
-        DealBoard(game);
+        deal();
         ++result.deals;
         result.proven = SolveBoard(game.board.tagGrid, game.board.rows, positionBudget).answer ==
                         Solvability::kClearable;

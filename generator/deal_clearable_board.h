@@ -2,6 +2,8 @@
 // board it does not prove clearable is dealt again from the same random source.
 #pragma once
 
+#include <functional>
+
 #include "core/game_context.h"
 
 // After this many deals the last board stands, proven or not.
@@ -17,3 +19,7 @@ struct ClearableDeal {
     bool proven = false;
 };
 ClearableDeal DealClearableBoard(GameContext& game, long positionBudget = kClearableDealBudget);
+
+// The same for boards that `deal` deals into `game`.
+ClearableDeal DealUntilClearable(GameContext& game, const std::function<void()>& deal,
+                                 long positionBudget = kClearableDealBudget);

@@ -7,7 +7,9 @@
 #include "core/search.h"
 #include "core/undo_restart.h"
 #include "generator/numbered_deal.h"
+#include "generator/review_deal.h"
 #include "play/game_recorder.h"
+#include "play/record_review_source.h"
 #include "play/session_clock.h"
 
 GameSession::GameSession(Module1& module1, RandomSource& random, TimeOfDay& clock,
@@ -20,6 +22,8 @@ GameSession::GameSession(Module1& module1, RandomSource& random, TimeOfDay& cloc
     recorder_ = std::make_unique<GameRecorder>(historyPath, game_);
     recorder_->SetDamageHandler([this](const QString& movedTo) { emit RecordDamaged(movedTo); });
     recorder_->SetNotKeptHandler([this](const QString& reason) { emit RecordNotKept(reason); });
+    recordReview_ = std::make_unique<RecordReviewSource>(recorder_->Database());
+    reviewSource_ = recordReview_.get();
     observers_.Add(*recorder_);
     game_.observer = &observers_;
     connect(clock_, &SessionClock::CaptionChanged, this, &GameSession::ClockCaptionChanged);
@@ -51,19 +55,52 @@ void GameSession::NewGame() {
     DealByNumber(DrawBoardNumber(random_));
 }
 
-// Every deal goes through here: a new game, the board of a number asked for, the command
-// line's board. The game given up, if any, is recorded first.
+// Every numbered deal goes through here: a new game, the board of a number asked for, the
+// command line's board.
 void GameSession::DealByNumber(Int32 number) {
+    GiveUpGame();
+    DealNumberedBoard(game_, number, clearableOnly_);
+    GameBegins(false);
+}
+
+// The record is read before anything of the game in play is given up: a message that
+// nothing is due leaves that game as it was.
+void GameSession::Review() {
+    if (!Offered().review)
+        return;
+    const DueToday due = reviewSource_ != nullptr ? reviewSource_->Due() : DueToday{};
+    if (!due.problem.isEmpty()) {
+        emit ReviewNotRead(due.problem);
+        return;
+    }
+    if (due.kinds.empty()) {
+        emit NothingToReview();
+        return;
+    }
+    GiveUpGame();
+    DealReview(game_, due.kinds, clearableOnly_);
+    GameBegins(true);
+}
+
+// Before a deal: the game given up, if any, is recorded first.
+void GameSession::GiveUpGame() {
     // An end the window never answered belongs to the board given up.
     announcing_ = false;
     focusWaits_ = false;
     Resume();
     redo_.Forget();
     recorder_->DealReplacesGame();
-    DealNumberedBoard(game_, number, clearableOnly_);
+}
+
+void GameSession::GameBegins(bool review) {
+    review_ = review;
     playedWithExplanations_ = explainMistakes_;
-    emit BoardDealt(number);
-    recorder_->GameDealt(clearableOnly_, explainMistakes_);
+    if (review)
+        emit ReviewBoardDealt();
+    else
+        emit BoardDealt(module1_.boardNumber);
+    recorder_->GameDealt(clearableOnly_, explainMistakes_,
+                         review ? GameMode::Review : GameMode::Normal);
     TellOffers();
 }
 
@@ -153,6 +190,7 @@ Offers GameSession::Offered() const {
     o.search = CanSearch(board_) && !paused;
     o.undo = CanUndo(board_) && !paused;
     o.redo = redo_.CanRedo() && !paused;
+    o.review = !paused;
     return o;
 }
 
@@ -198,10 +236,12 @@ void GameSession::AnnounceEnd(GameEnd end) {
     }
     ClearedGame cleared;
     cleared.resultsWanted = module1_.level != 1;
-    // A game played with the mistakes explained is not ranked, as after Search.
-    cleared.explainedNote =
-        cleared.resultsWanted && playedWithExplanations_ && module1_.searchUsed == 0;
-    if (cleared.explainedNote)
+    // A review board, dealt from the pupil's own mistakes, or a game played with the mistakes
+    // explained is not ranked, as after Search; one note says why.
+    const bool noteWanted = cleared.resultsWanted && module1_.searchUsed == 0;
+    cleared.reviewNote = noteWanted && review_;
+    cleared.explainedNote = noteWanted && !review_ && playedWithExplanations_;
+    if (cleared.reviewNote || cleared.explainedNote)
         module1_.searchUsed = 1;
     emit ResultsWanted(cleared);
 }

@@ -19,15 +19,19 @@
 #include "core/window_ops.h"
 #include "play/block_looks.h"
 #include "play/offers.h"
+#include "play/review_source.h"
 
 class GameRecorder;
+class RecordReviewSource;
 class SessionClock;
 
 // A cleared game as the window announces it: the congratulation, then above the practice
-// level the results window, with a note when the game is not ranked for its explanations.
+// level the results window, with a note when the game is not ranked for its explanations
+// or for being a review board.
 struct ClearedGame {
     bool resultsWanted = false;
     bool explainedNote = false;
+    bool reviewNote = false;
 };
 
 class GameSession : public QObject, private WindowOps {
@@ -57,11 +61,19 @@ class GameSession : public QObject, private WindowOps {
     bool ClearableOnly() const { return clearableOnly_; }
     // Turned on during a game, the explanations keep that game out of the ranking.
     void SetExplainMistakes(bool on);
+    // What 復習 deals from: the record at first; with none, nothing is ever due. The source
+    // must outlive the session or be replaced first.
+    void SetReviewSource(ReviewSource* source) { reviewSource_ = source; }
+    // The board in play was dealt by 復習 (a new deal of any other kind ends that).
+    bool ReviewGame() const { return review_; }
 
     // The commands. Each does nothing while it is not on offer, as its menu item would not
     // be; a press on the wall does nothing while paused or before the first deal.
     void NewGame();  // a board number from the game's random source
     void DealByNumber(Int32 number);
+    // A review board from what the source says is due; with nothing due, or a source that
+    // cannot tell, nothing is dealt and the game in play goes on.
+    void Review();
     void Restart();
     void Undo();
     void Redo();
@@ -98,6 +110,12 @@ class GameSession : public QObject, private WindowOps {
     void PausedChanged(bool paused);
     // A board was dealt, by its number.
     void BoardDealt(Int32 number);
+    // A review board was dealt; it has no number.
+    void ReviewBoardDealt();
+    // 復習 found nothing due, or could not read what is due, for the reason given: nothing
+    // was dealt.
+    void NothingToReview();
+    void ReviewNotRead(const QString& reason);
     // The end of a game, once the move that brought it is over: the window shows what is
     // asked for and then says so with StuckMessageClosed or ResultsClosed.
     void StuckMessageWanted();
@@ -118,6 +136,8 @@ class GameSession : public QObject, private WindowOps {
     void FocusStartButton() override;
     void SetTimerInterval(Int16 milliseconds) override;
 
+    void GiveUpGame();
+    void GameBegins(bool review);
     void AfterMove(std::optional<GameEnd> end);
     void AnnounceEnd(GameEnd end);
     void EndAnnounced(GameEnd end);
@@ -132,6 +152,9 @@ class GameSession : public QObject, private WindowOps {
     GameObservers observers_;
     BlockLooks looks_;
     std::unique_ptr<GameRecorder> recorder_;
+    std::unique_ptr<RecordReviewSource> recordReview_;
+    ReviewSource* reviewSource_ = nullptr;  // the record's, unless a test sets its own
+    bool review_ = false;
     bool clearableOnly_ = false;
     bool explainMistakes_ = false;
     bool playedWithExplanations_ = false;

@@ -9,10 +9,11 @@ struct Offers {
     bool search = false;   // サーチ
     bool undo = false;     // １つ前
     bool redo = false;     // やり直し
+    bool review = false;   // 復習
 
     bool operator==(const Offers& o) const {
         return restart == o.restart && pause == o.pause && paused == o.paused &&
-               search == o.search && undo == o.undo && redo == o.redo;
+               search == o.search && undo == o.undo && redo == o.redo && review == o.review;
     }
     bool operator!=(const Offers& o) const { return !(*this == o); }
 };

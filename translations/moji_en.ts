@@ -46,6 +46,14 @@
         <source>&#x3000;No.%1</source>
         <translation> No.%1</translation>
     </message>
+    <message>
+        <source>&#x3000;復習</source>
+        <translation> Review</translation>
+    </message>
+    <message>
+        <source>復習の盤面なので順位には入りません</source>
+        <translation>Not ranked: a review board</translation>
+    </message>
 </context>
 <context>
     <name>BoardNumberDialog</name>
@@ -568,6 +576,10 @@
         <source>やり直し</source>
         <translation>Redo</translation>
     </message>
+    <message>
+        <source>復習</source>
+        <translation>Review</translation>
+    </message>
 </context>
 <context>
     <name>MistakeFeedback</name>
@@ -584,12 +596,12 @@
         <translation>%1 and %2 are both answers</translation>
     </message>
     <message>
-        <source>%1 は %2、%3 ではありません</source>
-        <translation>%1 is %2, not %3</translation>
-    </message>
-    <message>
         <source>間違いを知らせたので順位には入りません</source>
         <translation>Not ranked: mistakes were explained</translation>
+    </message>
+    <message>
+        <source>%1 は %2、%3 ではありません（%4）</source>
+        <translation>%1 is %2, not %3 (%4)</translation>
     </message>
 </context>
 <context>
@@ -667,6 +679,21 @@
     <message>
         <source>%1 を使えません（%2）。</source>
         <translation>%1 cannot be used (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>復習</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>今は復習する式がありません。</source>
+        <translation>Nothing is due for review right now.</translation>
+    </message>
+    <message>
+        <source>学習の記録を読めないので、復習の盤面を配れません。%1</source>
+        <translation>The learning record cannot be read, so no review board can be dealt. %1</translation>
     </message>
 </context>
 <context>

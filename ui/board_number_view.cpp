@@ -16,13 +16,28 @@ QString BoardNumberText(Int32 number) {
     return QCoreApplication::translate("BoardNumber", "No.%1").arg(number);
 }
 
-void ShowBoardNumberInTitle(QWidget& window, Int32 number) {
+namespace {
+
+void ShowSuffix(QWidget& window, const QString& suffix) {
     QString title = window.windowTitle();
     const QString old = window.property(kSuffixProperty).toString();
     if (!old.isEmpty() && title.endsWith(old))
         title.chop(old.size());
-    // The ideographic space sets the number apart from the title as the title's own parts are.
-    const QString suffix = QCoreApplication::translate("BoardNumber", "　No.%1").arg(number);
     window.setProperty(kSuffixProperty, suffix);
     window.setWindowTitle(title + suffix);
+}
+
+}  // namespace
+
+// The ideographic space sets the suffix apart from the title as the title's own parts are.
+void ShowBoardNumberInTitle(QWidget& window, Int32 number) {
+    ShowSuffix(window, QCoreApplication::translate("BoardNumber", "　No.%1").arg(number));
+}
+
+void ShowReviewInTitle(QWidget& window) {
+    ShowSuffix(window, QCoreApplication::translate("BoardNumber", "　復習"));
+}
+
+QString ReviewNotRankedNote() {
+    return QCoreApplication::translate("BoardNumber", "復習の盤面なので順位には入りません");
 }

@@ -5,6 +5,7 @@
 #include "core/check_board.h"
 #include "play/game_session.h"
 #include "texts/core_texts.h"
+#include "ui/board_number_view.h"
 #include "ui/client_scale.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
@@ -85,11 +86,15 @@ void CompanionWindows::AnnounceStuck() {
 
 bool CompanionWindows::AnnounceCleared(const ClearedGame& cleared) {
     ShowEndMessage(owner_, GameEnd::Cleared);
-    return cleared.resultsWanted && OpenResults(cleared.explainedNote);
+    if (!cleared.resultsWanted)
+        return false;
+    if (cleared.reviewNote)
+        return OpenResults(ReviewNotRankedNote());
+    return OpenResults(cleared.explainedNote ? MistakeFeedback::NotRankedNote() : QString());
 }
 
 // A ranking list left open from "一覧" gives way to the window of the new result.
-bool CompanionWindows::OpenResults(bool explainedNote) {
+bool CompanionWindows::OpenResults(const QString& note) {
     if (rankingList_ != nullptr) {
         Form3* open = rankingList_.data();
         rankingList_ = nullptr;
@@ -97,8 +102,8 @@ bool CompanionWindows::OpenResults(bool explainedNote) {
     }
     Form3 dialog(module1_, rankingPath_, &owner_, rankingUse_);
     dialog.SetScale(scale_.factor());
-    if (explainedNote)
-        dialog.ShowNote(MistakeFeedback::NotRankedNote());
+    if (!note.isEmpty())
+        dialog.ShowNote(note);
     dialog.exec();
     return dialog.ResultPlaced();
 }

@@ -44,7 +44,7 @@ class CompanionWindows {
     QWidget* Statistics() const { return statistics_.data(); }
 
   private:
-    bool OpenResults(bool explainedNote);
+    bool OpenResults(const QString& note);
 
     QWidget& owner_;
     Module1& module1_;

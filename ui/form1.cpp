@@ -132,6 +132,7 @@ void Form1::ConnectCommands() {
     connect(strip_->Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
     connect(menu_.m1a, &QAction::triggered, s, &GameSession::NewGame);
     connect(menu_.m1e, &QAction::triggered, this, &Form1::m1e_Click);
+    connect(menu_.m1h, &QAction::triggered, s, &GameSession::Review);
     connect(menu_.m1b, &QAction::triggered, s, &GameSession::Restart);
     connect(menu_.m1g, &QAction::triggered, this, &Form1::m1g_Click);
     connect(menu_.m1c, &QAction::triggered, this, [this] { companions_->ShowRankingList(); });
@@ -163,6 +164,13 @@ void Form1::ConnectSession() {
         ShowBoardNumberInTitle(*this, number);
         feedback_->GameDealt();
     });
+    connect(session_, &GameSession::ReviewBoardDealt, this, [this] {
+        ShowReviewInTitle(*this);
+        feedback_->GameDealt();
+    });
+    connect(session_, &GameSession::NothingToReview, this, [this] { ShowNothingToReview(*this); });
+    connect(session_, &GameSession::ReviewNotRead, this,
+            [this](const QString& reason) { ShowReviewNotRead(*this, reason); });
     connect(session_, &GameSession::FormCaptionChanged, this,
             [this](const std::u16string& text) { strip_->ShowFormCaption(text); });
     connect(session_, &GameSession::ClockCaptionChanged, this,

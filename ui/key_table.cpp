@@ -8,6 +8,7 @@
 
 const KeyRow kKeyTable[] = {
     {"m1a", QKeySequence::New, {"Ctrl+N"}},                   // 開始
+    {"m1h", QKeySequence::UnknownKey, {"Ctrl+Shift+N"}},      // 復習
     {"m1b", QKeySequence::UnknownKey, {"F5"}},                // 再開
     {"m1g", QKeySequence::UnknownKey, {"P", "Pause"}},        // 一時停止
     {"m1c", QKeySequence::UnknownKey, {"Ctrl+H"}},            // 一覧

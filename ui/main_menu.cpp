@@ -53,6 +53,7 @@ MainMenu BuildMainMenu(QMenuBar& bar, const QFont& font) {
     m.m1 = AddMenu(bar, "m1", QT_TRANSLATE_NOOP("MainMenu", "スタート"), font);
     m.m1a = AddItem(*m.m1, QStringLiteral("m1a"), QT_TRANSLATE_NOOP("MainMenu", "開始"));
     m.m1e = AddItem(*m.m1, QStringLiteral("m1e"), QT_TRANSLATE_NOOP("MainMenu", "番号で開始…"));
+    m.m1h = AddItem(*m.m1, QStringLiteral("m1h"), QT_TRANSLATE_NOOP("MainMenu", "復習"));
     m.m1b = AddItem(*m.m1, QStringLiteral("m1b"), QT_TRANSLATE_NOOP("MainMenu", "再開"));
     m.m1g = AddItem(*m.m1, QStringLiteral("m1g"), QT_TRANSLATE_NOOP("MainMenu", "一時停止"));
     m.m1g->setCheckable(true);

@@ -13,6 +13,7 @@ struct MainMenu {
     QMenu* m1 = nullptr;  // スタート
     QAction* m1a = nullptr;
     QAction* m1e = nullptr;  // 番号で開始…: a board chosen by its number
+    QAction* m1h = nullptr;  // 復習: a board dealt from what the pupil gets wrong
     QAction* m1b = nullptr;
     QAction* m1g = nullptr;  // 一時停止: pause, a check item
     QAction* s1 = nullptr;

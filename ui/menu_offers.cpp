@@ -11,6 +11,7 @@
 
 void ShowOffers(const MainMenu& menu, const Offers& offers) {
     menu.m1b->setEnabled(offers.restart);
+    menu.m1h->setEnabled(offers.review);
     menu.m1g->setEnabled(offers.pause);
     menu.m1g->setChecked(offers.paused);
     menu.m5a->setEnabled(offers.search);

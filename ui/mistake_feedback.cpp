@@ -10,7 +10,9 @@
 
 #include <algorithm>
 
+#include "core/pick_error.h"
 #include "play/picked_block.h"
+#include "texts/game_words.h"
 #include "ui/block_wall.h"
 #include "ui/client_scale.h"
 #include "ui/japanese_font.h"
@@ -81,10 +83,11 @@ QString MistakeFeedback::Explanation(const Board& board, Int16 firstIndex, Int16
     if (!a.expression && !b.expression)
         return QCoreApplication::translate("MistakeFeedback", "%1 と %2 はどちらも答えです")
             .arg(a.text, b.text);
+    const QString error = ErrorText(ErrorOfWithdrawnPick(board, firstIndex, secondIndex));
     if (!a.expression)
         std::swap(a, b);
-    return QCoreApplication::translate("MistakeFeedback", "%1 は %2、%3 ではありません")
-        .arg(a.text, a.answer, b.text);
+    return QCoreApplication::translate("MistakeFeedback", "%1 は %2、%3 ではありません（%4）")
+        .arg(a.text, a.answer, b.text, error);
 }
 
 QString MistakeFeedback::NotRankedNote() {

@@ -1,5 +1,6 @@
 // Telling the player, when asked, why a pick was withdrawn: for two seconds above the wall,
-// at the blocks' size, what the two blocks are worth or that they do not stand in line.
+// at the blocks' size, what the two blocks are worth and the error an answer picked for an
+// expression makes, or that they do not stand in line.
 #pragma once
 
 #include <QObject>

@@ -19,15 +19,23 @@ constexpr int kTitleBarControls = 4;
 constexpr int kTitleBarHeight = 32;
 constexpr int kTitleMargins = 16;
 
-void ShowNotice(QWidget& owner, const char* name, QMessageBox::Icon icon, const QString& text) {
-    auto* box = new QMessageBox(icon, QCoreApplication::translate("GameRecorder", "学習の記録"),
-                                text, QMessageBox::Ok, &owner);
+void ShowNotice(QWidget& owner, const char* name, QMessageBox::Icon icon, const QString& title,
+                const QString& text) {
+    auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok, &owner);
     box->setObjectName(QLatin1String(name));
     box->setFont(JapaneseFont(kMessagePointSize));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     FitTitle(*box);
     box->show();
+}
+
+QString RecordTitle() {
+    return QCoreApplication::translate("GameRecorder", "学習の記録");
+}
+
+QString ReviewTitle() {
+    return QCoreApplication::translate("Review", "復習");
 }
 
 }  // namespace
@@ -40,7 +48,7 @@ void ShowWarning(QWidget& owner, const QString& title, const QString& text) {
 }
 
 void ShowRecordDamaged(QWidget& owner) {
-    ShowNotice(owner, "recordDamagedNotice", QMessageBox::Information,
+    ShowNotice(owner, "recordDamagedNotice", QMessageBox::Information, RecordTitle(),
                QCoreApplication::translate("GameRecorder",
                                            "学習の記録のファイルが壊れていたので、別の名前で残し、"
                                            "新しい記録を始めました。"));
@@ -48,8 +56,20 @@ void ShowRecordDamaged(QWidget& owner) {
 
 void ShowRecordNotKept(QWidget& owner, const QString& reason) {
     ShowNotice(
-        owner, "recordNotKeptNotice", QMessageBox::Warning,
+        owner, "recordNotKeptNotice", QMessageBox::Warning, RecordTitle(),
         QCoreApplication::translate("GameRecorder", "学習の記録を残せません。%1").arg(reason));
+}
+
+void ShowNothingToReview(QWidget& owner) {
+    ShowNotice(owner, "nothingToReviewNotice", QMessageBox::Information, ReviewTitle(),
+               QCoreApplication::translate("Review", "今は復習する式がありません。"));
+}
+
+void ShowReviewNotRead(QWidget& owner, const QString& reason) {
+    ShowNotice(owner, "reviewNotReadNotice", QMessageBox::Warning, ReviewTitle(),
+               QCoreApplication::translate("Review",
+                                           "学習の記録を読めないので、復習の盤面を配れません。%1")
+                   .arg(reason));
 }
 
 void FitTitle(QMessageBox& box) {

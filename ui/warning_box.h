@@ -17,6 +17,11 @@ void ShowRecordDamaged(QWidget& owner);
 // Tells the player, without stopping the game, that the record cannot be kept, and why.
 void ShowRecordNotKept(QWidget& owner, const QString& reason);
 
+// Tells the player, without stopping the game, that 復習 dealt nothing: nothing is due, or
+// the record that says what is due cannot be read, and why.
+void ShowNothingToReview(QWidget& owner);
+void ShowReviewNotRead(QWidget& owner, const QString& reason);
+
 // Widens a message box, before it is shown, so that a desktop's title bar holds its whole
 // title: the box's own size follows only its text, and a short text under a longer title
 // left the title cut.

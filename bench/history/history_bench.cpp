@@ -1,7 +1,7 @@
-// Recording on the window's thread, reading the record by kind and opening the statistics
-// window, on a generated record of 10,000 games with three mistakes each and all their pairs.
-// Baselines in the same run: an empty transaction on the same file, and a bare window of the same
-// size. Run offscreen:
+// Recording on the window's thread, reading the record by kind, 復習 from the record and
+// opening the statistics window, on a generated record of 10,000 games with three mistakes each and
+// all their pairs. Baselines in the same run: an empty transaction on the same file, and a bare
+// window of the same size. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bench/history/history_bench --benchmark_repetitions=9
 // With --make-record=PATH it only writes such a record to PATH (to look at it in the game).
 #include <benchmark/benchmark.h>
@@ -21,11 +21,16 @@
 #include <random>
 
 #include "core/game_context.h"
+#include "core/names.h"
+#include "generator/deal_board.h"
+#include "generator/review_deal.h"
 #include "history/history_database.h"
 #include "history/history_rows.h"
 #include "history/history_statistics.h"
 #include "history/kind_reads.h"
 #include "play/game_recorder.h"
+#include "play/record_review_source.h"
+#include "tests/support/fakes.h"
 #include "tests/support/quiet_window.h"
 #include "ui/statistics_window.h"
 
@@ -242,6 +247,45 @@ void BM_ReadCommonestErrors(benchmark::State& state) {
     MeasureRead(state, [&](const QSqlDatabase& c) { return ReadCommonestErrors(c, expressions); });
 }
 BENCHMARK(BM_ReadCommonestErrors)->Unit(benchmark::kMillisecond);
+
+// 復習 at 上級, from the command to the dealt board: what is due read from the generated
+// record, then the review deal; beside it the plain deal of the same level.
+struct TopLevelGame {
+    TopLevelGame() {
+        module1.level = 4;
+        module1.expressionForm = 4;
+        board.rows = RowsForLevel(module1.level);
+    }
+    Board board;
+    Module1 module1;
+    QuietWindow window;
+    FakeTime time;
+    StdRandomSource random{20261226};
+    GameContext game{board, module1, window, random, time};
+};
+
+void BM_ReviewFromRecord(benchmark::State& state) {
+    HistoryDatabase db(ReadRecord().path);
+    RecordReviewSource source(db, [] { return QDate(2026, 6, 20); });
+    TopLevelGame g;
+    for (auto _ : state) {
+        const DueToday due = source.Due();
+        if (due.kinds.empty())
+            state.SkipWithError("nothing due in the generated record");
+        DealReview(g.game, due.kinds, false);
+        benchmark::DoNotOptimize(g.board.tagGrid);
+    }
+}
+BENCHMARK(BM_ReviewFromRecord)->Unit(benchmark::kMillisecond);
+
+void BM_PlainDealAtTopLevel(benchmark::State& state) {
+    TopLevelGame g;
+    for (auto _ : state) {
+        DealBoard(g.game);
+        benchmark::DoNotOptimize(g.board.tagGrid);
+    }
+}
+BENCHMARK(BM_PlainDealAtTopLevel)->Unit(benchmark::kMillisecond);
 
 void BM_BareWindow(benchmark::State& state) {
     for (auto _ : state) {

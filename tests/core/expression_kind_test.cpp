@@ -35,8 +35,10 @@ TEST(ExpressionKind, FormAndAnyNegativeNumberShown) {
         {"12x÷(-3), the divisor negative", Quotient(-3, -4), ExpressionKind::DivideNeg},
         {"form 3 hides its B", {3, 3, -5, 4}, ExpressionKind::Divide},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(KindOf(c.e), c.kind) << c.what;
+        EXPECT_EQ(FormOf(c.kind), c.e.form) << c.what;
+    }
 }
 
 TEST(ExpressionKind, CodesAreReadBackAndNothingElseIs) {

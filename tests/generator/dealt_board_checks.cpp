@@ -26,8 +26,13 @@ struct DealtGroup {
 
 class Checker {
   public:
-    Checker(const Board& board, const Module1& module1, const RecordingWindow& window)
-        : board_(board), module1_(module1), window_(window), rows_(board.rows) {}
+    Checker(const Board& board, const Module1& module1, const RecordingWindow& window,
+            DealtAs dealtAs)
+        : board_(board),
+          module1_(module1),
+          window_(window),
+          rows_(board.rows),
+          review_(dealtAs == DealtAs::Review) {}
 
     std::vector<std::string> Run() {
         CheckCounters();
@@ -41,7 +46,7 @@ class Checker {
     }
 
   private:
-    bool Mixed() const { return module1_.expressionForm == kMixedForm; }
+    bool Mixed() const { return review_ || module1_.expressionForm == kMixedForm; }
     int Range() const { return Mixed() ? 15 : 9; }
 
     void Fault(const std::string& what) { faults_.push_back(what); }
@@ -229,6 +234,7 @@ class Checker {
     const Module1& module1_;
     const RecordingWindow& window_;
     const int rows_;
+    const bool review_;
     DealtGroup groups_[16];
     std::vector<std::string> faults_;
 };
@@ -236,8 +242,8 @@ class Checker {
 }  // namespace
 
 std::vector<std::string> DealFaults(const Board& board, const Module1& module1,
-                                    const RecordingWindow& window) {
-    return Checker(board, module1, window).Run();
+                                    const RecordingWindow& window, DealtAs dealtAs) {
+    return Checker(board, module1, window, dealtAs).Run();
 }
 
 std::string Joined(const std::vector<std::string>& faults) {

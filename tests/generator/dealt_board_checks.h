@@ -9,9 +9,14 @@
 #include "core/board.h"
 #include "tests/support/fakes.h"
 
+// A plain deal follows the expression form in force; a review board mixes forms, and takes
+// mixed mode's range and rules whatever the form in force.
+enum class DealtAs { Plain, Review };
+
 // Everything wrong with the deal, one line each; empty when the deal is sound.
 std::vector<std::string> DealFaults(const Board& board, const Module1& module1,
-                                    const RecordingWindow& window);
+                                    const RecordingWindow& window,
+                                    DealtAs dealtAs = DealtAs::Plain);
 
 // The faults as one message for a failed expectation.
 std::string Joined(const std::vector<std::string>& faults);

@@ -149,7 +149,9 @@ TEST_F(SessionTest, TheOffersFollowEveryCommand) {
         SCOPED_TRACE(step);
         EXPECT_EQ(watch.offers, session.Offered());
     };
-    EXPECT_EQ(session.Offered(), Offers()) << "nothing is on offer before the first deal";
+    Offers fresh;
+    fresh.review = true;
+    EXPECT_EQ(session.Offered(), fresh) << "only 復習 is on offer before the first deal";
     session.DealByNumber(4711);
     tells("dealt");
     EXPECT_TRUE(session.Offered().pause);

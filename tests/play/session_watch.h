@@ -46,9 +46,14 @@ class SessionWatch {
                 whileOpen();
             session_.StuckMessageClosed();
         });
+        Connect(&GameSession::ReviewBoardDealt, [=] { note("Review board"); });
+        Connect(&GameSession::NothingToReview, [=] { note("Nothing to review"); });
+        Connect(&GameSession::ReviewNotRead,
+                [=](const QString& reason) { note("Review not read: " + reason.toStdString()); });
         Connect(&GameSession::ResultsWanted, [=](const ClearedGame& cleared) {
             note(std::string("Cleared message") + (cleared.resultsWanted ? ", results" : "") +
-                 (cleared.explainedNote ? ", not ranked" : ""));
+                 (cleared.explainedNote ? ", not ranked" : "") +
+                 (cleared.reviewNote ? ", not ranked: review" : ""));
             if (whileOpen)
                 whileOpen();
             session_.ResultsClosed(placeResult);

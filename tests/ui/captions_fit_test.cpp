@@ -22,9 +22,11 @@
 #include "tests/ranking/ranking_fixtures.h"
 #include "tests/ui/form1_fixture.h"
 #include "tests/ui/language_fixture.h"
+#include "ui/board_number_view.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/japanese_font.h"
+#include "ui/mistake_feedback.h"
 
 namespace {
 
@@ -307,6 +309,20 @@ TEST_P(CaptionsFitAtEveryFactor, EveryTextFitsItsControlInTheJapaneseFace) {
              for (Int16 level = 1; level <= 4; ++level)
                  for (Int16 form = 0; form <= 4; ++form)
                      MeasureResults(level, form, 32767);  // the longest result a clear hands on
+         }},
+        {"results window with each note of why a game is not ranked",
+         [&] {
+             for (const QString& note : {MistakeFeedback::NotRankedNote(), ReviewNotRankedNote()}) {
+                 Module1 m;
+                 m.level = 4;
+                 m.expressionForm = kMixedForm;
+                 Form3 results(m, rankingPath);
+                 results.SetScale(factor);
+                 results.ShowNote(note);
+                 results.show();
+                 ASSERT_TRUE(QTest::qWaitForWindowExposed(&results));
+                 Measure(Find(results, QStringLiteral("Label6")));
+             }
          }},
         {"results window asking for a name at every place, names typed live",
          [&] {

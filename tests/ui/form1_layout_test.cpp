@@ -162,9 +162,10 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithTheTableKeys) {
     const MenuCase menus[] = {
         {"m1",
          QStringLiteral("スタート"),
-         {QStringLiteral("開始"), QStringLiteral("番号で開始…"), QStringLiteral("再開"),
-          QStringLiteral("一時停止"), QStringLiteral("-"), QStringLiteral("一覧"),
-          QStringLiteral("学習の記録…"), QStringLiteral("-"), QStringLiteral("終了")}},
+         {QStringLiteral("開始"), QStringLiteral("番号で開始…"), QStringLiteral("復習"),
+          QStringLiteral("再開"), QStringLiteral("一時停止"), QStringLiteral("-"),
+          QStringLiteral("一覧"), QStringLiteral("学習の記録…"), QStringLiteral("-"),
+          QStringLiteral("終了")}},
         {"m2",
          QStringLiteral("レベル"),
          {QStringLiteral("練習"), QStringLiteral("初級"), QStringLiteral("中級"),

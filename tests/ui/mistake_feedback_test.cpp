@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <cstdlib>
 #include <optional>
 
 #include "tests/support/clearing_moves.h"
@@ -18,8 +19,30 @@ using ::testing::SizeIs;
 
 namespace {
 
-// 3x+2x | 4x-x | 6x up column 0; 5x | 2x×3 up column 1; 3x at the bottom of column 2.
-const std::vector<std::vector<Int16>> kBoard = {{1, 2, -3}, {-1, 3}, {-2}};
+// 3x+2x | 4x-x | 6x up column 0; 5x | 2x×3 up column 1; 3x at the bottom of column 2;
+// 12x÷(-3) | 4x | 8x÷2 | -4x up column 3.
+const std::vector<std::vector<Int16>> kBoard = {{1, 2, -3}, {-1, 3}, {-2}, {6, -4, 4, -6}};
+
+// The blocks of NameByValue, and 12x÷(-3) and its answer as group 6.
+std::u16string Named(int c, int r, Int16 tag) {
+    if (std::abs(tag) == 6)
+        return tag > 0 ? u"12x÷(-3)" : u"-4x";
+    return NameByValue(c, r, tag);
+}
+
+// The numbers those groups were dealt with, as what a pick means is worked out from them:
+// form, A, B and C of groups 1..6 (5 stands nowhere).
+void GiveNumbers(Board& board) {
+    const Int16 numbers[][4] = {{0, 3, 2, 1}, {0, 4, -1, 2}, {2, 2, 3, 3},
+                                {3, 2, 0, 4}, {0, 1, 1, 5},  {3, -3, 0, -4}};
+    for (int j = 1; j <= 6; ++j) {
+        const Int16* n = numbers[j - 1];
+        board.groupForm[j] = n[0];
+        board.groupA[j] = n[1];
+        board.groupB[j] = n[2];
+        board.groupConstant[j] = n[3];
+    }
+}
 
 class FeedbackTest : public RecordTest {
   public:
@@ -27,7 +50,8 @@ class FeedbackTest : public RecordTest {
     // The hand-made board over a real deal, its blocks saying what they are worth.
     void Lay(Int16 rows = 7) {
         DealAndLay(rows, kBoard);
-        SetUpBoard(form->board(), rows, kBoard, NameByValue);
+        SetUpBoard(form->board(), rows, kBoard, Named);
+        GiveNumbers(form->board());
         ShowBoardOn(form->board(), Ops());
     }
 };
@@ -49,10 +73,16 @@ TEST_F(FeedbackTest, EachKindOfPickIsExplainedInItsOwnWords) {
         int first, second;
         QString text;
     } cases[] = {
-        {"expression and wrong answer", BlockIndex(0, 0), BlockIndex(0, 2),
-         QStringLiteral("3x+2x は 5x、6x ではありません")},
+        {"an answer of no error of algebra", BlockIndex(0, 0), BlockIndex(0, 2),
+         QStringLiteral("3x+2x は 5x、6x ではありません（その他）")},
         {"the answer pressed first", BlockIndex(0, 2), BlockIndex(0, 0),
-         QStringLiteral("3x+2x は 5x、6x ではありません")},
+         QStringLiteral("3x+2x は 5x、6x ではありません（その他）")},
+        {"the signs turned", BlockIndex(3, 0), BlockIndex(3, 1),
+         QStringLiteral("12x÷(-3) は -4x、4x ではありません（符号）")},
+        {"a product added", BlockIndex(1, 1), BlockIndex(1, 0),
+         QStringLiteral("2x×3 は 6x、5x ではありません（計算の種類）")},
+        {"like terms combined by a wrong sign", BlockIndex(0, 1), BlockIndex(1, 0),
+         QStringLiteral("4x-x は 3x、5x ではありません（同類項）")},
         {"two expressions", BlockIndex(0, 0), BlockIndex(0, 1),
          QStringLiteral("3x+2x は 5x、4x-x は 3x です")},
         {"two answers", BlockIndex(1, 0), BlockIndex(0, 2),
