@@ -89,6 +89,10 @@ StartChoices Overridden(const StartChoices& base, const StartChoices& over) {
     return result;
 }
 
+QString ChooseClassFolder(const CommandLineOptions& commandLine, const StartDefaults& defaults) {
+    return !commandLine.classFolder.isEmpty() ? commandLine.classFolder : defaults.classFolder;
+}
+
 StartRun ChooseStartRun(const CommandLineOptions& commandLine, const QSettings& settings) {
     const StartDefaults defaults = ReadStartDefaults(settings);
     for (const QString& warning : defaults.warnings)
@@ -103,8 +107,7 @@ StartRun ChooseStartRun(const CommandLineOptions& commandLine, const QSettings& 
         run.rankingPath = DefaultRankingPath();
     run.historyPath =
         DefaultHistoryPath(IsInstalledProgram(QCoreApplication::applicationDirPath()));
-    run.classFolder =
-        !commandLine.classFolder.isEmpty() ? commandLine.classFolder : defaults.classFolder;
+    run.classFolder = ChooseClassFolder(commandLine, defaults);
     run.teacher = commandLine.teacher;
     return run;
 }

@@ -44,3 +44,6 @@ struct StartRun {
     bool teacher = false;
 };
 StartRun ChooseStartRun(const CommandLineOptions& commandLine, const QSettings& settings);
+
+// The class folder of the command line, else of the settings; empty: none.
+QString ChooseClassFolder(const CommandLineOptions& commandLine, const StartDefaults& defaults);

@@ -5,6 +5,7 @@
 #include <QSettings>
 
 #include <csignal>
+#include <cstdio>
 
 #include "app/command_line.h"
 #include "app/display_start.h"
@@ -13,7 +14,19 @@
 #include "core/module1.h"
 #include "core/random_source.h"
 #include "core/time_of_day.h"
+#include "ui/class_window.h"
 #include "ui/form1.h"
+
+namespace {
+
+// The teacher's window on its own: no game, no ranking, no record of the teacher's.
+int RunClassWindow(QApplication& app, const QString& folder) {
+    ClassWindow window(folder, nullptr);
+    window.show();
+    return app.exec();
+}
+
+}  // namespace
 
 int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& afterShow) {
 #ifdef SIGXFSZ
@@ -29,6 +42,15 @@ int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& a
     // The names place an installed game's ranking in ~/.local/share/Velmora/moji.
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("moji"));
+    QSettings settings;  // the player's choices, under the names set above
+    if (commandLine.options.teacher &&
+        ChooseClassFolder(commandLine.options, ReadStartDefaults(settings)).isEmpty()) {
+        std::fputs(
+            "moji: --teacher needs a class folder: --class DIR or [class] folder in the "
+            "settings\n",
+            stderr);
+        return 2;
+    }
     // No display, or a platform Qt does not have, ends the run in there with one line.
     DisplayStartWatch displayWatch(arguments);
     QApplication app(argc, argv);
@@ -42,12 +64,14 @@ int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& a
         app, ChooseLanguage(QLocale::system().name(), LanguageNamed(commandLine.options.language)),
         translators);
 
+    const StartRun run = ChooseStartRun(commandLine.options, settings);
+    if (run.teacher)
+        return RunClassWindow(app, run.classFolder);
     StdRandomSource random(SeedFromClock());
     MonotonicTimeOfDay clock;
     Module1 module1;
-    QSettings settings;  // the player's choices, under the names set above
-    const StartRun run = ChooseStartRun(commandLine.options, settings);
     Form1 form1(module1, random, clock, run.rankingPath, nullptr, &settings, run.historyPath);
+    form1.SetClassFolder(run.classFolder);
     form1.ApplyStartChoices(run.choices);
     if (commandLine.options.fullScreen)
         form1.showFullScreen();

@@ -89,24 +89,12 @@ QString YesNo(bool on) {
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QString Line(const QStringList& fields) {
-    QStringList quoted;
-    for (const QString& f : fields)
-        quoted << CsvField(f);
-    return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-}
-
 template <std::size_t N>
 QString HeadingLine(const char* const (&headings)[N]) {
     QStringList fields;
     for (const char* heading : headings)
         fields << Tr(heading);
-    return Line(fields);
-}
-
-// The mark lets spreadsheets that assume the local code page read the file as UTF-8.
-QByteArray CsvBytes(const QString& text) {
-    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+    return CsvLine(fields);
 }
 
 }  // namespace
@@ -136,6 +124,18 @@ QStringList ExportPathsFor(const QString& gamesPath) {
     return {gamesPath, MistakesPathFor(gamesPath), PairsPathFor(gamesPath)};
 }
 
+QString CsvLine(const QStringList& fields) {
+    QStringList quoted;
+    for (const QString& f : fields)
+        quoted << CsvField(f);
+    return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+}
+
+// The mark lets spreadsheets that assume the local code page read the file as UTF-8.
+QByteArray CsvBytes(const QString& text) {
+    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}
+
 QString CsvField(const QString& value) {
     if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) &&
         !value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')))
@@ -152,12 +152,12 @@ QString GamesText(const std::vector<GameRow>& rows, QHash<QString, int>& numbers
     for (const GameRow& g : rows) {
         const int number = static_cast<int>(numbers.size()) + 1;
         numbers.insert(g.game, number);
-        text +=
-            Line({QString::number(number), TimeText(g.startedAt), LevelText(g.level),
-                  FormText(g.form), QString::number(g.boardNumber), YesNo(g.clearableOnly),
-                  QString::number(g.seconds), EndingText(g.ending), YesNo(g.searchUsed),
-                  YesNo(g.feedbackOn), QString::number(g.undos), QString::number(g.restarts),
-                  QString::number(g.moves), YesNo(g.ranked), ModeCode(g.mode), ModeText(g.mode)});
+        text += CsvLine({QString::number(number), TimeText(g.startedAt), LevelText(g.level),
+                         FormText(g.form), QString::number(g.boardNumber), YesNo(g.clearableOnly),
+                         QString::number(g.seconds), EndingText(g.ending), YesNo(g.searchUsed),
+                         YesNo(g.feedbackOn), QString::number(g.undos), QString::number(g.restarts),
+                         QString::number(g.moves), YesNo(g.ranked), ModeCode(g.mode),
+                         ModeText(g.mode)});
     }
     return text;
 }
@@ -172,19 +172,19 @@ QString GameNumber(const QHash<QString, int>& numbers, const QString& game) {
 QString MistakesText(const std::vector<MistakeRow>& rows, const QHash<QString, int>& numbers) {
     QString text = HeadingLine(kMistakeHeadings);
     for (const MistakeRow& m : rows)
-        text +=
-            Line({GameNumber(numbers, m.game), QString::number(m.move), m.firstText, m.firstAnswer,
-                  m.secondText, m.secondAnswer, ReasonText(m.reason), ErrorCodeText(m.error),
-                  ErrorText(m.error), KindCodeText(m.kind), KindName(m.kind), TimeText(m.at)});
+        text += CsvLine({GameNumber(numbers, m.game), QString::number(m.move), m.firstText,
+                         m.firstAnswer, m.secondText, m.secondAnswer, ReasonText(m.reason),
+                         ErrorCodeText(m.error), ErrorText(m.error), KindCodeText(m.kind),
+                         KindName(m.kind), TimeText(m.at)});
     return text;
 }
 
 QString PairsText(const std::vector<PairRow>& rows, const QHash<QString, int>& numbers) {
     QString text = HeadingLine(kPairHeadings);
     for (const PairRow& p : rows)
-        text += Line({GameNumber(numbers, p.game), QString::number(p.move), p.expression, p.answer,
-                      KindCodeText(p.kind), KindName(p.kind), QString::number(p.seconds),
-                      TimeText(p.at)});
+        text += CsvLine({GameNumber(numbers, p.game), QString::number(p.move), p.expression,
+                         p.answer, KindCodeText(p.kind), KindName(p.kind),
+                         QString::number(p.seconds), TimeText(p.at)});
     return text;
 }
 

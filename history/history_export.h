@@ -40,3 +40,7 @@ ExportOutcome ExportRecord(HistoryDatabase& db, const QString& gamesPath,
 
 // One field as CSV writes it: quoted when it holds a comma, a quote or a line break.
 QString CsvField(const QString& value);
+// A row of fields, each as CsvField writes it, ended by CR LF.
+QString CsvLine(const QStringList& fields);
+// A file's text as its bytes: UTF-8 after a byte-order mark.
+QByteArray CsvBytes(const QString& text);

@@ -16,7 +16,10 @@ bool OwnsRankingFile(const QString& path) {
 
 // Whole characters as far as they fit: a name is never cut inside a character.
 QString LoginNameAsKept() {
-    const QString login = QString::fromStdString(LoginName());
+    return NameAsKept(QString::fromStdString(LoginName()));
+}
+
+QString NameAsKept(const QString& login) {
     ShiftJisName codec;
     QString kept;
     for (int i = 0; i < login.size();) {

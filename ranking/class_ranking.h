@@ -9,3 +9,6 @@ bool OwnsRankingFile(const QString& path);
 
 // The player's login name as far as a ranking record keeps it (ten bytes of Shift-JIS).
 QString LoginNameAsKept();
+// Any login name as far as a ranking record keeps it: a pupil's, as the results window
+// offered it to them.
+QString NameAsKept(const QString& login);

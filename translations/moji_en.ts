@@ -79,6 +79,204 @@
     </message>
 </context>
 <context>
+    <name>ClassTable</name>
+    <message>
+        <source>盤面番号</source>
+        <translation>Board number</translation>
+    </message>
+    <message>
+        <source>使った</source>
+        <translation>used</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>ゲーム</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>Cleared</translation>
+    </message>
+    <message>
+        <source>7日間の分</source>
+        <translation>Minutes in 7 days</translation>
+    </message>
+    <message>
+        <source>100組あたりの間違い</source>
+        <translation>Mistakes per 100 pairs</translation>
+    </message>
+    <message>
+        <source>多い誤り</source>
+        <translation>Commonest error</translation>
+    </message>
+    <message>
+        <source>苦手な種類</source>
+        <translation>Weakest kind</translation>
+    </message>
+    <message>
+        <source>最後のゲーム</source>
+        <translation>Last game</translation>
+    </message>
+    <message>
+        <source>終わり方</source>
+        <translation>Ending</translation>
+    </message>
+    <message>
+        <source>秒数</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>間違い</source>
+        <translation>Mistakes</translation>
+    </message>
+    <message>
+        <source>１つ前</source>
+        <translation>Undos</translation>
+    </message>
+    <message>
+        <source>サーチ</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Started</translation>
+    </message>
+    <message>
+        <source>式</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>答え</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>回数</source>
+        <translation>Times</translation>
+    </message>
+    <message>
+        <source>誤り</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>壊れています。</source>
+        <translation>It is damaged.</translation>
+    </message>
+    <message>
+        <source>記録のファイルではありません。</source>
+        <translation>It is not a record file.</translation>
+    </message>
+    <message>
+        <source>リンクです。</source>
+        <translation>It is a link.</translation>
+    </message>
+    <message>
+        <source>ふつうのファイルではありません。</source>
+        <translation>It is not a regular file.</translation>
+    </message>
+    <message>
+        <source>このゲームより新しい版のファイルです。</source>
+        <translation>It was made by a newer version of the game.</translation>
+    </message>
+    <message>
+        <source>名前とちがう人のファイルです。</source>
+        <translation>It belongs to someone other than its name says.</translation>
+    </message>
+    <message>
+        <source>いま書き込まれています。</source>
+        <translation>It is being written right now.</translation>
+    </message>
+    <message>
+        <source>読むことが許されていません。</source>
+        <translation>You may not read it.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>読めなかったファイル</source>
+        <translation>Files that could not be read</translation>
+    </message>
+    <message>
+        <source>クラスの記録</source>
+        <translation>Class record</translation>
+    </message>
+    <message>
+        <source>種類ごとの正しく選んだ割合</source>
+        <translation>Share of right picks by kind</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>理由</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>クラスでよく間違える式</source>
+        <translation>Expressions the class misses most</translation>
+    </message>
+    <message>
+        <source>盤面番号</source>
+        <translation>Board number</translation>
+    </message>
+    <message>
+        <source>書き出す…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>印刷…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>クラスのフォルダー %1 を読めません。</source>
+        <translation>Cannot read the class folder %1.</translation>
+    </message>
+    <message>
+        <source>クラスの記録を書き出す</source>
+        <translation>Export the class record</translation>
+    </message>
+    <message>
+        <source>CSV ファイル (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 と %2 に書き出しました。</source>
+        <translation>Exported to %1 and %2.</translation>
+    </message>
+    <message>
+        <source>%1 は書き出しましたが、%2 は書き出せませんでした。%3</source>
+        <translation>%1 was exported, but %2 could not be. %3</translation>
+    </message>
+    <message>
+        <source>%1 を書き出せませんでした。%2 どちらのファイルも前のままです。</source>
+        <translation>Could not export %1. %2 Both files are as they were.</translation>
+    </message>
+    <message>
+        <source>%1 はもうあります。置き換えますか？</source>
+        <translation>%1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>%1 と %2 はもうあります。置き換えますか？</source>
+        <translation>%1 and %2 already exist. Replace them?</translation>
+    </message>
+    <message>
+        <source>確認</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>印刷できませんでした。%1</source>
+        <translation>Could not print. %1</translation>
+    </message>
+</context>
+<context>
     <name>CoreTexts</name>
     <message>
         <source>練習</source>
@@ -579,6 +777,10 @@
     <message>
         <source>復習</source>
         <translation>Review</translation>
+    </message>
+    <message>
+        <source>クラスの記録…</source>
+        <translation>Class Record...</translation>
     </message>
 </context>
 <context>

@@ -1,14 +1,17 @@
 #include "ui/companion_windows.h"
 
+#include <QAction>
 #include <QCoreApplication>
 
 #include "core/check_board.h"
 #include "play/game_session.h"
 #include "texts/core_texts.h"
 #include "ui/board_number_view.h"
+#include "ui/class_window.h"
 #include "ui/client_scale.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
+#include "ui/menu_offers.h"
 #include "ui/mistake_feedback.h"
 #include "ui/statistics_window_maker.h"
 #include "ui/warning_box.h"
@@ -78,6 +81,29 @@ void CompanionWindows::ShowStatistics(HistoryDatabase& record) {
     CentreOver(*statistics_, owner_);
     KeepOnScreen(*statistics_);
     statistics_->show();
+}
+
+void CompanionWindows::SetClassFolder(const QString& folder, QAction& item) {
+    classFolder_ = folder;
+    OfferClassRecord(item, folder);
+    if (classItem_ == &item)
+        return;
+    classItem_ = &item;
+    QObject::connect(&item, &QAction::triggered, &owner_, [this] { ShowClassRecord(); });
+}
+
+void CompanionWindows::ShowClassRecord() {
+    if (classRecord_ != nullptr && classRecord_->isVisible()) {
+        BringToFront(*classRecord_);
+        return;
+    }
+    if (classRecord_ != nullptr)
+        classRecord_->deleteLater();
+    classRecord_ = new ClassWindow(classFolder_, printer_, &owner_);
+    classRecord_->setAttribute(Qt::WA_DeleteOnClose);
+    CentreOver(*classRecord_, owner_);
+    KeepOnScreen(*classRecord_);
+    classRecord_->show();
 }
 
 void CompanionWindows::AnnounceStuck() {

@@ -10,6 +10,8 @@
 #include "ui/statistics_loader.h"
 
 class ClientScale;
+class DocumentPrinter;
+class QAction;
 class Form2;
 class HistoryDatabase;
 class QWidget;
@@ -34,6 +36,15 @@ class CompanionWindows {
     // Where the statistics window's plugin lies, instead of the program's own folder for it.
     void SetStatisticsPluginFolder(const QString& folder) { statisticsPlugin_.SetFolder(folder); }
 
+    // The class folder, and the menu item that opens the class window on it when it is
+    // offered; none by default.
+    void SetClassFolder(const QString& folder, QAction& item);
+    // Made on the first choice; afterwards brought to the front. Printed through `printer`
+    // (none: 印刷… is disabled).
+    void ShowClassRecord();
+    void SetDocumentPrinter(DocumentPrinter* printer) { printer_ = printer; }
+    QWidget* ClassRecord() const { return classRecord_.data(); }
+
     void AnnounceStuck();
     // The congratulation, then the results window when it is wanted; whether the result
     // took a ranking place.
@@ -55,4 +66,8 @@ class CompanionWindows {
     QPointer<Form3> rankingList_;
     StatisticsLoader statisticsPlugin_;
     QPointer<QWidget> statistics_;
+    QString classFolder_;
+    QPointer<QAction> classItem_;  // connected to ShowClassRecord
+    DocumentPrinter* printer_ = nullptr;
+    QPointer<QWidget> classRecord_;
 };

@@ -221,6 +221,10 @@ void Form1::SetStatisticsPluginFolder(const QString& folder) {
     companions_->SetStatisticsPluginFolder(folder);
 }
 
+void Form1::SetClassFolder(const QString& folder) {
+    companions_->SetClassFolder(folder, *menu_.m1h);
+}
+
 void Form1::ApplyStartChoices(const StartChoices& choices) {
     if (choices.level)
         SetLevelChoice(*choices.level - 1);

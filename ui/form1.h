@@ -63,6 +63,9 @@ class Form1 : public QMainWindow {
     // own folder for it.
     QWidget* Statistics() const;
     void SetStatisticsPluginFolder(const QString& folder);
+    // The class folder of --class or the settings: with one a teacher may list, スタート
+    // offers the class window.
+    void SetClassFolder(const QString& folder);
 
     // The choices this run starts with (from the command line and the system's defaults),
     // set as the menus would set them, but without a deal unless a board is named.

@@ -1,8 +1,11 @@
 #include "ui/menu_offers.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QWidget>
+
+#include <unistd.h>
 
 #include "play/game_session.h"
 #include "play/offers.h"
@@ -17,6 +20,11 @@ void ShowOffers(const MainMenu& menu, const Offers& offers) {
     menu.m5a->setEnabled(offers.search);
     menu.m5b->setEnabled(offers.undo);
     menu.m5e->setEnabled(offers.redo);
+}
+
+void OfferClassRecord(QAction& item, const QString& folder) {
+    item.setVisible(!folder.isEmpty() &&
+                    access(QFile::encodeName(folder).constData(), R_OK | X_OK) == 0);
 }
 
 void FollowOffers(QWidget& window, const MainMenu& menu, GameSession& session) {

@@ -84,6 +84,9 @@ TEST(MojiBinary, BadInputEndsWithTwoBeforeAnyWindow) {
         {{QStringLiteral("--any-board"), QStringLiteral("--clearable")},
          QStringLiteral("moji: --clearable and --any-board exclude each other; give one of "
                         "them\n")},
+        {{QStringLiteral("--teacher")},
+         QStringLiteral("moji: --teacher needs a class folder: --class DIR or [class] folder in "
+                        "the settings\n")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());

@@ -164,7 +164,8 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithTheTableKeys) {
          QStringLiteral("スタート"),
          {QStringLiteral("開始"), QStringLiteral("番号で開始…"), QStringLiteral("復習"),
           QStringLiteral("再開"), QStringLiteral("一時停止"), QStringLiteral("-"),
-          QStringLiteral("一覧"), QStringLiteral("学習の記録…"), QStringLiteral("-"),
+          QStringLiteral("一覧"), QStringLiteral("学習の記録…"), QStringLiteral("クラスの記録…"),
+          QStringLiteral("-"),
           QStringLiteral("終了")}},
         {"m2",
          QStringLiteral("レベル"),
@@ -198,7 +199,10 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithTheTableKeys) {
             }
             EXPECT_EQ(items[i]->text(), want);
             EXPECT_EQ(items[i]->shortcuts(), TableKeys(items[i]->objectName()));
-            EXPECT_TRUE(items[i]->isEnabled());
+            // The class record's item is hidden, and so disabled, without a class folder.
+            const bool classItem = items[i]->objectName() == QLatin1String("m1h");
+            EXPECT_EQ(items[i]->isEnabled(), !classItem);
+            EXPECT_EQ(items[i]->isVisible(), !classItem);
         }
     }
 }
