@@ -22,9 +22,9 @@
 #include "ui/menu_offers.h"
 #include "ui/mistake_feedback.h"
 #include "ui/pause_cover.h"
+#include "ui/session_notices.h"
 #include "ui/view_menu.h"
 #include "ui/view_scale.h"
-#include "ui/warning_box.h"
 
 namespace {
 
@@ -168,18 +168,12 @@ void Form1::ConnectSession() {
         ShowReviewInTitle(*this);
         feedback_->GameDealt();
     });
-    connect(session_, &GameSession::NothingToReview, this, [this] { ShowNothingToReview(*this); });
-    connect(session_, &GameSession::ReviewNotRead, this,
-            [this](const QString& reason) { ShowReviewNotRead(*this, reason); });
     connect(session_, &GameSession::FormCaptionChanged, this,
             [this](const std::u16string& text) { strip_->ShowFormCaption(text); });
     connect(session_, &GameSession::ClockCaptionChanged, this,
             [this](const QString& caption) { strip_->ShowClockCaption(caption); });
     connect(session_, &GameSession::PausedChanged, this, [this](bool paused) {
-        if (paused)
-            cover_->Cover();
-        else
-            cover_->Uncover();
+        cover_->SetCovered(paused);
         menu_.m1g->setChecked(paused);
     });
     connect(cover_, &PauseCover::Resume, session_, &GameSession::Resume);
@@ -188,9 +182,7 @@ void Form1::ConnectSession() {
         session_->StuckMessageClosed();
     });
     connect(session_, &GameSession::ResultsWanted, this, &Form1::AnnounceCleared);
-    connect(session_, &GameSession::RecordDamaged, this, [this] { ShowRecordDamaged(*this); });
-    connect(session_, &GameSession::RecordNotKept, this,
-            [this](const QString& reason) { ShowRecordNotKept(*this, reason); });
+    ShowSessionNotices(*this, *session_);
 }
 
 void Form1::AnnounceCleared(const ClearedGame& cleared) {
@@ -222,7 +214,7 @@ void Form1::SetStatisticsPluginFolder(const QString& folder) {
 }
 
 void Form1::SetClassFolder(const QString& folder) {
-    companions_->SetClassFolder(folder, *menu_.m1h);
+    companions_->SetClassFolder(folder, *menu_.m1i);
 }
 
 void Form1::ApplyStartChoices(const StartChoices& choices) {

@@ -25,6 +25,7 @@ class PauseCover : public QWidget {
     void Cover();
     // The controls come back, and the focus to where it was if nothing else has taken it.
     void Uncover();
+    void SetCovered(bool on) { on ? Cover() : Uncover(); }
     bool Covering() const { return !isHidden(); }
 
   signals:
