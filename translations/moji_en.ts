@@ -225,11 +225,11 @@
     </message>
     <message>
         <source>書き出す…</source>
-        <translation>Export…</translation>
+        <translation>Export...</translation>
     </message>
     <message>
         <source>印刷…</source>
-        <translation>Print…</translation>
+        <translation>Print...</translation>
     </message>
     <message>
         <source>閉じる</source>
@@ -274,6 +274,10 @@
     <message>
         <source>印刷できませんでした。%1</source>
         <translation>Could not print. %1</translation>
+    </message>
+    <message>
+        <source>クラスの誤り</source>
+        <translation>Errors in the class</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include <cstdlib>
+
 #include "history/class_table_texts.h"
 #include "texts/game_words.h"
 #include "ui/japanese_font.h"
@@ -30,10 +32,40 @@ void ShowRows(QTableWidget& table, const std::vector<Row>& rows, Cells cells, in
 
 }  // namespace
 
+namespace {
+
+constexpr int kOneLineHeading = 12;  // characters
+
+// A long heading takes two lines on screen (the kinds' names with their negative numbers),
+// so that every column of a class fits the window's width; the files keep one line.
+QStringList OnTwoLines(QStringList headings) {
+    for (QString& h : headings) {
+        const int paren = h.indexOf(QChar(0xFF08));  // （
+        const int comma = h.indexOf(QLatin1String(", "));
+        if (paren > 0) {
+            h.insert(paren, QLatin1Char('\n'));
+        } else if (comma > 0) {
+            h.replace(comma, 2, QStringLiteral(",\n"));
+        } else if (h.size() > kOneLineHeading) {
+            // Words: at the space nearest the middle.
+            int best = -1;
+            for (int i = h.indexOf(QLatin1Char(' ')); i >= 0;
+                 i = h.indexOf(QLatin1Char(' '), i + 1))
+                if (best < 0 || std::abs(i - h.size() / 2) < std::abs(best - h.size() / 2))
+                    best = i;
+            if (best > 0)
+                h[best] = QLatin1Char('\n');
+        }
+    }
+    return headings;
+}
+
+}  // namespace
+
 QTableWidget* MakeClassTable(const char* name, const QStringList& headings, QWidget* parent) {
     auto* table = new QTableWidget(0, static_cast<int>(headings.size()), parent);
     table->setObjectName(QLatin1String(name));
-    table->setHorizontalHeaderLabels(headings);
+    table->setHorizontalHeaderLabels(OnTwoLines(headings));
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,20 +25,20 @@
 #include "ui/class_tables.h"
 #include "ui/document_printer.h"
 #include "ui/japanese_font.h"
+#include "ui/window_look.h"
+#include "ui/window_placement.h"
 
 namespace {
 
 // Network filesystems send no notice of a change: the folder is looked at again this often.
 constexpr int kRereadMs = 5000;
 constexpr double kTextPointSize = 10.5;
+constexpr double kTitlePointSize = 16.5;
+// Room for every column of the pupils' table and ten rows of the lists below it.
+constexpr QSize kDesignSize(1240, 900);
 
 QLabel* Heading(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    QFont font = JapaneseFont(kTextPointSize);
-    font.setBold(true);
-    label->setFont(font);
-    return label;
+    return RecordHeading(text, kTextPointSize, parent);
 }
 
 }  // namespace
@@ -60,7 +61,9 @@ void ClassWindow::MakeControls() {
     setObjectName(QStringLiteral("ClassWindow"));
     setWindowTitle(tr("クラスの記録"));
     setFont(JapaneseFont(kTextPointSize));
+    GiveRecordLook(*this);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(RecordHeading(tr("クラスの記録"), kTitlePointSize, this));
     auto* where = new QLabel(QDir::toNativeSeparators(folder_), this);
     where->setTextFormat(Qt::PlainText);
     layout->addWidget(where);
@@ -70,17 +73,21 @@ void ClassWindow::MakeControls() {
     problemNote_->hide();
     layout->addWidget(problemNote_);
     pupils_ = MakeClassTable("pupils", ClassTableHeadings(), this);
-    layout->addWidget(pupils_, 3);
+    layout->addWidget(pupils_, 2);
     skippedHeading_ = Heading(tr("読めなかったファイル"), this);
     skipped_ = MakeClassTable("skipped", {tr("ファイル"), tr("理由")}, this);
     layout->addWidget(skippedHeading_);
-    layout->addWidget(skipped_, 1);
+    layout->addWidget(skipped_);
+    // A few files at a time; the rest scroll.
+    skipped_->setMaximumHeight(skipped_->horizontalHeader()->sizeHint().height() +
+                               4 * skipped_->verticalHeader()->defaultSectionSize() + 4);
 
     auto* lower = new QHBoxLayout;
     auto* missedColumn = new QVBoxLayout;
     missedColumn->addWidget(Heading(tr("クラスでよく間違える式"), this));
     missed_ = MakeClassTable("missed", MissedHeadings(), this);
     missedColumn->addWidget(missed_);
+    missedColumn->addWidget(Heading(tr("クラスの誤り"), this));
     errors_ = MakeClassTable("errors", ErrorHeadings(), this);
     missedColumn->addWidget(errors_);
     lower->addLayout(missedColumn, 1);
@@ -112,7 +119,8 @@ void ClassWindow::MakeControls() {
     buttons->addStretch();
     buttons->addWidget(closeButton_);
     layout->addLayout(buttons);
-    resize(1100, 700);
+    resize(kDesignSize);
+    KeepOnScreen(*this);
 }
 
 void ClassWindow::ConnectControls() {
