@@ -227,7 +227,7 @@ TEST_F(ClassWindowTest, PrintsTheClassTableWithEveryNameAsItIs) {
 class ClassRecordItemTest : public Form1Test {};
 
 QAction* ClassItem(Form1& form) {
-    return form.findChild<QAction*>(QStringLiteral("m1h"));
+    return form.findChild<QAction*>(QStringLiteral("m1i"));
 }
 
 TEST_F(ClassRecordItemTest, ComesAfterTheLearningRecordAndOpensTheClassWindow) {
@@ -241,8 +241,8 @@ TEST_F(ClassRecordItemTest, ComesAfterTheLearningRecordAndOpensTheClassWindow) {
     QTemporaryDir folder;
     form->SetClassFolder(folder.path());
     EXPECT_TRUE(item->isVisible());
-    Choose("m1", QStringLiteral("m1h"));
-    Choose("m1", QStringLiteral("m1h"));  // brought to the front, not opened twice
+    Choose("m1", QStringLiteral("m1i"));
+    Choose("m1", QStringLiteral("m1i"));  // brought to the front, not opened twice
     EXPECT_EQ(form->findChildren<ClassWindow*>().size(), 1);
 }
 

@@ -200,7 +200,7 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithTheTableKeys) {
             EXPECT_EQ(items[i]->text(), want);
             EXPECT_EQ(items[i]->shortcuts(), TableKeys(items[i]->objectName()));
             // The class record's item is hidden, and so disabled, without a class folder.
-            const bool classItem = items[i]->objectName() == QLatin1String("m1h");
+            const bool classItem = items[i]->objectName() == QLatin1String("m1i");
             EXPECT_EQ(items[i]->isEnabled(), !classItem);
             EXPECT_EQ(items[i]->isVisible(), !classItem);
         }
