@@ -59,6 +59,7 @@ MainMenu BuildMainMenu(QMenuBar& bar, const QFont& font) {
     m.s1 = AddSeparator(*m.m1, "s1");
     m.m1c = AddItem(*m.m1, QStringLiteral("m1c"), QT_TRANSLATE_NOOP("MainMenu", "一覧"));
     m.m1f = AddItem(*m.m1, QStringLiteral("m1f"), QT_TRANSLATE_NOOP("MainMenu", "学習の記録…"));
+    m.m1h = AddItem(*m.m1, QStringLiteral("m1h"), QT_TRANSLATE_NOOP("MainMenu", "練習プリント…"));
     m.s2 = AddSeparator(*m.m1, "s2");
     m.m1d = AddItem(*m.m1, QStringLiteral("m1d"), QT_TRANSLATE_NOOP("MainMenu", "終了"));
 

@@ -18,6 +18,7 @@ struct MainMenu {
     QAction* s1 = nullptr;
     QAction* m1c = nullptr;
     QAction* m1f = nullptr;  // 学習の記録…: the statistics of the learning record
+    QAction* m1h = nullptr;  // 練習プリント…: a sheet of the expressions missed lately
     QAction* s2 = nullptr;
     QAction* m1d = nullptr;
     QMenu* m2 = nullptr;  // レベル

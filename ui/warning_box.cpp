@@ -30,13 +30,21 @@ void ShowNotice(QWidget& owner, const char* name, QMessageBox::Icon icon, const 
     box->show();
 }
 
-}  // namespace
-
-void ShowWarning(QWidget& owner, const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, &owner);
+void ShowModal(QWidget& owner, QMessageBox::Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, &owner);
     box.setFont(JapaneseFont(kMessagePointSize));
     FitTitle(box);
     box.exec();
+}
+
+}  // namespace
+
+void ShowWarning(QWidget& owner, const QString& title, const QString& text) {
+    ShowModal(owner, QMessageBox::Warning, title, text);
+}
+
+void ShowInformation(QWidget& owner, const QString& title, const QString& text) {
+    ShowModal(owner, QMessageBox::Information, title, text);
 }
 
 void ShowRecordDamaged(QWidget& owner) {

@@ -9,6 +9,8 @@ class QWidget;
 // Opens the box over `owner` and returns once the player has closed it. The clock goes on
 // ticking meanwhile: exec() runs the same event loop.
 void ShowWarning(QWidget& owner, const QString& title, const QString& text);
+// The same with the icon of a notice, for news that is no fault.
+void ShowInformation(QWidget& owner, const QString& title, const QString& text);
 
 // Tells the player, without stopping the game, that the record's file was damaged and a new
 // one has been started.

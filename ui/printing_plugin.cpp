@@ -1,0 +1,74 @@
+// The plugin that prints through Qt Print Support, so that the game loads it, and the
+// system's printing libraries it pulls in, only when something is first printed.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QObject>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
+
+#include "ui/plugin_printer.h"
+
+namespace {
+
+QString Text(const char* source) {
+    return QCoreApplication::translate("PrintingPlugin", source);
+}
+
+PrintOutcome Failed(const QString& problem) {
+    return {PrintOutcome::Result::Failed, problem};
+}
+
+// QTextDocument::print says nothing of a file it could not open: the file is tried first,
+// so that the player hears which one and why.
+PrintOutcome PrintOn(QPrinter& printer, QTextDocument& document) {
+    const QString path = printer.outputFileName();
+    if (!path.isEmpty()) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return Failed(Text("%1 に書き込めません（%2）。")
+                              .arg(QDir::toNativeSeparators(path), file.errorString()));
+    } else if (!printer.isValid()) {
+        return Failed(Text("プリンターが見つかりません。"));
+    }
+    document.print(&printer);
+    if (printer.printerState() == QPrinter::Error)
+        return Failed(
+            path.isEmpty()
+                ? Text("プリンター %1 に送れませんでした。").arg(printer.printerName())
+                : Text("%1 に書き込めませんでした。").arg(QDir::toNativeSeparators(path)));
+    return {PrintOutcome::Result::Printed, QString()};
+}
+
+}  // namespace
+
+class PrintingPlugin : public QObject, public PluginPrinter {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID MOJI_PLUGIN_PRINTER_IID)
+    Q_INTERFACES(PluginPrinter)
+
+  public:
+    // The dialog offers the system's printers and a PDF file, named after the title in the
+    // player's home folder unless they choose another.
+    PrintOutcome Print(QWidget* parent, QTextDocument& document, const QString& title) override {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(title);
+        QPrintDialog dialog(&printer, parent);
+        dialog.setWindowTitle(Text("印刷"));
+        if (dialog.exec() != QDialog::Accepted)
+            return {PrintOutcome::Result::Cancelled, QString()};
+        return PrintOn(printer, document);
+    }
+
+    PrintOutcome PrintToFile(QTextDocument& document, const QString& title,
+                             const QString& pdfPath) override {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(title);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+        return PrintOn(printer, document);
+    }
+};
+
+#include "printing_plugin.moc"
