@@ -11,8 +11,7 @@ PrintOutcome LoadedPrinter::Print(QWidget* parent, QTextDocument& document, cons
     if (PluginPrinter* printer = plugin_.Load<PluginPrinter>())
         return printer->Print(parent, document, title);
     return {PrintOutcome::Result::Failed,
-            QCoreApplication::translate("LoadedPrinter",
-                                        "印刷の部品 %1 を読み込めませんでした（%2）。ゲームを入れ直"
-                                        "してください。")
+            QCoreApplication::translate(
+                "LoadedPrinter", "%1 を読み込めませんでした（%2）。ゲームを入れ直してください。")
                 .arg(plugin_.Path(), plugin_.Reason())};
 }

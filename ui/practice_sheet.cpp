@@ -12,10 +12,6 @@
 
 namespace {
 
-QString Text(const char* source) {
-    return QCoreApplication::translate("PracticeSheet", source);
-}
-
 // A record not made yet holds no mistake; one that cannot be opened or read is said so,
 // never shown as one without mistakes.
 RecentMisses ReadMisses(HistoryDatabase& record) {
@@ -31,19 +27,24 @@ void PrintPracticeSheet(QWidget& owner, HistoryDatabase& record, DocumentPrinter
     const RecentMisses misses = ReadMisses(record);
     if (misses.problem) {
         ShowWarning(owner, PracticeSheetTitle(),
-                    Text("学習の記録を読めないので、練習プリントを作れません。%1")
+                    QCoreApplication::translate(
+                        "PracticeSheet", "学習の記録を読めないので、練習プリントを作れません。%1")
                         .arg(RecordProblemText(misses.problem)));
         return;
     }
     if (misses.expressions.empty()) {
-        ShowInformation(owner, PracticeSheetTitle(),
-                        Text("まだ間違えた式がないので、練習プリントはありません。"));
+        ShowInformation(
+            owner, PracticeSheetTitle(),
+            QCoreApplication::translate("PracticeSheet",
+                                        "まだ間違えた式がないので、練習プリントはありません。"));
         return;
     }
     const std::unique_ptr<QTextDocument> sheet =
         LayOutPracticeSheet({pupil, today, misses.expressions});
     const PrintOutcome printed = printer.Print(&owner, *sheet, PracticeSheetTitle());
     if (printed.result == PrintOutcome::Result::Failed)
-        ShowWarning(owner, PracticeSheetTitle(),
-                    Text("練習プリントを印刷できませんでした。%1").arg(printed.problem));
+        ShowWarning(
+            owner, PracticeSheetTitle(),
+            QCoreApplication::translate("PracticeSheet", "練習プリントを印刷できませんでした。%1")
+                .arg(printed.problem));
 }

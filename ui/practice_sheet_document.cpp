@@ -14,10 +14,6 @@ namespace {
 // margins a document is printed with.
 constexpr double kSheetPointSize = 11;
 
-QString Text(const char* source) {
-    return QCoreApplication::translate("PracticeSheet", source);
-}
-
 // Board texts carry the blank that lines them up on a block.
 QString Html(const QString& text) {
     return text.trimmed().toHtmlEscaped();
@@ -32,10 +28,13 @@ QString Heading(const QString& title, const PracticeSheet& sheet, bool newPage) 
     const QString name = sheet.pupil.trimmed().isEmpty() ? QStringLiteral("＿＿＿＿＿＿＿＿＿＿")
                                                          : Html(sheet.pupil);
     // Japanese "2026年12月26日", English "December 26, 2026".
-    const QString date = sheet.date.toString(Text("yyyy年M月d日"));
+    const QString date =
+        sheet.date.toString(QCoreApplication::translate("PracticeSheet", "yyyy年M月d日"));
     return QStringLiteral("<h1%1>%2</h1><p>%3</p>")
         .arg(newPage ? QStringLiteral(" style=\"page-break-before: always\"") : QString(),
-             Html(title), Html(Text("名前：%1　　日付：%2")).arg(name, Html(date)));
+             Html(title),
+             Html(QCoreApplication::translate("PracticeSheet", "名前：%1　　日付：%2"))
+                 .arg(name, Html(date)));
 }
 
 QString Row(const QStringList& cells) {
@@ -53,8 +52,9 @@ struct Column {
 QString HeadingRow(std::initializer_list<Column> columns) {
     QString row = QStringLiteral("<tr>");
     for (const Column& c : columns)
-        row +=
-            QStringLiteral("<th width=\"%1%\">%2</th>").arg(c.percent).arg(Html(Text(c.heading)));
+        row += QStringLiteral("<th width=\"%1%\">%2</th>")
+                   .arg(c.percent)
+                   .arg(Html(QCoreApplication::translate("PracticeSheet", c.heading)));
     return row + QStringLiteral("</tr>");
 }
 
@@ -93,14 +93,15 @@ QString Answers(const std::vector<MissedExpression>& expressions) {
 }  // namespace
 
 QString PracticeSheetTitle() {
-    return Text("練習プリント");
+    return QCoreApplication::translate("PracticeSheet", "練習プリント");
 }
 
 std::unique_ptr<QTextDocument> LayOutPracticeSheet(const PracticeSheet& sheet) {
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(JapaneseFont(kSheetPointSize));
-    document->setHtml(Heading(PracticeSheetTitle(), sheet, false) + Questions(sheet.expressions) +
-                      Heading(Text("練習プリントの答え"), sheet, true) +
-                      Answers(sheet.expressions));
+    document->setHtml(
+        Heading(PracticeSheetTitle(), sheet, false) + Questions(sheet.expressions) +
+        Heading(QCoreApplication::translate("PracticeSheet", "練習プリントの答え"), sheet, true) +
+        Answers(sheet.expressions));
     return document;
 }

@@ -1,6 +1,5 @@
 // The plugin that prints through Qt Print Support, so that the game loads it, and the
 // system's printing libraries it pulls in, only when something is first printed.
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QObject>
@@ -12,33 +11,8 @@
 
 namespace {
 
-QString Text(const char* source) {
-    return QCoreApplication::translate("PrintingPlugin", source);
-}
-
 PrintOutcome Failed(const QString& problem) {
     return {PrintOutcome::Result::Failed, problem};
-}
-
-// QTextDocument::print says nothing of a file it could not open: the file is tried first,
-// so that the player hears which one and why.
-PrintOutcome PrintOn(QPrinter& printer, QTextDocument& document) {
-    const QString path = printer.outputFileName();
-    if (!path.isEmpty()) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return Failed(Text("%1 に書き込めません（%2）。")
-                              .arg(QDir::toNativeSeparators(path), file.errorString()));
-    } else if (!printer.isValid()) {
-        return Failed(Text("プリンターが見つかりません。"));
-    }
-    document.print(&printer);
-    if (printer.printerState() == QPrinter::Error)
-        return Failed(
-            path.isEmpty()
-                ? Text("プリンター %1 に送れませんでした。").arg(printer.printerName())
-                : Text("%1 に書き込めませんでした。").arg(QDir::toNativeSeparators(path)));
-    return {PrintOutcome::Result::Printed, QString()};
 }
 
 }  // namespace
@@ -55,7 +29,7 @@ class PrintingPlugin : public QObject, public PluginPrinter {
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(title);
         QPrintDialog dialog(&printer, parent);
-        dialog.setWindowTitle(Text("印刷"));
+        dialog.setWindowTitle(tr("印刷"));
         if (dialog.exec() != QDialog::Accepted)
             return {PrintOutcome::Result::Cancelled, QString()};
         return PrintOn(printer, document);
@@ -68,6 +42,27 @@ class PrintingPlugin : public QObject, public PluginPrinter {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdfPath);
         return PrintOn(printer, document);
+    }
+
+  private:
+    // QTextDocument::print says nothing of a file it could not open: the file is tried
+    // first, so that the player hears which one and why.
+    PrintOutcome PrintOn(QPrinter& printer, QTextDocument& document) const {
+        const QString path = printer.outputFileName();
+        if (!path.isEmpty()) {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly))
+                return Failed(tr("%1 に書き込めません（%2）。")
+                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
+        } else if (!printer.isValid()) {
+            return Failed(tr("プリンターが見つかりません。"));
+        }
+        document.print(&printer);
+        if (printer.printerState() != QPrinter::Error)
+            return {PrintOutcome::Result::Printed, QString()};
+        if (path.isEmpty())
+            return Failed(tr("プリンター %1 に送れませんでした。").arg(printer.printerName()));
+        return Failed(tr("%1 に書き込めませんでした。").arg(QDir::toNativeSeparators(path)));
     }
 };
 

@@ -164,7 +164,8 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithTheTableKeys) {
          QStringLiteral("スタート"),
          {QStringLiteral("開始"), QStringLiteral("番号で開始…"), QStringLiteral("再開"),
           QStringLiteral("一時停止"), QStringLiteral("-"), QStringLiteral("一覧"),
-          QStringLiteral("学習の記録…"), QStringLiteral("-"), QStringLiteral("終了")}},
+          QStringLiteral("学習の記録…"), QStringLiteral("練習プリント…"), QStringLiteral("-"),
+          QStringLiteral("終了")}},
         {"m2",
          QStringLiteral("レベル"),
          {QStringLiteral("練習"), QStringLiteral("初級"), QStringLiteral("中級"),
@@ -197,7 +198,8 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithTheTableKeys) {
             }
             EXPECT_EQ(items[i]->text(), want);
             EXPECT_EQ(items[i]->shortcuts(), TableKeys(items[i]->objectName()));
-            EXPECT_TRUE(items[i]->isEnabled());
+            // This window keeps no learning record, so it has no practice sheet to offer.
+            EXPECT_EQ(items[i]->isEnabled(), items[i]->objectName() != QLatin1String("m1h"));
         }
     }
 }
