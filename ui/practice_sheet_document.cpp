@@ -11,8 +11,10 @@
 namespace {
 
 // Twenty rows with room to write in each still fit a page of A4 or Letter within the 2 cm
-// margins a document is printed with.
+// margins a document is printed with, the longest name of a kind on one line of its own
+// smaller size.
 constexpr double kSheetPointSize = 11;
+constexpr double kKindPointSize = 9;
 
 // Board texts carry the blank that lines them up on a block.
 QString Html(const QString& text) {
@@ -20,7 +22,9 @@ QString Html(const QString& text) {
 }
 
 QString KindName(const MissedExpression& e) {
-    return e.kind ? KindText(*e.kind) : QString();
+    return QStringLiteral("<span style=\"font-size: %1pt\">%2</span>")
+        .arg(kKindPointSize)
+        .arg(e.kind ? Html(KindText(*e.kind)) : QString());
 }
 
 // The title, the name and the date; the answers' page begins a page of its own.
@@ -65,16 +69,16 @@ QString Table(const QString& rows) {
         .arg(rows);
 }
 
-// The answer's cell is left empty, the widest, for the pupil to write in.
+// The answer's cell is left empty for the pupil to write in.
 QString Questions(const std::vector<MissedExpression>& expressions) {
-    QString rows = HeadingRow({{QT_TRANSLATE_NOOP("PracticeSheet", "番号"), 8},
-                               {QT_TRANSLATE_NOOP("PracticeSheet", "式"), 27},
-                               {QT_TRANSLATE_NOOP("PracticeSheet", "種類"), 27},
-                               {QT_TRANSLATE_NOOP("PracticeSheet", "答え"), 38}});
+    QString rows = HeadingRow({{QT_TRANSLATE_NOOP("PracticeSheet", "番号"), 7},
+                               {QT_TRANSLATE_NOOP("PracticeSheet", "式"), 24},
+                               {QT_TRANSLATE_NOOP("PracticeSheet", "種類"), 38},
+                               {QT_TRANSLATE_NOOP("PracticeSheet", "答え"), 31}});
     for (std::size_t i = 0; i < expressions.size(); ++i) {
         const MissedExpression& e = expressions[i];
-        rows += Row({QString::number(i + 1), Html(e.expression), Html(KindName(e)),
-                     QStringLiteral("&nbsp;")});
+        rows += Row(
+            {QString::number(i + 1), Html(e.expression), KindName(e), QStringLiteral("&nbsp;")});
     }
     return Table(rows);
 }

@@ -23,8 +23,7 @@ class PrintingPlugin : public QObject, public PluginPrinter {
     Q_INTERFACES(PluginPrinter)
 
   public:
-    // The dialog offers the system's printers and a PDF file, named after the title in the
-    // player's home folder unless they choose another.
+    // The dialog offers the system's printers, and "Print to File" for a PDF file.
     PrintOutcome Print(QWidget* parent, QTextDocument& document, const QString& title) override {
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(title);

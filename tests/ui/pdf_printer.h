@@ -22,6 +22,7 @@ class PdfPrinter : public DocumentPrinter {
     int calls = 0;
     QString title;
     QWidget* parent = nullptr;
+    QPageSize pageSize{QPageSize::A4};
 
     QString Path() const { return dir_.filePath(QStringLiteral("printed.pdf")); }
 
@@ -31,7 +32,7 @@ class PdfPrinter : public DocumentPrinter {
         title = name;
         if (answer.result == PrintOutcome::Result::Printed) {
             QPdfWriter writer(Path());
-            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setPageSize(pageSize);
             writer.setTitle(name);
             document.print(&writer);
         }

@@ -52,8 +52,10 @@ PracticeSheet Sheet() {
 
 // The page's text with every run of blanks and line breaks as one blank, so that a kind's
 // name wrapped in its cell reads as one.
-QString PrintedPage(const PracticeSheet& sheet, int page) {
+QString PrintedPage(const PracticeSheet& sheet, int page,
+                    QPageSize::PageSizeId size = QPageSize::A4) {
     PdfPrinter printer;
+    printer.pageSize = QPageSize(size);
     const std::unique_ptr<QTextDocument> document = LayOutPracticeSheet(sheet);
     printer.Print(nullptr, *document, PracticeSheetTitle());
     EXPECT_EQ(PdfPageCount(printer.Path()), 2);
@@ -85,23 +87,27 @@ TEST_P(PracticeSheetLanguageTest, TheExpressionsToWorkOutThenTheirAnswers) {
     }
 }
 
+// Twenty rows with room to write, each of the kind with the longest name, still fit the
+// first page, of A4 (the narrower) and of Letter (the shorter); a pupil with no name known
+// gets a line to write it on.
+TEST_P(PracticeSheetLanguageTest, TwentyExpressionsFitThePupilsPage) {
+    ScopedLanguage language(GetParam());
+    PracticeSheet sheet{QString(), QDate(2026, 12, 26), {}};
+    for (int i = 1; i <= kPracticeExpressions; ++i)
+        sheet.expressions.push_back({QStringLiteral("%1x+7-%1x").arg(100 + i),
+                                     QStringLiteral("%1").arg(7 + i), ExpressionKind::ConstNeg});
+    for (QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter}) {
+        SCOPED_TRACE(S(QPageSize::name(size)));
+        const QString questions = PrintedPage(sheet, 1, size);
+        EXPECT_THAT(S(questions), HasSubstr("120x+7-120x"));
+        EXPECT_THAT(S(questions), HasSubstr("＿＿＿＿"));
+        EXPECT_THAT(S(PrintedPage(sheet, 2, size)), HasSubstr("120x+7-120x 27"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, PracticeSheetLanguageTest,
                          testing::Values(Language::Japanese, Language::English),
                          [](const auto& info) { return LanguageCode(info.param); });
-
-// Twenty rows with room to write still fit the first page; a pupil with no name known gets
-// a line to write it on.
-TEST(PracticeSheetDocument, TwentyExpressionsFitThePupilsPage) {
-    PracticeSheet sheet{QString(), QDate(2026, 12, 26), {}};
-    for (int i = 1; i <= kPracticeExpressions; ++i)
-        sheet.expressions.push_back({QStringLiteral("%1x+%1x").arg(100 + i),
-                                     QStringLiteral("%1x").arg(2 * (100 + i)),
-                                     ExpressionKind::Like});
-    const QString questions = PrintedPage(sheet, 1);
-    EXPECT_THAT(S(questions), HasSubstr("120x+120x"));
-    EXPECT_THAT(S(questions), HasSubstr("＿＿＿＿"));
-    EXPECT_THAT(S(PrintedPage(sheet, 2)), HasSubstr("240x"));
-}
 
 // The plugin the build made, loaded as the game loads it, printing without its dialog.
 TEST(PrintingPlugin, PrintsIntoAPdfFileThroughQtPrintSupport) {
