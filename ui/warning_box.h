@@ -1,5 +1,6 @@
 // The game's message boxes: the modal warning with an exclamation icon and OK that the
-// stuck and cleared messages show, and the notices of the record that do not stop the game.
+// stuck and cleared messages show, the same for news, and the notices of the record that do
+// not stop the game.
 #pragma once
 
 class QMessageBox;

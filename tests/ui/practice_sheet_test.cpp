@@ -136,17 +136,20 @@ TEST(PrintingPlugin, PrintsIntoAPdfFileThroughQtPrintSupport) {
 TEST(LoadedPrinterTest, APluginThatCannotBeLoadedFailsNamingItsFile) {
     const struct {
         const char* what;
-        QString copiedFrom;  // empty: `bytes` instead
-        QByteArray bytes;    // null too: no file at all
-    } cases[] = {{"no plugin", QString(), QByteArray()},
-                 {"a file that is no plugin", QString(), "not a library"},
-                 {"the statistics window's plugin", kBuiltStatistics, QByteArray()}};
+        // Linked there, not copied: a second copy of a library the tests link would be two
+        // of its every global.
+        QString linkedTo;  // empty: `bytes` instead
+        QByteArray bytes;  // null too: no file at all
+        bool loads;        // but offers no printer
+    } cases[] = {{"no plugin", QString(), QByteArray(), false},
+                 {"a file that is no plugin", QString(), "not a library", false},
+                 {"the statistics window's plugin", kBuiltStatistics, QByteArray(), true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir folder;
         const QString path = folder.filePath(QFileInfo(kBuiltPrinting).fileName());
-        if (!c.copiedFrom.isEmpty())
-            ASSERT_TRUE(QFile::copy(c.copiedFrom, path));
+        if (!c.linkedTo.isEmpty())
+            ASSERT_TRUE(QFile::link(c.linkedTo, path));
         else if (!c.bytes.isNull())
             WriteFileBytes(path, c.bytes);
         LoadedPrinter printer(folder.path());
@@ -154,6 +157,9 @@ TEST(LoadedPrinterTest, APluginThatCannotBeLoadedFailsNamingItsFile) {
         const PrintOutcome outcome = printer.Print(nullptr, document, QStringLiteral("x"));
         EXPECT_EQ(outcome.result, PrintOutcome::Result::Failed);
         EXPECT_THAT(S(outcome.problem), HasSubstr(S(QDir::toNativeSeparators(path))));
+        EXPECT_EQ(outcome.problem.contains(QStringLiteral("求めるプラグインではありません。")),
+                  c.loads)
+            << S(outcome.problem);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 }
