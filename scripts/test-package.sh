@@ -4,7 +4,7 @@
 # scratch root, checks that every file stands at its standard place, and starts the
 # unpacked program offscreen: it must keep running until it is ended and print no warning.
 # Under Xvfb it then plays it far enough to write a ranking, and opens 学習の記録 from the
-# package's own plugin.
+# package's own plugin; the printing plugin is loaded by neither the start nor that.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -29,8 +29,10 @@ dpkg-deb -x "$deb" "$root"
 # Installed, the AppStream file must find the menu entry and icon it names.
 appstreamcli validate-tree --no-net --pedantic "$root"
 plugin=usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/moji/libmoji_statistics.so
+printing=usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/moji/libmoji_printing.so
 for f in usr/bin/moji \
          "$plugin" \
+         "$printing" \
          usr/share/applications/org.velmora.moji.desktop \
          usr/share/metainfo/org.velmora.moji.metainfo.xml \
          usr/share/moji/installed \
@@ -47,12 +49,15 @@ dpkg-deb --field "$deb" Depends | grep -q 'libqt6sql6-sqlite' ||
     { echo "the package does not depend on Qt's SQLite driver" >&2; exit 1; }
 dpkg-deb --field "$deb" Depends | grep -q 'libqt6charts6' ||
     { echo "the package does not depend on Qt Charts, which its plugin needs" >&2; exit 1; }
-# The program needs neither the chart's libraries to start nor the build tree ever.
-if readelf -d "$root/usr/bin/moji" | grep -E 'NEEDED.*(Charts|Qt6OpenGL)'; then
-    echo "the program links the chart's libraries" >&2
+dpkg-deb --field "$deb" Depends | grep -q 'libqt6printsupport6' ||
+    { echo "the package does not depend on Qt Print Support, which printing needs" >&2; exit 1; }
+# The program needs neither the chart's nor the printing libraries to start, nor the build
+# tree ever.
+if readelf -d "$root/usr/bin/moji" | grep -E 'NEEDED.*(Charts|Qt6OpenGL|PrintSupport|cups)'; then
+    echo "the program links the chart's or the printing libraries" >&2
     exit 1
 fi
-if grep -qF "$(realpath "$build")" "$root/usr/bin/moji" "$root/$plugin"; then
+if grep -qF "$(realpath "$build")" "$root/usr/bin/moji" "$root/$plugin" "$root/$printing"; then
     echo "the installed files name the build tree" >&2
     exit 1
 fi
@@ -119,6 +124,10 @@ if grep -q libQt6Charts "/proc/$game/maps"; then
     echo "Qt Charts was loaded before 学習の記録 was opened" >&2
     exit 1
 fi
+if grep -qE 'libQt6PrintSupport|libcups' "/proc/$game/maps"; then
+    echo "the printing libraries were loaded before anything was printed" >&2
+    exit 1
+fi
 xdotool windowfocus --sync "$window" key ctrl+r
 statistics=$(timeout 10 xdotool search --sync --limit 1 --name '^学習の記録$') ||
     { echo "学習の記録 did not open" >&2; cat "$log" >&2; exit 1; }
@@ -127,6 +136,10 @@ eval "$(xdotool getwindowgeometry --shell --prefix STATISTICS_ "$statistics")"
     { echo "学習の記録 showed a message instead of the window:" >&2; cat "$log" >&2; exit 1; }
 grep -q " $root/$plugin\$" "/proc/$game/maps" ||
     { echo "the statistics window did not come from the package's plugin" >&2; exit 1; }
+if grep -qE 'libQt6PrintSupport|libcups' "/proc/$game/maps"; then
+    echo "opening 学習の記録 loaded the printing libraries" >&2
+    exit 1
+fi
 kill "$game"
 wait "$game" 2>/dev/null || true
 

@@ -281,6 +281,13 @@
     </message>
 </context>
 <context>
+    <name>CompanionWindows</name>
+    <message>
+        <source>学習の記録の画面を開けません。%1 を読み込めませんでした（%2）。ゲームを入れ直してください。</source>
+        <translation>The learning record&apos;s window cannot be opened: %1 could not be loaded (%2). Please install the game again.</translation>
+    </message>
+</context>
+<context>
     <name>CoreTexts</name>
     <message>
         <source>練習</source>
@@ -709,6 +716,13 @@
     </message>
 </context>
 <context>
+    <name>LoadedPrinter</name>
+    <message>
+        <source>%1 を読み込めませんでした（%2）。ゲームを入れ直してください。</source>
+        <translation>%1 could not be loaded (%2). Please install the game again.</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>スタート</source>
@@ -786,6 +800,10 @@
         <source>クラスの記録…</source>
         <translation>Class Record...</translation>
     </message>
+    <message>
+        <source>練習プリント…</source>
+        <translation>Practice Sheet...</translation>
+    </message>
 </context>
 <context>
     <name>MistakeFeedback</name>
@@ -849,6 +867,83 @@
     </message>
 </context>
 <context>
+    <name>PluginLoader</name>
+    <message>
+        <source>求めるプラグインではありません。</source>
+        <translation>It is not the plugin needed.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeSheet</name>
+    <message>
+        <source>番号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>式</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>種類</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>答え</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>学習の記録を読めないので、練習プリントを作れません。%1</source>
+        <translation>The practice sheet cannot be made because the learning record cannot be read. %1</translation>
+    </message>
+    <message>
+        <source>まだ間違えた式がないので、練習プリントはありません。</source>
+        <translation>No expression has been missed yet, so there is no practice sheet.</translation>
+    </message>
+    <message>
+        <source>練習プリントを印刷できませんでした。%1</source>
+        <translation>The practice sheet could not be printed. %1</translation>
+    </message>
+    <message>
+        <source>yyyy年M月d日</source>
+        <translation>MMMM d, yyyy</translation>
+    </message>
+    <message>
+        <source>名前：%1&#x3000;&#x3000;日付：%2</source>
+        <translation>Name: %1    Date: %2</translation>
+    </message>
+    <message>
+        <source>練習プリント</source>
+        <translation>Practice sheet</translation>
+    </message>
+    <message>
+        <source>練習プリントの答え</source>
+        <translation>Practice sheet: answers</translation>
+    </message>
+</context>
+<context>
+    <name>PrintingPlugin</name>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません（%2）。</source>
+        <translation>%1 cannot be written (%2).</translation>
+    </message>
+    <message>
+        <source>プリンターが見つかりません。</source>
+        <translation>No printer was found.</translation>
+    </message>
+    <message>
+        <source>プリンター %1 に送れませんでした。</source>
+        <translation>The document could not be sent to the printer %1.</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めませんでした。</source>
+        <translation>%1 could not be written.</translation>
+    </message>
+</context>
+<context>
     <name>RecordProblem</name>
     <message>
         <source>ほかのゲームが記録を書き込んでいます。</source>
@@ -900,17 +995,6 @@
     <message>
         <source>学習の記録を読めないので、復習の盤面を配れません。%1</source>
         <translation>The learning record cannot be read, so no review board can be dealt. %1</translation>
-    </message>
-</context>
-<context>
-    <name>StatisticsLoader</name>
-    <message>
-        <source>学習の記録の画面を開けません。%1 を読み込めませんでした（%2）。ゲームを入れ直してください。</source>
-        <translation>The learning record&apos;s window cannot be opened: %1 could not be loaded (%2). Please install the game again.</translation>
-    </message>
-    <message>
-        <source>学習の記録のプラグインではありません。</source>
-        <translation>It is not the learning record&apos;s plugin.</translation>
     </message>
 </context>
 <context>

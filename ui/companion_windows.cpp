@@ -34,7 +34,11 @@ void ShowEndMessage(QWidget& owner, GameEnd end) {
 
 CompanionWindows::CompanionWindows(QWidget& owner, Module1& module1, const QString& rankingPath,
                                    const ClientScale& scale)
-    : owner_(owner), module1_(module1), rankingPath_(rankingPath), scale_(scale) {}
+    : owner_(owner),
+      module1_(module1),
+      rankingPath_(rankingPath),
+      scale_(scale),
+      statisticsPlugin_(QStringLiteral(MOJI_STATISTICS_PLUGIN)) {}
 
 void CompanionWindows::ShowRankingList() {
     module1_.resultSeconds = 0;
@@ -63,10 +67,13 @@ void CompanionWindows::ShowHelp() {
 }
 
 void CompanionWindows::ShowStatistics(HistoryDatabase& record) {
-    const StatisticsWindowMaker* maker = statisticsPlugin_.Maker();
+    const StatisticsWindowMaker* maker = statisticsPlugin_.Load<StatisticsWindowMaker>();
     if (maker == nullptr) {
         ShowWarning(owner_, QCoreApplication::translate("StatisticsWindow", "学習の記録"),
-                    statisticsPlugin_.Problem());
+                    QCoreApplication::translate("CompanionWindows",
+                                                "学習の記録の画面を開けません。%1 を読み込めませ"
+                                                "んでした（%2）。ゲームを入れ直してください。")
+                        .arg(statisticsPlugin_.Path(), statisticsPlugin_.Reason()));
         return;
     }
     if (statistics_ != nullptr && statistics_->isVisible()) {

@@ -7,7 +7,7 @@
 
 #include "core/module1.h"
 #include "ui/form3.h"
-#include "ui/statistics_loader.h"
+#include "ui/plugin_loader.h"
 
 class ClientScale;
 class DocumentPrinter;
@@ -64,7 +64,7 @@ class CompanionWindows {
     const ClientScale& scale_;
     Form2* help_ = nullptr;
     QPointer<Form3> rankingList_;
-    StatisticsLoader statisticsPlugin_;
+    PluginLoader statisticsPlugin_;
     QPointer<QWidget> statistics_;
     QString classFolder_;
     QPointer<QAction> classItem_;  // connected to ShowClassRecord

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDate>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "generator/numbered_deal.h"
 #include "play/game_recorder.h"
 #include "play/game_session.h"
+#include "ranking/class_ranking.h"
 #include "ui/block_button.h"
 #include "ui/block_wall.h"
 #include "ui/board_number_dialog.h"
@@ -19,10 +21,12 @@
 #include "ui/companion_windows.h"
 #include "ui/form3.h"
 #include "ui/japanese_font.h"
+#include "ui/loaded_printer.h"
 #include "ui/menu_offers.h"
 #include "ui/mistake_feedback.h"
 #include "ui/pause_cover.h"
 #include "ui/session_notices.h"
+#include "ui/practice_sheet.h"
 #include "ui/view_menu.h"
 #include "ui/view_scale.h"
 
@@ -40,7 +44,9 @@ Form1::Form1(Module1& module1, RandomSource& random, TimeOfDay& clock, const QSt
     : QMainWindow(parent),
       module1_(module1),
       settings_(settings),
-      exitHandler_([] { QCoreApplication::exit(0); }) {
+      exitHandler_([] { QCoreApplication::exit(0); }),
+      ownPrinter_(std::make_unique<LoadedPrinter>()),
+      printer_(ownPrinter_.get()) {
     MakeControls(random, clock, historyPath);
     Form_Load();
     MakeViewScale();
@@ -121,6 +127,8 @@ void Form1::MakeHelpers(const QString& rankingPath) {
     cover_ = new PauseCover(*centralWidget(), *strip_->Command5, wall_->Blocks());
     companions_ = std::make_unique<CompanionWindows>(*this, module1_, rankingPath, *scale_);
     FollowOffers(*this, menu_, *session_);
+    // A game that keeps no record has no mistakes to print.
+    menu_.m1j->setEnabled(!session_->Recorder().Database().Path().isEmpty());
 }
 
 void Form1::ConnectCommands() {
@@ -138,6 +146,7 @@ void Form1::ConnectCommands() {
     connect(menu_.m1c, &QAction::triggered, this, [this] { companions_->ShowRankingList(); });
     connect(menu_.m1f, &QAction::triggered, this,
             [this] { companions_->ShowStatistics(session_->Recorder().Database()); });
+    connect(menu_.m1j, &QAction::triggered, this, &Form1::m1j_Click);
     connect(menu_.m1d, &QAction::triggered, this, &Form1::Command5_Click);
     connect(menu_.m5a, &QAction::triggered, s, &GameSession::Search);
     connect(menu_.m5b, &QAction::triggered, s, &GameSession::Undo);
@@ -286,6 +295,12 @@ void Form1::m5d_Click() {
     settings_.KeepExplainMistakes(on);
     feedback_->SetOn(on);
     session_->SetExplainMistakes(on);
+}
+
+// The pupil is named as the ranking and the class's record know them.
+void Form1::m1j_Click() {
+    PrintPracticeSheet(*this, session_->Recorder().Database(), *printer_, LoginNameAsKept(),
+                       QDate::currentDate());
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -19,10 +19,12 @@ class BlockWall;
 class ButtonStrip;
 class ClientScale;
 class CompanionWindows;
+class DocumentPrinter;
 class Form2;
 class Form3;
 class GameRecorder;
 class GameSession;
+class LoadedPrinter;
 class MistakeFeedback;
 class PauseCover;
 class QCloseEvent;
@@ -66,6 +68,10 @@ class Form1 : public QMainWindow {
     // The class folder of --class or the settings: with one a teacher may list, スタート
     // offers the class window.
     void SetClassFolder(const QString& folder);
+    // What the windows print through: the game's printing plugin, loaded when something is
+    // first printed, unless another printer is handed in, which must outlive the window.
+    DocumentPrinter& Printer() const { return *printer_; }
+    void SetPrinter(DocumentPrinter& printer) { printer_ = &printer; }
 
     // The choices this run starts with (from the command line and the system's defaults),
     // set as the menus would set them, but without a deal unless a board is named.
@@ -97,6 +103,7 @@ class Form1 : public QMainWindow {
     void m1e_Click();
     void m1g_Click();
     void m5d_Click();
+    void m1j_Click();
     void SetLevelChoice(int index);
     void CheckFormMenu();
     void AnnounceCleared(const ClearedGame& cleared);
@@ -114,4 +121,6 @@ class Form1 : public QMainWindow {
     MistakeFeedback* feedback_ = nullptr;
     PauseCover* cover_ = nullptr;
     std::unique_ptr<CompanionWindows> companions_;
+    std::unique_ptr<LoadedPrinter> ownPrinter_;
+    DocumentPrinter* printer_ = nullptr;
 };

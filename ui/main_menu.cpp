@@ -62,6 +62,7 @@ MainMenu BuildMainMenu(QMenuBar& bar, const QFont& font) {
     m.m1f = AddItem(*m.m1, QStringLiteral("m1f"), QT_TRANSLATE_NOOP("MainMenu", "学習の記録…"));
     m.m1i = AddItem(*m.m1, QStringLiteral("m1i"), QT_TRANSLATE_NOOP("MainMenu", "クラスの記録…"));
     m.m1i->setVisible(false);
+    m.m1j = AddItem(*m.m1, QStringLiteral("m1j"), QT_TRANSLATE_NOOP("MainMenu", "練習プリント…"));
     m.s2 = AddSeparator(*m.m1, "s2");
     m.m1d = AddItem(*m.m1, QStringLiteral("m1d"), QT_TRANSLATE_NOOP("MainMenu", "終了"));
 

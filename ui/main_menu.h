@@ -20,6 +20,7 @@ struct MainMenu {
     QAction* m1c = nullptr;
     QAction* m1f = nullptr;  // 学習の記録…: the statistics of the learning record
     QAction* m1i = nullptr;  // クラスの記録…: the class window, shown only to a teacher
+    QAction* m1j = nullptr;  // 練習プリント…: a sheet of the expressions missed lately
     QAction* s2 = nullptr;
     QAction* m1d = nullptr;
     QMenu* m2 = nullptr;  // レベル

@@ -38,13 +38,21 @@ QString ReviewTitle() {
     return QCoreApplication::translate("Review", "復習");
 }
 
-}  // namespace
-
-void ShowWarning(QWidget& owner, const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, &owner);
+void ShowModal(QWidget& owner, QMessageBox::Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, &owner);
     box.setFont(JapaneseFont(kMessagePointSize));
     FitTitle(box);
     box.exec();
+}
+
+}  // namespace
+
+void ShowWarning(QWidget& owner, const QString& title, const QString& text) {
+    ShowModal(owner, QMessageBox::Warning, title, text);
+}
+
+void ShowInformation(QWidget& owner, const QString& title, const QString& text) {
+    ShowModal(owner, QMessageBox::Information, title, text);
 }
 
 void ShowRecordDamaged(QWidget& owner) {

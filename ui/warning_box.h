@@ -1,5 +1,6 @@
 // The game's message boxes: the modal warning with an exclamation icon and OK that the
-// stuck and cleared messages show, and the notices of the record that do not stop the game.
+// stuck and cleared messages show, the same for news, and the notices of the record that do
+// not stop the game.
 #pragma once
 
 class QMessageBox;
@@ -9,6 +10,8 @@ class QWidget;
 // Opens the box over `owner` and returns once the player has closed it. The clock goes on
 // ticking meanwhile: exec() runs the same event loop.
 void ShowWarning(QWidget& owner, const QString& title, const QString& text);
+// The same with the icon of a notice, for news that is no fault.
+void ShowInformation(QWidget& owner, const QString& title, const QString& text);
 
 // Tells the player, without stopping the game, that the record's file was damaged and a new
 // one has been started.

@@ -165,7 +165,7 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithTheTableKeys) {
          {QStringLiteral("開始"), QStringLiteral("番号で開始…"), QStringLiteral("復習"),
           QStringLiteral("再開"), QStringLiteral("一時停止"), QStringLiteral("-"),
           QStringLiteral("一覧"), QStringLiteral("学習の記録…"), QStringLiteral("クラスの記録…"),
-          QStringLiteral("-"),
+          QStringLiteral("練習プリント…"), QStringLiteral("-"),
           QStringLiteral("終了")}},
         {"m2",
          QStringLiteral("レベル"),
@@ -199,9 +199,11 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithTheTableKeys) {
             }
             EXPECT_EQ(items[i]->text(), want);
             EXPECT_EQ(items[i]->shortcuts(), TableKeys(items[i]->objectName()));
-            // The class record's item is hidden, and so disabled, without a class folder.
+            // The class record's item is hidden, and so disabled, without a class folder;
+            // this window keeps no learning record, so it has no practice sheet to offer.
             const bool classItem = items[i]->objectName() == QLatin1String("m1i");
-            EXPECT_EQ(items[i]->isEnabled(), !classItem);
+            const bool sheetItem = items[i]->objectName() == QLatin1String("m1j");
+            EXPECT_EQ(items[i]->isEnabled(), !classItem && !sheetItem);
             EXPECT_EQ(items[i]->isVisible(), !classItem);
         }
     }
