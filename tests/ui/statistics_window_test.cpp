@@ -116,8 +116,8 @@ TEST_F(StatisticsWindowTest, ShowsTheFiguresOfEachLevelAndForm) {
               (QStringList{"初級", "-3x+2x", "4", "3", "0:01:20", "0:01:40", "1", "2"}));
     EXPECT_EQ(Row(*w, "figuresTable", 1),
               (QStringList{"上級", "12x÷3", "2", "2", "0:02:30", "0:02:55", "2", "2"}));
-    EXPECT_EQ(Row(*w, "wrongTable", 0), (QStringList{"3x+2x", "5x", "3"}));
-    EXPECT_EQ(Row(*w, "wrongTable", 1), (QStringList{"2x×3", "6x", "1"}));
+    EXPECT_EQ(Row(*w, "wrongTable", 0), (QStringList{"3x+2x", "5x", "3", "その他"}));
+    EXPECT_EQ(Row(*w, "wrongTable", 1), (QStringList{"2x×3", "6x", "1", "その他"}));
     EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("emptyNote"))->isHidden());
 }
 
@@ -301,7 +301,7 @@ TEST_F(StatisticsWindowTest, AnExportThatFailsSaysWhichFileAndWhy) {
     ASSERT_THAT(ok.texts, SizeIs(2));  // the question about the name taken, then the failure
     EXPECT_EQ(ok.texts[1],
               QStringLiteral("%1 を書き出せませんでした。同じ名前のフォルダーがあります。"
-                             " どちらのファイルも前のままです。")
+                             " どのファイルも前のままです。")
                   .arg(QDir::toNativeSeparators(mistakes)));
     EXPECT_FALSE(QFileInfo::exists(games));
 }
