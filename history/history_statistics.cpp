@@ -92,7 +92,8 @@ bool ReadWrongExpressions(const QSqlDatabase& db, std::vector<WrongExpression>& 
     return !error.isValid();
 }
 
-bool NameErrors(const QSqlDatabase& db, std::vector<WrongExpression>& wrong, RecordProblem& problem) {
+bool NameErrors(const QSqlDatabase& db, std::vector<WrongExpression>& wrong,
+                RecordProblem& problem) {
     QStringList texts;
     for (const WrongExpression& w : wrong)
         texts << w.expression;

@@ -40,9 +40,9 @@ QString NotReached(const QStringList& paths, const QString& failed) {
     if (rest.isEmpty())
         return QString();
     const QString text =
-        rest.size() > 1
-            ? QCoreApplication::translate("StatisticsWindow", "%1 は前のままです。", "several files")
-            : QCoreApplication::translate("StatisticsWindow", "%1 は前のままです。");
+        rest.size() > 1 ? QCoreApplication::translate("StatisticsWindow", "%1 は前のままです。",
+                                                      "several files")
+                        : QCoreApplication::translate("StatisticsWindow", "%1 は前のままです。");
     return QLatin1Char(' ') + text.arg(Listed(Native(rest)));
 }
 
@@ -52,24 +52,27 @@ QString ReplaceQuestion(const QStringList& taken) {
     QStringList names;
     for (const QString& path : taken)
         names << QFileInfo(path).fileName();
-    const QString text = names.size() > 1
-                             ? QCoreApplication::translate(
-                                   "StatisticsWindow", "%1 はもうあります。置き換えますか？",
-                                   "several files")
-                             : QCoreApplication::translate("StatisticsWindow",
-                                                           "%1 はもうあります。置き換えますか？");
+    const QString text =
+        names.size() > 1
+            ? QCoreApplication::translate("StatisticsWindow", "%1 はもうあります。置き換えますか？",
+                                          "several files")
+            : QCoreApplication::translate("StatisticsWindow",
+                                          "%1 はもうあります。置き換えますか？");
     return text.arg(Listed(names));
 }
 
 QString ExportOutcomeText(const ExportOutcome& outcome, const QStringList& paths) {
     if (outcome)
-        return QCoreApplication::translate("StatisticsWindow", "%1 に書き出しました。").arg(Listed(Native(paths)));
+        return QCoreApplication::translate("StatisticsWindow", "%1 に書き出しました。")
+            .arg(Listed(Native(paths)));
     if (outcome.readProblem)
-        return QCoreApplication::translate("StatisticsWindow", "学習の記録を読めないので、書き出せません。%1")
+        return QCoreApplication::translate("StatisticsWindow",
+                                           "学習の記録を読めないので、書き出せません。%1")
             .arg(RecordProblemText(outcome.readProblem));
     const QString failed = QDir::toNativeSeparators(outcome.failedPath);
     if (outcome.inPlace.isEmpty())
-        return QCoreApplication::translate("StatisticsWindow", "%1 を書き出せませんでした。%2 どのファイルも前のままです。")
+        return QCoreApplication::translate(
+                   "StatisticsWindow", "%1 を書き出せませんでした。%2 どのファイルも前のままです。")
             .arg(failed, outcome.reason);
     const QString text =
         outcome.inPlace.size() > 1

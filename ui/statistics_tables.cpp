@@ -58,6 +58,11 @@ QTableWidget* StatisticsTable(const char* name, const QStringList& headers, QWid
     return table;
 }
 
+void FitColumnsToText(QTableWidget& table, std::initializer_list<int> columns) {
+    for (int c : columns)
+        table.horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+}
+
 void SetStatisticsCell(QTableWidget& table, int row, int column, const QString& text,
                        int leftColumns) {
     auto* item = new QTableWidgetItem(text);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 #include "play/kind_standings.h"
 
 class QTableWidget;
@@ -13,6 +15,9 @@ class QWidget;
 // A table of read-only rows chosen whole, its columns sharing the width, in the window's
 // face with a bold header; `name` is its object name.
 QTableWidget* StatisticsTable(const char* name, const QStringList& headers, QWidget* parent);
+// The `columns` of names, whose lengths differ most, as wide as their longest text; the
+// others share what is left.
+void FitColumnsToText(QTableWidget& table, std::initializer_list<int> columns);
 // Text, numbers and names alike: the first `leftColumns` columns are read from the left,
 // the others centred under their headings.
 void SetStatisticsCell(QTableWidget& table, int row, int column, const QString& text,

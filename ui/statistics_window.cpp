@@ -67,6 +67,20 @@ int FullHeight(const QTableWidget& table, std::size_t rows) {
            2 * table.frameWidth();
 }
 
+QVBoxLayout* Part(QLabel* heading, QWidget* body) {
+    auto* part = new QVBoxLayout;
+    part->addWidget(heading);
+    part->addWidget(body, 1);
+    return part;
+}
+
+QHBoxLayout* Beside(QLayout* left, int leftShare, QLayout* right, int rightShare) {
+    auto* row = new QHBoxLayout;
+    row->addLayout(left, leftShare);
+    row->addLayout(right, rightShare);
+    return row;
+}
+
 // Half a step in from either side and a fifth above the slowest clear, so that a single
 // clear stands clear of the axes.
 void AttachAxes(QChart& chart, std::size_t clears, int slowest) {
@@ -138,7 +152,7 @@ void StatisticsWindow::MakeControls() {
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
-    resize(680, 860);
+    resize(1180, 740);
 
     auto* layout = new QVBoxLayout(this);
     title_ = Heading(tr("学習の記録"), kTitlePointSize, this);
@@ -154,34 +168,37 @@ void StatisticsWindow::MakeControls() {
     problemNote_->hide();
     layout->addWidget(problemNote_);
 
-    layout->addWidget(Heading(tr("レベルと式の形ごとの成績"), kHeadingPointSize, this));
-    figuresTable_ = StatisticsTable("figuresTable",
-                          {tr("レベル"), tr("式の形"), tr("回数"), tr("クリア"), tr("最速"),
-                           tr("中央値"), tr("連続（今）"), tr("連続（最高）")},
-                          this);
-    layout->addWidget(figuresTable_, 3);
-
+    // How the player does by level and form above, what to practise below, each the table
+    // beside what it leads to: the row chosen and its clears, the expressions and their kinds.
+    figuresTable_ =
+        StatisticsTable("figuresTable",
+                        {tr("レベル"), tr("式の形"), tr("回数"), tr("クリア"), tr("最速"),
+                         tr("中央値"), tr("連続（今）"), tr("連続（最高）")},
+                        this);
     chartHeading_ = Heading(QString(), kHeadingPointSize, this);
     chartHeading_->setObjectName(QStringLiteral("chartHeading"));
-    layout->addWidget(chartHeading_);
     chartView_ = new QChartView(this);
     chartView_->setObjectName(QStringLiteral("clearChart"));
     chartView_->setRenderHint(QPainter::Antialiasing);
     chartView_->setMinimumHeight(200);
-    layout->addWidget(chartView_, 4);
+    layout->addLayout(Beside(Part(Heading(tr("レベルと式の形ごとの成績"), kHeadingPointSize, this),
+                                  figuresTable_),
+                             3, Part(chartHeading_, chartView_), 2),
+                      1);
 
-    layout->addWidget(Heading(tr("よく間違える式"), kHeadingPointSize, this));
     wrongTable_ = StatisticsTable(
         "wrongTable", {tr("式"), tr("答え"), tr("間違えた回数"), tr("よくある誤り")}, this);
+    FitColumnsToText(*wrongTable_, {3});
     // All ten at once: it is the list to practise from.
     wrongTable_->setMinimumHeight(FullHeight(*wrongTable_, kWrongExpressionsShown));
-    layout->addWidget(wrongTable_, 0);
-
-    layout->addWidget(Heading(tr("式の種類ごとの成績"), kHeadingPointSize, this));
     kindTable_ = StatisticsTable("kindTable", KindTableHeaders(), this);
+    FitColumnsToText(*kindTable_, {0, 3});
     // Every kind at once: there are only eight, and the ones missed are the point.
     kindTable_->setMinimumHeight(FullHeight(*kindTable_, kExpressionKinds.size()));
-    layout->addWidget(kindTable_, 0);
+    layout->addLayout(
+        Beside(Part(Heading(tr("よく間違える式"), kHeadingPointSize, this), wrongTable_), 2,
+               Part(Heading(tr("式の種類ごとの成績"), kHeadingPointSize, this), kindTable_), 3),
+        0);
 
     auto* buttons = new QHBoxLayout;
     exportButton_ = new QPushButton(tr("書き出す…"), this);

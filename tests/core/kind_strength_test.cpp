@@ -39,8 +39,7 @@ const StrengthCase kCases[] = {
     // Fourteen days old, the wrong day weighs half of the right one.
     {"an old bad day under a new good one", {{0, 0, 5}, {14, 5, 0}}, 14, 67, 67},
     {"an old good day under a new bad one", {{0, 5, 0}, {14, 0, 5}}, 14, 33, 33},
-    {"a month of good days, then one bad day", Then(Days(0, 30, 10, 0), {{30, 0, 10}}), 30, 90,
-     97},
+    {"a month of good days, then one bad day", Then(Days(0, 30, 10, 0), {{30, 0, 10}}), 30, 90, 97},
     {"a month of good days, one bad day among the first", Then({{0, 0, 10}}, Days(1, 30, 10, 0)),
      30, 97, 99},
     {"a fortnight mostly wrong, then a fortnight right",

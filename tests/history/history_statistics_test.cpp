@@ -108,8 +108,8 @@ TEST(HistoryStatistics, WrongExpressionsCarryTheirCommonestError) {
     HistoryDatabase db(scratch.Path());
     for (PickError e : {PickError::Combine, PickError::Sign, PickError::Combine})
         ASSERT_TRUE(db.WriteMistake(Mistake("g", "3x+2x", "5x", "x", "", PickRefusal::Tags, 1, e)));
-    ASSERT_TRUE(
-        db.WriteMistake(Mistake("g", "-6x", "", "2x×3", "6x", PickRefusal::Tags, 1, PickError::Sign)));
+    ASSERT_TRUE(db.WriteMistake(
+        Mistake("g", "-6x", "", "2x×3", "6x", PickRefusal::Tags, 1, PickError::Sign)));
     const std::vector<WrongExpression> wrong = ReadFigures(db.Connection()).wrong;
     ASSERT_EQ(wrong.size(), 2u);
     EXPECT_EQ(wrong[0].expression, QStringLiteral("3x+2x"));
