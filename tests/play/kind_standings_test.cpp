@@ -12,6 +12,7 @@
 
 #include "history/history_database.h"
 #include "play/record_review_source.h"
+#include "tests/history/history_fixtures.h"
 
 namespace {
 
@@ -44,27 +45,13 @@ class KindStandingsTest : public ::testing::Test {
         ASSERT_TRUE(record.WriteGameStart(row));
     }
     void Mistake(const QString& game, K kind, E error) {
-        MistakeRow m;
-        m.game = game;
-        m.move = 1;
-        m.firstText = QStringLiteral("-3x+2x");
-        m.firstAnswer = QStringLiteral("-x");
-        m.secondText = QStringLiteral("x");
-        m.error = error;
-        m.kind = kind;
+        MistakeRow m = ::Mistake(game, "-3x+2x", "-x", "x", "", PickRefusal::Tags, 1, error, kind);
         m.at = QDateTime(kFirstDay, QTime(9, 5));
         ASSERT_TRUE(record.WriteMistake(m));
     }
     void Pair(const QString& game, K kind, int hour) {
-        PairRow p;
-        p.game = game;
-        p.move = 2;
-        p.expression = QStringLiteral("-3x+2x");
-        p.answer = QStringLiteral("-x");
-        p.kind = kind;
-        p.seconds = 3;
-        p.at = QDateTime(kFirstDay, QTime(hour, 10));
-        ASSERT_TRUE(record.WritePair(p));
+        ASSERT_TRUE(record.WritePair(
+            {game, 2, "-3x+2x", "-x", kind, 3, QDateTime(kFirstDay, QTime(hour, 10))}));
     }
     KindStandings On(int day) {
         EXPECT_TRUE(record.Open(false));

@@ -40,7 +40,7 @@ using ::testing::SizeIs;
 
 namespace {
 
-// Presses `answer` on the next modal message box, remembering its text.
+// Presses `answer` on each modal message box, remembering its text.
 class BoxAnswerer : public QObject {
   public:
     explicit BoxAnswerer(QMessageBox::StandardButton answer) {
@@ -50,7 +50,12 @@ class BoxAnswerer : public QObject {
                 return;
             texts.push_back(box->text());
             defaults.push_back(box->standardButton(box->defaultButton()));
-            box->button(answer)->click();
+            // A box without the answer (a message where a question was expected) is
+            // closed, so that the test reports what it said.
+            if (QAbstractButton* button = box->button(answer))
+                button->click();
+            else
+                box->reject();
         });
         poll_.start(5);
     }
