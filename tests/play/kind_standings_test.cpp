@@ -88,8 +88,9 @@ TEST_F(KindStandingsTest, BoxesAndDueDaysAreThoseOfReview) {
         int box;
         int dueDay;  // -1: in no box
     } const expected[] = {{K::LikeNeg, 2, 1}, {K::Const, 1, 0}, {K::Times, 0, -1}};
+    const KindStandings today = On(0);
     for (const auto& e : expected) {
-        const KindStanding& s = On(0).byKind[static_cast<std::size_t>(e.kind)];
+        const KindStanding& s = today.byKind[static_cast<std::size_t>(e.kind)];
         EXPECT_EQ(s.box, e.box) << KindCode(e.kind);
         EXPECT_EQ(s.due, e.dueDay < 0 ? QDate() : kFirstDay.addDays(e.dueDay)) << KindCode(e.kind);
     }
