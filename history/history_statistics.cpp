@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "history/history_rows.h"
+#include "history/kind_reads.h"
 
 namespace {
 
@@ -85,9 +86,27 @@ bool ReadWrongExpressions(const QSqlDatabase& db, std::vector<WrongExpression>& 
     q.bindValue(QStringLiteral(":shown"), kWrongExpressionsShown);
     q.exec();
     while (q.next())
-        wrong.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toInt()});
+        wrong.push_back(
+            {q.value(0).toString(), q.value(1).toString(), q.value(2).toInt(), std::nullopt});
     error = q.lastError();
     return !error.isValid();
+}
+
+bool NameErrors(const QSqlDatabase& db, std::vector<WrongExpression>& wrong,
+                RecordProblem& problem) {
+    QStringList texts;
+    for (const WrongExpression& w : wrong)
+        texts << w.expression;
+    const CommonestErrors commonest = ReadCommonestErrors(db, texts);
+    if (commonest.problem) {
+        problem = commonest.problem;
+        return false;
+    }
+    for (WrongExpression& w : wrong)
+        for (const ExpressionError& e : commonest.errors)
+            if (e.expression == w.expression)
+                w.error = e.error;
+    return true;
 }
 
 }  // namespace
@@ -101,6 +120,12 @@ RecordFigures ReadFigures(const QSqlDatabase& db) {
     if (!TallyGames(db, tallies, error) || !ReadWrongExpressions(db, figures.wrong, error)) {
         RecordFigures none;
         none.problem = ProblemOf(error, db.databaseName());
+        return none;
+    }
+    RecordProblem problem;
+    if (!NameErrors(db, figures.wrong, problem)) {
+        RecordFigures none;
+        none.problem = problem;
         return none;
     }
     for (auto& [category, tally] : tallies) {

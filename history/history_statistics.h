@@ -1,12 +1,15 @@
 // The figures the statistics window shows: per level and form the games, clears, times and
-// runs of clears, the latest clears, and the expressions most often paired wrongly.
+// runs of clears, the latest clears, and the expressions most often paired wrongly with the
+// error each is most often missed by.
 #pragma once
 
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
+#include "core/pick_error.h"
 #include "history/record_problem.h"
 
 constexpr int kChartedClears = 30;
@@ -28,6 +31,7 @@ struct WrongExpression {
     QString expression;
     QString answer;  // its right answer
     int count = 0;
+    std::optional<PickError> error;  // its commonest (history/kind_reads.h)
 };
 
 struct RecordFigures {

@@ -9,6 +9,9 @@
 
 #include "core/review_boxes.h"
 
+struct KindHistories;
+struct ReviewGames;
+
 // Mistakes of one kind and error; the boxes need only the time of a kind's latest one.
 struct RecordedMistake {
     QDateTime at;  // not valid when the record does not know when they were made
@@ -33,3 +36,6 @@ int ReviewDay(const QDateTime& at);
 // none counts for nothing: what it moved up cannot be placed.
 ReviewBoxes BoxesFromRecord(const std::vector<RecordedMistake>& mistakes,
                             const std::vector<RecordedReview>& reviews);
+// The same from the record's reads by kind: 復習 and the statistics window both place the
+// kinds in their boxes through this one rule.
+ReviewBoxes BoxesFromReads(const KindHistories& histories, const ReviewGames& games);

@@ -723,6 +723,45 @@
     </message>
 </context>
 <context>
+    <name>KindTable</name>
+    <message>
+        <source>式の種類</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>取った組</source>
+        <translation>Pairs</translation>
+    </message>
+    <message>
+        <source>間違い</source>
+        <translation>Mistakes</translation>
+    </message>
+    <message>
+        <source>よくある誤り</source>
+        <translation>Commonest error</translation>
+    </message>
+    <message>
+        <source>強さ</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>箱</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>復習の日</source>
+        <translation>Due</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>today</translation>
+    </message>
+    <message>
+        <source>M月d日</source>
+        <translation>MMM d</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>スタート</source>
@@ -1088,10 +1127,6 @@
         <translation>CSV files (*.csv)</translation>
     </message>
     <message>
-        <source>%1 と %2 に書き出しました。</source>
-        <translation>Saved as %1 and %2.</translation>
-    </message>
-    <message>
         <source>確認</source>
         <translation>Confirm</translation>
     </message>
@@ -1112,16 +1147,8 @@
         <translation>%1 already exists. Replace it?</translation>
     </message>
     <message>
-        <source>%1 と %2 はもうあります。置き換えますか？</source>
-        <translation>%1 and %2 already exist. Replace them?</translation>
-    </message>
-    <message>
         <source>%1 は書き出しましたが、%2 は書き出せませんでした。%3</source>
         <translation>%1 was saved, but %2 could not be. %3</translation>
-    </message>
-    <message>
-        <source>%1 を書き出せませんでした。%2 どちらのファイルも前のままです。</source>
-        <translation>%1 could not be saved. %2 Both files are as they were.</translation>
     </message>
     <message>
         <source>学習の記録を消去できませんでした。%1</source>
@@ -1130,6 +1157,49 @@
     <message>
         <source>まだクリアしていません</source>
         <translation>No clears yet</translation>
+    </message>
+    <message>
+        <source>%1 と %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1、%2 と %3</source>
+        <translation>%1, %2 and %3</translation>
+    </message>
+    <message>
+        <source>%1 は前のままです。</source>
+        <comment>several files</comment>
+        <translation>%1 are as they were.</translation>
+    </message>
+    <message>
+        <source>%1 は前のままです。</source>
+        <translation>%1 is as it was.</translation>
+    </message>
+    <message>
+        <source>%1 はもうあります。置き換えますか？</source>
+        <comment>several files</comment>
+        <translation>%1 already exist. Replace them?</translation>
+    </message>
+    <message>
+        <source>%1 に書き出しました。</source>
+        <translation>Saved as %1.</translation>
+    </message>
+    <message>
+        <source>%1 を書き出せませんでした。%2 どのファイルも前のままです。</source>
+        <translation>%1 could not be saved. %2 Every file is as it was.</translation>
+    </message>
+    <message>
+        <source>%1 は書き出しましたが、%2 は書き出せませんでした。%3</source>
+        <comment>several files</comment>
+        <translation>%1 were saved, but %2 could not be. %3</translation>
+    </message>
+    <message>
+        <source>よくある誤り</source>
+        <translation>Commonest error</translation>
+    </message>
+    <message>
+        <source>式の種類ごとの成績</source>
+        <translation>Results by kind of expression</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,7 +26,9 @@
 #include "history/replaced_files.h"
 #include "texts/game_words.h"
 #include "texts/time_text.h"
+#include "ui/export_messages.h"
 #include "ui/japanese_font.h"
+#include "ui/statistics_tables.h"
 
 namespace {
 
@@ -54,30 +55,30 @@ QLabel* Heading(const QString& text, double pointSize, QWidget* parent) {
     return label;
 }
 
-QTableWidget* Table(const char* name, const QStringList& headers, QWidget* parent) {
-    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
-    table->setObjectName(QLatin1String(name));
-    table->setHorizontalHeaderLabels(headers);
-    table->verticalHeader()->hide();
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table->setFont(JapaneseFont(kTextPointSize));
-    // Bold whether or not a row is chosen: the header would be bold only over a selection,
-    // and an erased record has none.
-    QFont bold = JapaneseFont(kTextPointSize);
-    bold.setBold(true);
-    table->horizontalHeader()->setFont(bold);
-    table->horizontalHeader()->setHighlightSections(false);
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-    return table;
+// The level and form, and an expression and its answer, are read from the left.
+void SetCell(QTableWidget& table, int row, int column, const QString& text) {
+    SetStatisticsCell(table, row, column, text, 2);
 }
 
-void SetCell(QTableWidget& table, int row, int column, const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(column < 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-    table.setItem(row, column, item);
+// The height that shows `rows` rows under the header without a scroll bar.
+int FullHeight(const QTableWidget& table, std::size_t rows) {
+    return table.horizontalHeader()->sizeHint().height() +
+           static_cast<int>(rows) * table.verticalHeader()->defaultSectionSize() +
+           2 * table.frameWidth();
+}
+
+QVBoxLayout* Part(QLabel* heading, QWidget* body) {
+    auto* part = new QVBoxLayout;
+    part->addWidget(heading);
+    part->addWidget(body, 1);
+    return part;
+}
+
+QHBoxLayout* Beside(QLayout* left, int leftShare, QLayout* right, int rightShare) {
+    auto* row = new QHBoxLayout;
+    row->addLayout(left, leftShare);
+    row->addLayout(right, rightShare);
+    return row;
 }
 
 // Half a step in from either side and a fifth above the slowest clear, so that a single
@@ -134,7 +135,8 @@ StatisticsWindow::StatisticsWindow(std::unique_ptr<HistoryDatabase> own, History
       db_(shared != nullptr ? shared : ownRecord_.get()),
       level_(level),
       form_(form),
-      chooseFile_([this](const QString& suggested) { return DefaultChooser(suggested); }) {
+      chooseFile_([this](const QString& suggested) { return DefaultChooser(suggested); }),
+      today_(&QDate::currentDate) {
     MakeControls();
     Reload();
 }
@@ -150,7 +152,7 @@ void StatisticsWindow::MakeControls() {
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
-    resize(680, 860);
+    resize(1180, 740);
 
     auto* layout = new QVBoxLayout(this);
     title_ = Heading(tr("学習の記録"), kTitlePointSize, this);
@@ -166,30 +168,37 @@ void StatisticsWindow::MakeControls() {
     problemNote_->hide();
     layout->addWidget(problemNote_);
 
-    layout->addWidget(Heading(tr("レベルと式の形ごとの成績"), kHeadingPointSize, this));
-    figuresTable_ = Table("figuresTable",
-                          {tr("レベル"), tr("式の形"), tr("回数"), tr("クリア"), tr("最速"),
-                           tr("中央値"), tr("連続（今）"), tr("連続（最高）")},
-                          this);
-    layout->addWidget(figuresTable_, 3);
-
+    // How the player does by level and form above, what to practise below, each the table
+    // beside what it leads to: the row chosen and its clears, the expressions and their kinds.
+    figuresTable_ =
+        StatisticsTable("figuresTable",
+                        {tr("レベル"), tr("式の形"), tr("回数"), tr("クリア"), tr("最速"),
+                         tr("中央値"), tr("連続（今）"), tr("連続（最高）")},
+                        this);
     chartHeading_ = Heading(QString(), kHeadingPointSize, this);
     chartHeading_->setObjectName(QStringLiteral("chartHeading"));
-    layout->addWidget(chartHeading_);
     chartView_ = new QChartView(this);
     chartView_->setObjectName(QStringLiteral("clearChart"));
     chartView_->setRenderHint(QPainter::Antialiasing);
     chartView_->setMinimumHeight(200);
-    layout->addWidget(chartView_, 4);
+    layout->addLayout(Beside(Part(Heading(tr("レベルと式の形ごとの成績"), kHeadingPointSize, this),
+                                  figuresTable_),
+                             3, Part(chartHeading_, chartView_), 2),
+                      1);
 
-    layout->addWidget(Heading(tr("よく間違える式"), kHeadingPointSize, this));
-    wrongTable_ = Table("wrongTable", {tr("式"), tr("答え"), tr("間違えた回数")}, this);
+    wrongTable_ = StatisticsTable(
+        "wrongTable", {tr("式"), tr("答え"), tr("間違えた回数"), tr("よくある誤り")}, this);
+    FitColumnsToText(*wrongTable_, {3});
     // All ten at once: it is the list to practise from.
-    wrongTable_->setMinimumHeight(wrongTable_->horizontalHeader()->sizeHint().height() +
-                                  kWrongExpressionsShown *
-                                      wrongTable_->verticalHeader()->defaultSectionSize() +
-                                  2 * wrongTable_->frameWidth());
-    layout->addWidget(wrongTable_, 0);
+    wrongTable_->setMinimumHeight(FullHeight(*wrongTable_, kWrongExpressionsShown));
+    kindTable_ = StatisticsTable("kindTable", KindTableHeaders(), this);
+    FitColumnsToText(*kindTable_, {0, 3});
+    // Every kind at once: there are only eight, and the ones missed are the point.
+    kindTable_->setMinimumHeight(FullHeight(*kindTable_, kExpressionKinds.size()));
+    layout->addLayout(
+        Beside(Part(Heading(tr("よく間違える式"), kHeadingPointSize, this), wrongTable_), 2,
+               Part(Heading(tr("式の種類ごとの成績"), kHeadingPointSize, this), kindTable_), 3),
+        0);
 
     auto* buttons = new QHBoxLayout;
     exportButton_ = new QPushButton(tr("書き出す…"), this);
@@ -211,12 +220,31 @@ void StatisticsWindow::MakeControls() {
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-// A record that cannot be read is said so, never shown as an empty one.
+// A record that cannot be read is said so, never shown as an empty one: nor are figures of
+// a record only part of which could be read.
 void StatisticsWindow::Reload() {
-    const bool open = db_->Open(false);
-    figures_ = open ? ReadFigures(db_->Connection()) : RecordFigures();
-    readProblem_ = open ? figures_.problem : db_->Problem();
+    readProblem_ = ReadRecord();
+    if (readProblem_) {
+        figures_ = RecordFigures();
+        standings_ = KindStandings();
+        standings_.problem = readProblem_;
+    }
     ShowFigures();
+}
+
+RecordProblem StatisticsWindow::ReadRecord() {
+    if (!db_->Open(false))
+        return db_->Problem();
+    figures_ = ReadFigures(db_->Connection());
+    if (figures_.problem)
+        return figures_.problem;
+    standings_ = ReadKindStandings(db_->Connection(), today_());
+    return standings_.problem;
+}
+
+void StatisticsWindow::SetToday(std::function<QDate()> today) {
+    today_ = std::move(today);
+    Reload();
 }
 
 void StatisticsWindow::ShowFigures() {
@@ -245,12 +273,14 @@ void StatisticsWindow::ShowFigures() {
         SetCell(*wrongTable_, i, 0, w.expression);
         SetCell(*wrongTable_, i, 1, w.answer);
         SetCell(*wrongTable_, i, 2, QString::number(w.count));
+        SetCell(*wrongTable_, i, 3, w.error ? ErrorText(*w.error) : QStringLiteral("—"));
     }
     if (figuresTable_->rowCount() > 0) {
         figuresTable_->selectRow(chosen);
         figuresTable_->scrollToItem(figuresTable_->item(chosen, 0));
     }
     ShowChart(figuresTable_->rowCount() > 0 ? chosen : -1);
+    ShowStandings(*kindTable_, standings_);
 }
 
 // Seconds of each of the latest clears, oldest on the left, so that a falling line means
@@ -282,7 +312,8 @@ void StatisticsWindow::ShowOnView(QChart* chart) {
     delete replaced;
 }
 
-// The dialog asks nothing about a name already taken: the question below covers both files.
+// The dialog asks nothing about a name already taken: the question below covers all three
+// files.
 QString StatisticsWindow::DefaultChooser(const QString& suggested) {
     return QFileDialog::getSaveFileName(this, tr("学習の記録を書き出す"), suggested,
                                         tr("CSV ファイル (*.csv)"), nullptr,
@@ -302,44 +333,25 @@ void StatisticsWindow::ExportClicked() {
         chooseFile_(QDir(folder).filePath(SuggestedExportName(QDate::currentDate())));
     if (path.isEmpty())
         return;
-    const QString mistakes = MistakesPathFor(path);
-    if (MayReplace(path, mistakes))
-        TellExport(ExportRecord(*db_, path, mistakes), path, mistakes);
+    const QStringList paths = ExportPathsFor(path);
+    if (!MayReplace(paths))
+        return;
+    const ExportOutcome outcome = ExportRecord(*db_, paths);
+    if (outcome)
+        QMessageBox::information(this, tr("学習の記録"), ExportOutcomeText(outcome, paths));
+    else
+        Warn(ExportOutcomeText(outcome, paths));
 }
 
-// Whichever of the two names is taken, the player is asked once about it.
-bool StatisticsWindow::MayReplace(const QString& gamesPath, const QString& mistakesPath) {
-    const QStringList taken = TakenPaths({gamesPath, mistakesPath});
+// Whichever of the names are taken, the player is asked once about all of them.
+bool StatisticsWindow::MayReplace(const QStringList& paths) {
+    const QStringList taken = TakenPaths(paths);
     if (taken.isEmpty())
         return true;
-    const auto name = [](const QString& path) { return QFileInfo(path).fileName(); };
-    const QString text = taken.size() == 1
-                             ? tr("%1 はもうあります。置き換えますか？").arg(name(taken[0]))
-                             : tr("%1 と %2 はもうあります。置き換えますか？")
-                                   .arg(name(gamesPath), name(mistakesPath));
-    QMessageBox question(QMessageBox::Question, tr("確認"), text,
+    QMessageBox question(QMessageBox::Question, tr("確認"), ReplaceQuestion(taken),
                          QMessageBox::Ok | QMessageBox::Cancel, this);
     question.setDefaultButton(QMessageBox::Cancel);
     return question.exec() == QMessageBox::Ok;
-}
-
-void StatisticsWindow::TellExport(const ExportOutcome& outcome, const QString& gamesPath,
-                                  const QString& mistakesPath) {
-    const auto native = [](const QString& path) { return QDir::toNativeSeparators(path); };
-    if (outcome) {
-        QMessageBox::information(
-            this, tr("学習の記録"),
-            tr("%1 と %2 に書き出しました。").arg(native(gamesPath), native(mistakesPath)));
-    } else if (outcome.readProblem) {
-        Warn(tr("学習の記録を読めないので、書き出せません。%1")
-                 .arg(RecordProblemText(outcome.readProblem)));
-    } else if (outcome.gamesWritten) {
-        Warn(tr("%1 は書き出しましたが、%2 は書き出せませんでした。%3")
-                 .arg(native(gamesPath), native(outcome.failedPath), outcome.reason));
-    } else {
-        Warn(tr("%1 を書き出せませんでした。%2 どちらのファイルも前のままです。")
-                 .arg(native(outcome.failedPath), outcome.reason));
-    }
 }
 
 void StatisticsWindow::ClearClicked() {

@@ -1,17 +1,19 @@
 // The learning record at a glance: figures per level and form, a chart of the latest clears,
-// the expressions most often paired wrongly, and the export and erasing of the record; or,
-// when the record cannot be read, why.
+// the expressions most often paired wrongly, a table by kind of expression, and the export
+// and erasing of the record; or, when the record cannot be read, why.
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
 #include "history/history_statistics.h"
+#include "play/kind_standings.h"
 
-struct ExportOutcome;
 class HistoryDatabase;
 class QChart;
 class QChartView;
@@ -37,6 +39,10 @@ class StatisticsWindow : public QWidget {
         chooseFile_ = std::move(chooser);
     }
 
+    // The day the table by kind counts from, the player's calendar day unless a test says
+    // otherwise; the record is read again.
+    void SetToday(std::function<QDate()> today);
+
     const RecordFigures& Figures() const { return figures_; }
     // Why the record could not be read at the last reading; no fault when it was.
     const RecordProblem& ReadProblem() const { return readProblem_; }
@@ -47,13 +53,12 @@ class StatisticsWindow : public QWidget {
     StatisticsWindow(std::unique_ptr<HistoryDatabase> own, HistoryDatabase* shared, int level,
                      int form, QWidget* parent);
     void MakeControls();
+    RecordProblem ReadRecord();
     void ShowFigures();
     void ShowChart(int row);
     void ShowOnView(QChart* chart);
     void ExportClicked();
-    bool MayReplace(const QString& gamesPath, const QString& mistakesPath);
-    void TellExport(const ExportOutcome& outcome, const QString& gamesPath,
-                    const QString& mistakesPath);
+    bool MayReplace(const QStringList& paths);
     void ClearClicked();
     void Warn(const QString& text);
     QString DefaultChooser(const QString& suggested);
@@ -61,10 +66,12 @@ class StatisticsWindow : public QWidget {
     std::unique_ptr<HistoryDatabase> ownRecord_;  // when made from a path
     HistoryDatabase* db_;
     RecordFigures figures_;
+    KindStandings standings_;
     RecordProblem readProblem_;
     int level_;
     int form_;
     std::function<QString(const QString&)> chooseFile_;
+    std::function<QDate()> today_;
 
     QLabel* title_ = nullptr;
     QLabel* emptyNote_ = nullptr;
@@ -73,6 +80,7 @@ class StatisticsWindow : public QWidget {
     QLabel* chartHeading_ = nullptr;
     QChartView* chartView_ = nullptr;
     QTableWidget* wrongTable_ = nullptr;
+    QTableWidget* kindTable_ = nullptr;
     QPushButton* exportButton_ = nullptr;
     QPushButton* clearButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;

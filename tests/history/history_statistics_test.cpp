@@ -102,6 +102,22 @@ TEST(HistoryStatistics, WrongExpressionsCountBothPressesOfPicksThatDoNotBelongTo
     EXPECT_EQ(wrong[1].expression, QStringLiteral("10x+x"));
 }
 
+// The list names each expression's commonest error, of either press, as the window shows it.
+TEST(HistoryStatistics, WrongExpressionsCarryTheirCommonestError) {
+    ScratchRecord scratch;
+    HistoryDatabase db(scratch.Path());
+    for (PickError e : {PickError::Combine, PickError::Sign, PickError::Combine})
+        ASSERT_TRUE(db.WriteMistake(Mistake("g", "3x+2x", "5x", "x", "", PickRefusal::Tags, 1, e)));
+    ASSERT_TRUE(db.WriteMistake(
+        Mistake("g", "-6x", "", "2x×3", "6x", PickRefusal::Tags, 1, PickError::Sign)));
+    const std::vector<WrongExpression> wrong = ReadFigures(db.Connection()).wrong;
+    ASSERT_EQ(wrong.size(), 2u);
+    EXPECT_EQ(wrong[0].expression, QStringLiteral("3x+2x"));
+    EXPECT_EQ(wrong[0].error, PickError::Combine);
+    EXPECT_EQ(wrong[1].expression, QStringLiteral("2x×3"));
+    EXPECT_EQ(wrong[1].error, PickError::Sign);
+}
+
 // Games still in play, or left so by a program that was ended, count for nothing: the
 // figures of the games that ended are as they would be without them.
 TEST(HistoryStatistics, GamesThatNeverEndedAreLeftOut) {

@@ -36,7 +36,7 @@ using ::testing::SizeIs;
 
 namespace {
 
-// Presses `answer` on the next modal message box, remembering its text.
+// Presses `answer` on each modal message box, remembering its text.
 class BoxAnswerer : public QObject {
   public:
     explicit BoxAnswerer(QMessageBox::StandardButton answer) {
@@ -46,7 +46,12 @@ class BoxAnswerer : public QObject {
                 return;
             texts.push_back(box->text());
             defaults.push_back(box->standardButton(box->defaultButton()));
-            box->button(answer)->click();
+            // A box without the answer (a message where a question was expected) is
+            // closed, so that the test reports what it said.
+            if (QAbstractButton* button = box->button(answer))
+                button->click();
+            else
+                box->reject();
         });
         poll_.start(5);
     }
@@ -116,8 +121,8 @@ TEST_F(StatisticsWindowTest, ShowsTheFiguresOfEachLevelAndForm) {
               (QStringList{"初級", "-3x+2x", "4", "3", "0:01:20", "0:01:40", "1", "2"}));
     EXPECT_EQ(Row(*w, "figuresTable", 1),
               (QStringList{"上級", "12x÷3", "2", "2", "0:02:30", "0:02:55", "2", "2"}));
-    EXPECT_EQ(Row(*w, "wrongTable", 0), (QStringList{"3x+2x", "5x", "3"}));
-    EXPECT_EQ(Row(*w, "wrongTable", 1), (QStringList{"2x×3", "6x", "1"}));
+    EXPECT_EQ(Row(*w, "wrongTable", 0), (QStringList{"3x+2x", "5x", "3", "その他"}));
+    EXPECT_EQ(Row(*w, "wrongTable", 1), (QStringList{"2x×3", "6x", "1", "その他"}));
     EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("emptyNote"))->isHidden());
 }
 
@@ -289,6 +294,51 @@ TEST_F(StatisticsWindowTest, ExportAsksOnceAboutEitherNameAlreadyTaken) {
     EXPECT_THAT(ReadCsv(mistakes), SizeIs(5));
 }
 
+// The pairs' file is asked about as the other two are: alone, and in the one question that
+// lists every name taken; the message after names all three files.
+TEST_F(StatisticsWindowTest, ExportAsksOnceAboutEveryNameOfTheThreeFiles) {
+    auto w = Open();
+    const QString games = dir_.filePath("record.csv");
+    const QString mistakes = dir_.filePath("record-mistakes.csv");
+    const QString pairs = dir_.filePath("record-pairs.csv");
+    w->SetSaveFileChooser([&](const QString&) { return games; });
+    auto* exportButton = w->findChild<QPushButton*>(QStringLiteral("exportButton"));
+    WriteFileBytes(pairs, "last week's pairs");
+    {
+        BoxAnswerer cancel(QMessageBox::Cancel);
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        EXPECT_THAT(
+            cancel.texts,
+            ElementsAre(QStringLiteral("record-pairs.csv はもうあります。置き換えますか？")));
+    }
+    EXPECT_FALSE(QFileInfo::exists(games));
+    EXPECT_FALSE(QFileInfo::exists(mistakes));
+    EXPECT_EQ(ReadCsv(pairs), (std::vector<QStringList>{{"last week's pairs"}}));
+
+    WriteFileBytes(mistakes, "last week's mistakes");
+    {
+        BoxAnswerer cancel(QMessageBox::Cancel);
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        EXPECT_THAT(cancel.texts, ElementsAre(QStringLiteral(
+                                      "record-mistakes.csv と record-pairs.csv はもうあります。"
+                                      "置き換えますか？")));
+    }
+    WriteFileBytes(games, "last week's games");
+    {
+        BoxAnswerer ok(QMessageBox::Ok);
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        ASSERT_THAT(ok.texts, SizeIs(2));
+        EXPECT_EQ(ok.texts[0], QStringLiteral("record.csv、record-mistakes.csv と record-pairs.csv"
+                                              " はもうあります。置き換えますか？"));
+        const auto native = [](const QString& p) { return QDir::toNativeSeparators(p); };
+        EXPECT_EQ(ok.texts[1], QStringLiteral("%1、%2 と %3 に書き出しました。")
+                                   .arg(native(games), native(mistakes), native(pairs)));
+    }
+    EXPECT_THAT(ReadCsv(games), SizeIs(7));
+    EXPECT_THAT(ReadCsv(mistakes), SizeIs(5));
+    EXPECT_NE(ReadCsv(pairs), (std::vector<QStringList>{{"last week's pairs"}}));
+}
+
 // The message names the file that could not be written, and says why.
 TEST_F(StatisticsWindowTest, AnExportThatFailsSaysWhichFileAndWhy) {
     auto w = Open();
@@ -301,7 +351,7 @@ TEST_F(StatisticsWindowTest, AnExportThatFailsSaysWhichFileAndWhy) {
     ASSERT_THAT(ok.texts, SizeIs(2));  // the question about the name taken, then the failure
     EXPECT_EQ(ok.texts[1],
               QStringLiteral("%1 を書き出せませんでした。同じ名前のフォルダーがあります。"
-                             " どちらのファイルも前のままです。")
+                             " どのファイルも前のままです。")
                   .arg(QDir::toNativeSeparators(mistakes)));
     EXPECT_FALSE(QFileInfo::exists(games));
 }
