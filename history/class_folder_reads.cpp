@@ -169,7 +169,7 @@ std::optional<QSqlError> ReadPupil(const QSqlDatabase& db, const QDateTime& sinc
 std::vector<WrongExpression> MostMissed(const MissedCounts& counts) {
     std::vector<WrongExpression> all;
     for (const auto& [expression, n] : counts)
-        all.push_back({expression.first, expression.second, n});
+        all.push_back({expression.first, expression.second, n, std::nullopt});
     // Stable on the map's order: of equal counts, the expression first in text order.
     std::stable_sort(
         all.begin(), all.end(),
