@@ -16,12 +16,14 @@
 #include "core/time_of_day.h"
 #include "ui/class_window.h"
 #include "ui/form1.h"
+#include "ui/loaded_printer.h"
 
 namespace {
 
 // The teacher's window on its own: no game, no ranking, no record of the teacher's.
 int RunClassWindow(QApplication& app, const QString& folder) {
-    ClassWindow window(folder, nullptr);
+    LoadedPrinter printer;
+    ClassWindow window(folder, &printer);
     window.show();
     return app.exec();
 }

@@ -2,17 +2,21 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDate>
 
 #include "core/check_board.h"
 #include "play/game_session.h"
+#include "ranking/class_ranking.h"
 #include "texts/core_texts.h"
 #include "ui/board_number_view.h"
 #include "ui/class_window.h"
 #include "ui/client_scale.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
+#include "ui/loaded_printer.h"
 #include "ui/menu_offers.h"
 #include "ui/mistake_feedback.h"
+#include "ui/practice_sheet.h"
 #include "ui/statistics_window_maker.h"
 #include "ui/warning_box.h"
 #include "ui/window_placement.h"
@@ -38,7 +42,11 @@ CompanionWindows::CompanionWindows(QWidget& owner, Module1& module1, const QStri
       module1_(module1),
       rankingPath_(rankingPath),
       scale_(scale),
-      statisticsPlugin_(QStringLiteral(MOJI_STATISTICS_PLUGIN)) {}
+      statisticsPlugin_(QStringLiteral(MOJI_STATISTICS_PLUGIN)),
+      ownPrinter_(std::make_unique<LoadedPrinter>()),
+      printer_(ownPrinter_.get()) {}
+
+CompanionWindows::~CompanionWindows() = default;
 
 void CompanionWindows::ShowRankingList() {
     module1_.resultSeconds = 0;
@@ -111,6 +119,11 @@ void CompanionWindows::ShowClassRecord() {
     CentreOver(*classRecord_, owner_);
     KeepOnScreen(*classRecord_);
     classRecord_->show();
+}
+
+// The pupil is named as the ranking and the class's record know them.
+void CompanionWindows::PrintPracticeSheet(HistoryDatabase& record) {
+    ::PrintPracticeSheet(owner_, record, *printer_, LoginNameAsKept(), QDate::currentDate());
 }
 
 void CompanionWindows::AnnounceStuck() {

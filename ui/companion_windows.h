@@ -5,12 +5,15 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 #include "core/module1.h"
 #include "ui/form3.h"
 #include "ui/plugin_loader.h"
 
 class ClientScale;
 class DocumentPrinter;
+class LoadedPrinter;
 class QAction;
 class Form2;
 class HistoryDatabase;
@@ -22,6 +25,7 @@ class CompanionWindows {
     // The windows open over `owner` at the factor the main window's client area is drawn at.
     CompanionWindows(QWidget& owner, Module1& module1, const QString& rankingPath,
                      const ClientScale& scale);
+    ~CompanionWindows();
 
     // Whose ranking the ranking list and the results window show; the player's own at first.
     void SetRankingUse(RankingUse use) { rankingUse_ = use; }
@@ -39,10 +43,15 @@ class CompanionWindows {
     // The class folder, and the menu item that opens the class window on it when it is
     // offered; none by default.
     void SetClassFolder(const QString& folder, QAction& item);
-    // Made on the first choice; afterwards brought to the front. Printed through `printer`
-    // (none: 印刷… is disabled).
+    // Made on the first choice; afterwards brought to the front.
     void ShowClassRecord();
-    void SetDocumentPrinter(DocumentPrinter* printer) { printer_ = printer; }
+
+    // What the windows print through: the game's printing plugin, loaded when something is
+    // first printed, unless another printer is handed in, which must outlive the windows.
+    DocumentPrinter& Printer() const { return *printer_; }
+    void SetPrinter(DocumentPrinter& printer) { printer_ = &printer; }
+    // The sheet of the expressions the player missed lately, from `record`.
+    void PrintPracticeSheet(HistoryDatabase& record);
     QWidget* ClassRecord() const { return classRecord_.data(); }
 
     void AnnounceStuck();
@@ -68,6 +77,7 @@ class CompanionWindows {
     QPointer<QWidget> statistics_;
     QString classFolder_;
     QPointer<QAction> classItem_;  // connected to ShowClassRecord
+    std::unique_ptr<LoadedPrinter> ownPrinter_;
     DocumentPrinter* printer_ = nullptr;
     QPointer<QWidget> classRecord_;
 };

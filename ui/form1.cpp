@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDate>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
@@ -10,7 +9,6 @@
 #include "generator/numbered_deal.h"
 #include "play/game_recorder.h"
 #include "play/game_session.h"
-#include "ranking/class_ranking.h"
 #include "ui/block_button.h"
 #include "ui/block_wall.h"
 #include "ui/board_number_dialog.h"
@@ -21,12 +19,10 @@
 #include "ui/companion_windows.h"
 #include "ui/form3.h"
 #include "ui/japanese_font.h"
-#include "ui/loaded_printer.h"
 #include "ui/menu_offers.h"
 #include "ui/mistake_feedback.h"
 #include "ui/pause_cover.h"
 #include "ui/session_notices.h"
-#include "ui/practice_sheet.h"
 #include "ui/view_menu.h"
 #include "ui/view_scale.h"
 
@@ -44,9 +40,7 @@ Form1::Form1(Module1& module1, RandomSource& random, TimeOfDay& clock, const QSt
     : QMainWindow(parent),
       module1_(module1),
       settings_(settings),
-      exitHandler_([] { QCoreApplication::exit(0); }),
-      ownPrinter_(std::make_unique<LoadedPrinter>()),
-      printer_(ownPrinter_.get()) {
+      exitHandler_([] { QCoreApplication::exit(0); }) {
     MakeControls(random, clock, historyPath);
     Form_Load();
     MakeViewScale();
@@ -146,7 +140,8 @@ void Form1::ConnectCommands() {
     connect(menu_.m1c, &QAction::triggered, this, [this] { companions_->ShowRankingList(); });
     connect(menu_.m1f, &QAction::triggered, this,
             [this] { companions_->ShowStatistics(session_->Recorder().Database()); });
-    connect(menu_.m1j, &QAction::triggered, this, &Form1::m1j_Click);
+    connect(menu_.m1j, &QAction::triggered, this,
+            [this] { companions_->PrintPracticeSheet(session_->Recorder().Database()); });
     connect(menu_.m1d, &QAction::triggered, this, &Form1::Command5_Click);
     connect(menu_.m5a, &QAction::triggered, s, &GameSession::Search);
     connect(menu_.m5b, &QAction::triggered, s, &GameSession::Undo);
@@ -202,24 +197,8 @@ void Form1::Timer1_Timer() {
     session_->Tick();
 }
 
-Form2* Form1::HelpWindow() const {
-    return companions_->HelpWindow();
-}
-
-Form3* Form1::RankingList() const {
-    return companions_->RankingList();
-}
-
 GameRecorder& Form1::Recorder() const {
     return session_->Recorder();
-}
-
-QWidget* Form1::Statistics() const {
-    return companions_->Statistics();
-}
-
-void Form1::SetStatisticsPluginFolder(const QString& folder) {
-    companions_->SetStatisticsPluginFolder(folder);
 }
 
 void Form1::SetClassFolder(const QString& folder) {
@@ -295,12 +274,6 @@ void Form1::m5d_Click() {
     settings_.KeepExplainMistakes(on);
     feedback_->SetOn(on);
     session_->SetExplainMistakes(on);
-}
-
-// The pupil is named as the ranking and the class's record know them.
-void Form1::m1j_Click() {
-    PrintPracticeSheet(*this, session_->Recorder().Database(), *printer_, LoginNameAsKept(),
-                       QDate::currentDate());
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

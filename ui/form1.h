@@ -11,6 +11,7 @@
 #include "core/module1.h"
 #include "core/random_source.h"
 #include "core/time_of_day.h"
+#include "ui/companion_windows.h"
 #include "ui/main_menu.h"
 #include "ui/player_settings.h"
 #include "ui/start_choices.h"
@@ -18,13 +19,11 @@
 class BlockWall;
 class ButtonStrip;
 class ClientScale;
-class CompanionWindows;
 class DocumentPrinter;
 class Form2;
 class Form3;
 class GameRecorder;
 class GameSession;
-class LoadedPrinter;
 class MistakeFeedback;
 class PauseCover;
 class QCloseEvent;
@@ -57,21 +56,23 @@ class Form1 : public QMainWindow {
     // help window and the modeless ranking list once made.
     void SetExitHandler(std::function<void()> handler) { exitHandler_ = std::move(handler); }
     void Timer1_Timer();
-    Form2* HelpWindow() const;
-    Form3* RankingList() const;
+    Form2* HelpWindow() const { return companions_->HelpWindow(); }
+    Form3* RankingList() const { return companions_->RankingList(); }
     GameRecorder& Recorder() const;
     MistakeFeedback& Feedback() const { return *feedback_; }
     // The statistics window once made, and where its plugin lies instead of the program's
     // own folder for it.
-    QWidget* Statistics() const;
-    void SetStatisticsPluginFolder(const QString& folder);
+    QWidget* Statistics() const { return companions_->Statistics(); }
+    void SetStatisticsPluginFolder(const QString& folder) {
+        companions_->SetStatisticsPluginFolder(folder);
+    }
     // The class folder of --class or the settings: with one a teacher may list, スタート
     // offers the class window.
     void SetClassFolder(const QString& folder);
     // What the windows print through: the game's printing plugin, loaded when something is
     // first printed, unless another printer is handed in, which must outlive the window.
-    DocumentPrinter& Printer() const { return *printer_; }
-    void SetPrinter(DocumentPrinter& printer) { printer_ = &printer; }
+    DocumentPrinter& Printer() const { return companions_->Printer(); }
+    void SetPrinter(DocumentPrinter& printer) { companions_->SetPrinter(printer); }
 
     // The choices this run starts with (from the command line and the system's defaults),
     // set as the menus would set them, but without a deal unless a board is named.
@@ -103,7 +104,6 @@ class Form1 : public QMainWindow {
     void m1e_Click();
     void m1g_Click();
     void m5d_Click();
-    void m1j_Click();
     void SetLevelChoice(int index);
     void CheckFormMenu();
     void AnnounceCleared(const ClearedGame& cleared);
@@ -121,6 +121,4 @@ class Form1 : public QMainWindow {
     MistakeFeedback* feedback_ = nullptr;
     PauseCover* cover_ = nullptr;
     std::unique_ptr<CompanionWindows> companions_;
-    std::unique_ptr<LoadedPrinter> ownPrinter_;
-    DocumentPrinter* printer_ = nullptr;
 };
