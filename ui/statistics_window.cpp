@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QMessageBox>
-#include <QPalette>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QStandardPaths>
@@ -29,11 +28,10 @@
 #include "ui/export_messages.h"
 #include "ui/japanese_font.h"
 #include "ui/statistics_tables.h"
+#include "ui/window_look.h"
 
 namespace {
 
-const QColor kDarkGreen(0, 128, 0);
-const QColor kHeading(255, 255, 0);
 const QColor kClearTimes(0, 70, 160);  // dark on the chart's pale green
 constexpr double kTextPointSize = 10.5;
 constexpr double kHeadingPointSize = 12;
@@ -46,13 +44,7 @@ QString Time(double seconds) {
 }
 
 QLabel* Heading(const QString& text, double pointSize, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(JapaneseFont(pointSize));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kHeading);
-    label->setPalette(palette);
-    return label;
+    return RecordHeading(text, pointSize, parent);
 }
 
 // The level and form, and an expression and its answer, are read from the left.
@@ -147,11 +139,7 @@ void StatisticsWindow::MakeControls() {
     setObjectName(QStringLiteral("StatisticsWindow"));
     setWindowTitle(tr("学習の記録"));
     setFont(JapaneseFont(kTextPointSize));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kDarkGreen);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    GiveRecordLook(*this);
     resize(1180, 740);
 
     auto* layout = new QVBoxLayout(this);
