@@ -48,6 +48,7 @@ int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& a
     QSettings settings;  // the player's choices, under the names set above
     const StartRun run = ChooseStartRun(commandLine.options, settings);
     Form1 form1(module1, random, clock, run.rankingPath, nullptr, &settings, run.historyPath);
+    form1.SetClassFolder(run.classFolder);
     form1.ApplyStartChoices(run.choices);
     if (commandLine.options.fullScreen)
         form1.showFullScreen();

@@ -67,6 +67,7 @@ void CompanionWindows::ShowStatistics(HistoryDatabase& record) {
     }
     if (statistics_ != nullptr && statistics_->isVisible()) {
         maker->Reload(*statistics_);
+        maker->ShowClassNote(*statistics_, classNote_);
         BringToFront(*statistics_);
         return;
     }
@@ -74,9 +75,17 @@ void CompanionWindows::ShowStatistics(HistoryDatabase& record) {
         statistics_->deleteLater();
     statistics_ = maker->MakeWindow(record, module1_.level, module1_.expressionForm, &owner_);
     statistics_->setAttribute(Qt::WA_DeleteOnClose);
+    maker->ShowClassNote(*statistics_, classNote_);
     CentreOver(*statistics_, owner_);
     KeepOnScreen(*statistics_);
     statistics_->show();
+}
+
+// A window of the plugin exists only once the plugin is loaded.
+void CompanionWindows::SetClassNote(const QString& note) {
+    classNote_ = note;
+    if (statistics_ != nullptr)
+        statisticsPlugin_.Maker()->ShowClassNote(*statistics_, note);
 }
 
 void CompanionWindows::AnnounceStuck() {

@@ -22,9 +22,9 @@
 #include "ui/menu_offers.h"
 #include "ui/mistake_feedback.h"
 #include "ui/pause_cover.h"
+#include "ui/record_notices.h"
 #include "ui/view_menu.h"
 #include "ui/view_scale.h"
-#include "ui/warning_box.h"
 
 namespace {
 
@@ -180,9 +180,7 @@ void Form1::ConnectSession() {
         session_->StuckMessageClosed();
     });
     connect(session_, &GameSession::ResultsWanted, this, &Form1::AnnounceCleared);
-    connect(session_, &GameSession::RecordDamaged, this, [this] { ShowRecordDamaged(*this); });
-    connect(session_, &GameSession::RecordNotKept, this,
-            [this](const QString& reason) { ShowRecordNotKept(*this, reason); });
+    FollowRecordNotices(*this, *session_, *companions_);
 }
 
 void Form1::AnnounceCleared(const ClearedGame& cleared) {
@@ -211,6 +209,10 @@ QWidget* Form1::Statistics() const {
 
 void Form1::SetStatisticsPluginFolder(const QString& folder) {
     companions_->SetStatisticsPluginFolder(folder);
+}
+
+void Form1::SetClassFolder(const QString& folder) {
+    session_->SetClassFolder(folder);
 }
 
 void Form1::ApplyStartChoices(const StartChoices& choices) {

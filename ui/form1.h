@@ -67,6 +67,8 @@ class Form1 : public QMainWindow {
     // The choices this run starts with (from the command line and the system's defaults),
     // set as the menus would set them, but without a deal unless a board is named.
     void ApplyStartChoices(const StartChoices& choices);
+    // The class folder this run copies the pupil's games into; none when empty.
+    void SetClassFolder(const QString& folder);
 
     // The factor the client area is drawn at, and the way for a control added to it to
     // follow that factor (ClientScale::Place, ClientScale::FactorChanged).

@@ -165,6 +165,12 @@ void StatisticsWindow::MakeControls() {
     problemNote_->setWordWrap(true);  // the reason names a file, whose path may be long
     problemNote_->hide();
     layout->addWidget(problemNote_);
+    classNote_ = new QLabel(this);
+    classNote_->setObjectName(QStringLiteral("classNote"));
+    classNote_->setTextFormat(Qt::PlainText);
+    classNote_->setWordWrap(true);
+    classNote_->hide();
+    layout->addWidget(classNote_);
 
     layout->addWidget(Heading(tr("レベルと式の形ごとの成績"), kHeadingPointSize, this));
     figuresTable_ = Table("figuresTable",
@@ -217,6 +223,11 @@ void StatisticsWindow::Reload() {
     figures_ = open ? ReadFigures(db_->Connection()) : RecordFigures();
     readProblem_ = open ? figures_.problem : db_->Problem();
     ShowFigures();
+}
+
+void StatisticsWindow::ShowClassNote(const QString& note) {
+    classNote_->setText(note);
+    classNote_->setVisible(!note.isEmpty());
 }
 
 void StatisticsWindow::ShowFigures() {
