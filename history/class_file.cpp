@@ -43,6 +43,10 @@ ClassReach ReachOfStatus(const struct stat& status) {
     return status.st_uid == geteuid() ? ClassReach::Reached : ClassReach::OthersFile;
 }
 
+ClassReach ReachOfError(const QSqlError& error) {
+    return IsDamageCode(error.nativeErrorCode()) ? ClassReach::Unusable : ClassReach::Unreachable;
+}
+
 ClassReach ReachOfJournals(const QString& path) {
     switch (CheckRecordFiles(path).fault) {
         case RecordFault::None:
@@ -146,7 +150,7 @@ ClassReach ClassFile::OpenDatabase() {
     db.setDatabaseName(path_);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db.open())
-        return Failed(db.lastError());
+        return ReachOfError(db.lastError());
     open_ = true;
     // SQLite opened the name itself: it must have found the file that was checked.
     const ClassReach same = StillTheSame();
@@ -154,22 +158,23 @@ ClassReach ClassFile::OpenDatabase() {
         return same;
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
-        return Failed(query.lastError());
+        return ReachOfError(query.lastError());
     if (query.value(0).toInt() > CurrentSchemaVersion())
         return ClassReach::Unusable;
     if (!query.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) || !query.next())
-        return Failed(query.lastError());
+        return ReachOfError(query.lastError());
     if (query.value(0).toString().compare(QStringLiteral("delete"), Qt::CaseInsensitive) != 0)
         return ClassReach::Unreachable;
+    query.finish();  // the steps commit, which a statement still open would stop
     QSqlError error;
     const MigrationResult migrated = MigrateSchema(db, &error);
     if (migrated == MigrationResult::NewerFile)
         return ClassReach::Unusable;
     if (migrated == MigrationResult::Failed)
-        return Failed(error);
+        return ReachOfError(error);
     for (const char* const* s = kClassIndexes; *s != nullptr; ++s)
         if (!query.exec(QString::fromLatin1(*s)))
-            return Failed(query.lastError());
+            return ReachOfError(query.lastError());
     return ClassReach::Reached;
 }
 
@@ -179,7 +184,7 @@ QSqlDatabase ClassFile::Connection() const {
 
 ClassReach ClassFile::Failed(const QSqlError& error) {
     Close();
-    return IsDamageCode(error.nativeErrorCode()) ? ClassReach::Unusable : ClassReach::Unreachable;
+    return ReachOfError(error);
 }
 
 void ClassFile::Close() {
