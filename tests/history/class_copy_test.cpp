@@ -237,7 +237,8 @@ TEST_P(ClassFileRefusalTest, IsNeverOpenedNorChanged) {
     EXPECT_EQ(Copy().reach, r.reach);
     EXPECT_EQ(Copy().reach, r.reach) << "and again";
     for (std::size_t i = 0; i < before.size(); ++i)
-        EXPECT_EQ(DescribeEntry(names[static_cast<int>(i)]), before[i]) << names[int(i)].toStdString();
+        EXPECT_EQ(DescribeEntry(names[static_cast<int>(i)]), before[i])
+            << names[int(i)].toStdString();
     EXPECT_THAT(FileLines(scratch.Path()).at("games"), SizeIs(1));
 }
 
@@ -248,7 +249,8 @@ TEST_F(ClassCopyTest, AFileOfANewerProgramIsLeftAsItIs) {
         ClassFile file(classPath);
         ASSERT_EQ(file.Open(), ClassReach::Reached);
         QSqlQuery q(file.Connection());
-        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version = %1").arg(CurrentSchemaVersion() + 1)));
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("PRAGMA user_version = %1").arg(CurrentSchemaVersion() + 1)));
     }
     Play(own, Game(1), 0, 1);
     const std::string before = DescribeEntry(classPath);
