@@ -1,5 +1,6 @@
 #include "history/class_copy.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -18,36 +19,42 @@ namespace {
 
 // Each transaction on a file server is a round of flushes; a long catch-up keeps what it
 // has copied when the folder goes away in the middle.
-constexpr std::size_t kGamesPerTransaction = 50;
+// SQLite takes up to 32766 values to a statement; a chunk's rows are held in memory.
+constexpr std::size_t kGamesPerTransaction = 200;
 
 const char* const kTables[] = {"games", "mistakes", "pairs"};
 constexpr int kTableCount = 3;
 
-// The tallies the pairs' trigger keeps count the rows of a game that goes: they are taken
-// back first, so that the game's copy is counted once. The mistakes counted so far end at
-// the latest one left, so that the copy's mistakes, numbered after it, are counted again.
-const char* const kForgetGame[] = {
+// The tallies the pairs' trigger keeps count the rows of games that go: they are taken back
+// first, so that each game's copy is counted once. The mistakes counted so far end at the
+// latest one left, so that the copies' mistakes, numbered after it, are counted again. `%1`
+// stands for the games' placeholders.
+const char* const kForgetGames[] = {
     "UPDATE kind_days SET n = kind_days.n - d.c FROM"
     " (SELECT kind, substr(at, 1, 10) AS day, count(*) AS c FROM pairs"
-    "  WHERE game = ? AND kind <> '' GROUP BY 1, 2) AS d"
+    "  WHERE game IN (%1) AND kind <> '' GROUP BY 1, 2) AS d"
     " WHERE kind_days.kind = d.kind AND kind_days.day = d.day AND kind_days.pick = 'pair'",
     "UPDATE kind_days SET n = kind_days.n - d.c FROM"
     " (SELECT kind, substr(at, 1, 10) AS day, error, count(*) AS c FROM mistakes"
-    "  WHERE game = ? AND kind <> '' AND id <= (SELECT mistake FROM kind_days_upto)"
+    "  WHERE game IN (%1) AND kind <> '' AND id <= (SELECT mistake FROM kind_days_upto)"
     "  GROUP BY 1, 2, 3) AS d"
     " WHERE kind_days.kind = d.kind AND kind_days.day = d.day AND kind_days.pick = d.error",
-    "DELETE FROM review_kinds WHERE game = ?",
-    "DELETE FROM mistakes WHERE game = ?",
-    "DELETE FROM pairs WHERE game = ?",
-    "DELETE FROM games WHERE game = ?",
-    nullptr,
-};
-const char* const kAfterForgetting[] = {
+    "DELETE FROM review_kinds WHERE game IN (%1)",
+    "DELETE FROM mistakes WHERE game IN (%1)",
+    "DELETE FROM pairs WHERE game IN (%1)",
+    "DELETE FROM games WHERE game IN (%1)",
     "DELETE FROM kind_days WHERE n <= 0",
     "UPDATE kind_days_upto SET mistake ="
     " min(mistake, coalesce((SELECT max(id) FROM mistakes), 0))",
     nullptr,
 };
+
+QString Placeholders(std::size_t n) {
+    QStringList marks;
+    for (std::size_t i = 0; i < n; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
 
 // A game's rows as the own record has them, every column but the row's number.
 struct GameRows {
@@ -71,41 +78,51 @@ Columns ColumnsOf(const QSqlDatabase& db) {
     return c;
 }
 
-bool ReadGame(const QSqlDatabase& own, const Columns& columns, const QString& game, GameRows& rows,
-              QSqlError& error) {
+// The rows of all `games` in one reading of each table: the record has no index by game,
+// and a reading per game would go through every pair of the record each time.
+bool ReadGames(const QSqlDatabase& own, const Columns& columns, const std::vector<QString>& games,
+               std::vector<GameRows>& rows, QSqlError& error) {
+    QHash<QString, std::size_t> index;
+    for (std::size_t i = 0; i < games.size(); ++i)
+        index.insert(games[i], i);
+    rows.assign(games.size(), GameRows());
     for (int t = 0; t < kTableCount; ++t) {
         QSqlQuery query(own);
         query.setForwardOnly(true);
-        query.prepare(
-            QStringLiteral("SELECT %1 FROM %2 WHERE game = ? ORDER BY id")
-                .arg(columns.of[t].join(QStringLiteral(", ")), QLatin1String(kTables[t])));
-        query.addBindValue(game);
+        query.prepare(QStringLiteral("SELECT game, %1 FROM %2 WHERE game IN (%3) ORDER BY id")
+                          .arg(columns.of[t].join(QStringLiteral(", ")), QLatin1String(kTables[t]),
+                               Placeholders(games.size())));
+        for (const QString& game : games)
+            query.addBindValue(game);
         if (!query.exec()) {
             error = query.lastError();
             return false;
         }
         while (query.next()) {
             std::vector<QVariant> row;
-            for (int i = 0; i < columns.of[t].size(); ++i)
+            for (int i = 1; i <= columns.of[t].size(); ++i)
                 row.push_back(query.value(i));
-            rows.tables[t].push_back(std::move(row));
+            rows[index.value(query.value(0).toString())].tables[t].push_back(std::move(row));
         }
         if (query.lastError().isValid()) {
             error = query.lastError();
             return false;
         }
     }
-    rows.found = !rows.tables[0].empty();
+    for (GameRows& r : rows)
+        r.found = !r.tables[0].empty();
     return true;
 }
 
-bool RunEach(QSqlDatabase& db, const char* const* statements, const QString& game,
-             QSqlError& error) {
-    for (const char* const* s = statements; *s != nullptr; ++s) {
-        QSqlQuery query(db);
-        query.prepare(QString::fromLatin1(*s));
-        if (!game.isNull())
-            query.addBindValue(game);
+bool ForgetGames(QSqlDatabase& copy, const std::vector<QString>& games, QSqlError& error) {
+    const QString marks = Placeholders(games.size());
+    for (const char* const* s = kForgetGames; *s != nullptr; ++s) {
+        const QString statement = QString::fromLatin1(*s);
+        QSqlQuery query(copy);
+        query.prepare(statement.contains(QStringLiteral("%1")) ? statement.arg(marks) : statement);
+        if (statement.contains(QStringLiteral("%1")))
+            for (const QString& game : games)
+                query.addBindValue(game);
         if (!query.exec()) {
             error = query.lastError();
             return false;
@@ -147,20 +164,26 @@ bool IsInPlayInCopy(QSqlDatabase& copy, const QString& game, bool& inPlay, QSqlE
     return true;
 }
 
-// The game as the own record has it, in place of whatever the class file had of it; a game
-// the own record no longer has goes only while still in play there.
-bool ReplaceGame(QSqlDatabase& copy, const Columns& columns, const QString& game,
-                 const GameRows& rows, QSqlError& error) {
-    if (!rows.found) {
-        bool inPlay = false;
-        if (!IsInPlayInCopy(copy, game, inPlay, error))
+// The games as the own record has them, in place of whatever the class file had of them; a
+// game the own record no longer has goes only while still in play there.
+bool ReplaceGames(QSqlDatabase& copy, const Columns& columns, const std::vector<QString>& games,
+                  const std::vector<GameRows>& rows, QSqlError& error) {
+    std::vector<QString> going;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        bool inPlay = rows[i].found;
+        if (!rows[i].found && !IsInPlayInCopy(copy, games[i], inPlay, error))
             return false;
-        if (!inPlay)
-            return true;
+        if (inPlay)
+            going.push_back(games[i]);
     }
-    return RunEach(copy, kForgetGame, game, error) &&
-           RunEach(copy, kAfterForgetting, QString(), error) &&
-           InsertRows(copy, columns, rows, error);
+    if (going.empty())
+        return true;
+    if (!ForgetGames(copy, going, error))
+        return false;
+    for (const GameRows& r : rows)
+        if (!InsertRows(copy, columns, r, error))
+            return false;
+    return true;
 }
 
 enum class Step { Done, OwnFailed, CopyFailed };
@@ -169,16 +192,14 @@ enum class Step { Done, OwnFailed, CopyFailed };
 // being written at this moment is copied as it stood at one moment.
 Step CopyChunk(QSqlDatabase own, QSqlDatabase copy, const Columns& columns,
                const std::vector<QString>& games, QSqlError& error) {
-    std::vector<GameRows> read(games.size());
+    std::vector<GameRows> read;
     if (!own.transaction()) {
         error = own.lastError();
         return Step::OwnFailed;
     }
-    for (std::size_t i = 0; i < games.size(); ++i) {
-        if (!ReadGame(own, columns, games[i], read[i], error)) {
-            own.rollback();
-            return Step::OwnFailed;
-        }
+    if (!ReadGames(own, columns, games, read, error)) {
+        own.rollback();
+        return Step::OwnFailed;
     }
     own.commit();
     QSqlQuery begin(copy);
@@ -186,11 +207,9 @@ Step CopyChunk(QSqlDatabase own, QSqlDatabase copy, const Columns& columns,
         error = begin.lastError();
         return Step::CopyFailed;
     }
-    for (std::size_t i = 0; i < games.size(); ++i) {
-        if (!ReplaceGame(copy, columns, games[i], read[i], error)) {
-            copy.rollback();
-            return Step::CopyFailed;
-        }
+    if (!ReplaceGames(copy, columns, games, read, error)) {
+        copy.rollback();
+        return Step::CopyFailed;
     }
     if (!copy.commit()) {
         error = copy.lastError();

@@ -22,9 +22,10 @@ namespace {
 constexpr int kBusyTimeoutMs = 2000;  // only the pupil's other games write the file
 constexpr mode_t kFileMode = 0640;    // the folder's group, the teachers, reads it
 
-// Copies a game as a whole: its mistakes and pairs are found by the game, not read through.
+// Copies a game as a whole: its pairs, which far outnumber the rest, are found by the game,
+// not read through. The mistakes get no such index: the pairs' trigger would read the
+// mistakes through it game by game instead of the few latest by number.
 const char* const kClassIndexes[] = {
-    "CREATE INDEX IF NOT EXISTS class_mistakes_by_game ON mistakes (game)",
     "CREATE INDEX IF NOT EXISTS class_pairs_by_game ON pairs (game)",
     nullptr,
 };
