@@ -130,6 +130,12 @@ Record& WriteRecord() {
     return *record;
 }
 
+// Caught up with the writing benchmarks' record once for the run.
+QTemporaryDir& ClassFolder() {
+    static QTemporaryDir* folder = new QTemporaryDir;
+    return *folder;
+}
+
 class FixedTime : public TimeOfDay {
   public:
     double SecondsSinceMidnight() override { return 1000; }
@@ -215,9 +221,8 @@ BENCHMARK(BM_RecordPair)->Unit(benchmark::kMicrosecond);
 //   history_bench --benchmark_filter=BM_RecordPair --benchmark_repetitions=9
 //                 --benchmark_report_aggregates_only=true
 void BM_RecordPairWithClassFolder(benchmark::State& state) {
-    QTemporaryDir classFolder;
     RecordedGame g;
-    g.recorder.SetClassFolder(classFolder.path());
+    g.recorder.SetClassFolder(ClassFolder().path());
     LayPair(g.board);
     g.recorder.GameDealt(false, false);
     g.recorder.MoveTaken(g.board);
@@ -305,5 +310,6 @@ int main(int argc, char** argv) {
     return RunQtBenchmarks(argc, argv, [] {
         delete &ReadRecord();
         delete &WriteRecord();
+        delete &ClassFolder();
     });
 }
