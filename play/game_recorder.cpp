@@ -7,8 +7,11 @@
 
 #include "core/expression_kind.h"
 #include "core/expression_numbers.h"
+#include "core/login_name.h"
 #include "core/number_text.h"
 #include "core/pick_error.h"
+#include "history/class_copier.h"
+#include "history/class_file.h"
 #include "play/picked_block.h"
 
 GameRecorder::GameRecorder(const QString& historyPath, GameContext& game)
@@ -17,6 +20,7 @@ GameRecorder::GameRecorder(const QString& historyPath, GameContext& game)
 GameRecorder::~GameRecorder() {
     onDamage_ = nullptr;
     onNotKept_ = nullptr;
+    onClassReach_ = nullptr;
     if (playing_)
         EndGame(stuck_ ? GameEnding::Stuck : GameEnding::Closed);
 }
@@ -37,7 +41,7 @@ void GameRecorder::GameDealt(bool clearableOnly, bool feedbackOn, GameMode mode)
     mistakes_ = 0;
     lastPairAt_ = game_.clock.SecondsSinceMidnight();
     db_.WriteGameStart(row_);
-    TellFaults();
+    AfterWrite();
 }
 
 void GameRecorder::DealReplacesGame() {
@@ -64,7 +68,7 @@ void GameRecorder::PickWithdrawn(const Board& board, Int16 firstIndex, Int16 sec
     m.at = QDateTime::currentDateTime();
     ++mistakes_;
     db_.WriteMistake(m);
-    TellFaults();
+    AfterWrite();
 }
 
 // Search can only come before a move, so the flag as it stands at each move is the game's;
@@ -98,7 +102,7 @@ void GameRecorder::WritePair(const Board& board) {
     lastPairAt_ = now;
     p.at = QDateTime::currentDateTime();
     db_.WritePair(p);
-    TellFaults();
+    AfterWrite();
 }
 
 void GameRecorder::MoveUndone(const Board&) {
@@ -146,7 +150,7 @@ void GameRecorder::EndGame(GameEnding ending) {
     // wrote goes again.
     if (row_.moves == 0 && mistakes_ == 0 && ending != GameEnding::Stuck) {
         db_.DropGame(row_.game);
-        TellFaults();
+        AfterWrite();
         return;
     }
     row_.searchUsed = row_.searchUsed || game_.module1.searchUsed == 1;
@@ -162,6 +166,34 @@ int GameRecorder::ClockSeconds() const {
 
 void GameRecorder::WriteRow() {
     written_ = db_.WriteGame(row_);
+    AfterWrite();
+}
+
+void GameRecorder::SetClassFolder(const QString& folder) {
+    classCopy_.reset();
+    const QString path = ClassFilePath(folder, QString::fromLocal8Bit(LoginName().c_str()));
+    if (db_.Path().isEmpty() || path.isEmpty())
+        return;
+    classCopy_ = std::make_unique<ClassCopier>(db_.Path(), path);
+    classCopy_->SetReachHandler([this](ClassReach reach) {
+        if (onClassReach_)
+            onClassReach_(reach);
+    });
+}
+
+void GameRecorder::SetClassReachHandler(std::function<void(ClassReach)> handler) {
+    onClassReach_ = std::move(handler);
+}
+
+// Rows the record kept for later may belong to an earlier game, written along with this
+// one: the class file then compares every game.
+void GameRecorder::AfterWrite() {
+    if (classCopy_) {
+        if (keptRowsBefore_)
+            classCopy_->CatchUp();
+        classCopy_->GameChanged(row_.game);
+    }
+    keptRowsBefore_ = db_.PendingRows() > 0;
     TellFaults();
 }
 

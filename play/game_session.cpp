@@ -31,6 +31,24 @@ GameSession::GameSession(Module1& module1, RandomSource& random, TimeOfDay& cloc
 
 GameSession::~GameSession() = default;
 
+void GameSession::SetClassFolder(const QString& folder) {
+    recorder_->SetClassReachHandler([this](ClassReach reach) { ClassReachChanged(reach); });
+    recorder_->SetClassFolder(folder);
+    ClassReachChanged(ClassReach::Unknown);
+}
+
+void GameSession::ClassReachChanged(ClassReach reach) {
+    const QString note = ClassReachText(reach);
+    if (note != classNote_) {
+        classNote_ = note;
+        emit ClassNoteChanged(note);
+    }
+    if (IsRefusal(reach) && !classRefusalTold_) {
+        classRefusalTold_ = true;
+        emit ClassFileRefused(note);
+    }
+}
+
 bool GameSession::ChooseLevel(Int16 level) {
     const Int16 previous = module1_.level;
     board_.rows = RowsForLevel(level);

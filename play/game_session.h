@@ -17,6 +17,7 @@
 #include "core/redo.h"
 #include "core/time_of_day.h"
 #include "core/window_ops.h"
+#include "history/class_reach.h"
 #include "play/block_looks.h"
 #include "play/offers.h"
 #include "play/review_source.h"
@@ -50,6 +51,10 @@ class GameSession : public QObject, private WindowOps {
     // The operations the rules draw through, for laying a board by hand.
     WindowOps& Window() { return *this; }
     GameRecorder& Recorder() { return *recorder_; }
+    // The record's games also go into the pupil's file in the class folder (none: empty).
+    void SetClassFolder(const QString& folder);
+    // One line on the class file when it is not kept up to date; empty while it is.
+    const QString& ClassNote() const { return classNote_; }
     // Told every event of the game after the record.
     void AddObserver(GameObserver& observer) { observers_.Add(observer); }
 
@@ -124,6 +129,11 @@ class GameSession : public QObject, private WindowOps {
     void RecordDamaged(const QString& movedTo);
     // The record cannot be kept, for the reason given; told once in the session's life.
     void RecordNotKept(const QString& reason);
+    // The class file's line changed (ClassNote).
+    void ClassNoteChanged(const QString& note);
+    // The file at the pupil's name in the class folder is never written, for the reason
+    // given; told once in the session's life, as play goes on with the own record.
+    void ClassFileRefused(const QString& reason);
 
   private:
     // WindowOps
@@ -142,6 +152,7 @@ class GameSession : public QObject, private WindowOps {
     void AnnounceEnd(GameEnd end);
     void EndAnnounced(GameEnd end);
     void TellOffers();
+    void ClassReachChanged(ClassReach reach);
 
     Module1& module1_;
     RandomSource& random_;
@@ -164,4 +175,6 @@ class GameSession : public QObject, private WindowOps {
     bool focusWaits_ = false;
     bool announcing_ = false;
     Offers told_;
+    QString classNote_;
+    bool classRefusalTold_ = false;
 };

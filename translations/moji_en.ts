@@ -79,6 +79,29 @@
     </message>
 </context>
 <context>
+    <name>ClassReach</name>
+    <message>
+        <source>クラスの記録</source>
+        <translation>Class record</translation>
+    </message>
+    <message>
+        <source>クラスのフォルダーに届きません。記録は届くようになってから写します。</source>
+        <translation>The class folder cannot be reached. Your record will be copied there once it can be.</translation>
+    </message>
+    <message>
+        <source>クラスの記録のファイルがほかの人のものです。先生に知らせてください。</source>
+        <translation>The class record file under your name belongs to someone else. Please tell your teacher.</translation>
+    </message>
+    <message>
+        <source>クラスの記録のファイルの場所に、ふつうのファイルでないものがあります。先生に知らせてください。</source>
+        <translation>Something other than a plain file lies where your class record file should be. Please tell your teacher.</translation>
+    </message>
+    <message>
+        <source>クラスの記録のファイルは壊れているか新しい版のゲームのもので、使えません。先生に知らせてください。</source>
+        <translation>The class record file is damaged or was made by a newer version of the game, and cannot be used. Please tell your teacher.</translation>
+    </message>
+</context>
+<context>
     <name>ClassTable</name>
     <message>
         <source>盤面番号</source>
@@ -716,13 +739,6 @@
     </message>
 </context>
 <context>
-    <name>LoadedPrinter</name>
-    <message>
-        <source>%1 を読み込めませんでした（%2）。ゲームを入れ直してください。</source>
-        <translation>%1 could not be loaded (%2). Please install the game again.</translation>
-    </message>
-</context>
-<context>
     <name>KindTable</name>
     <message>
         <source>式の種類</source>
@@ -759,6 +775,13 @@
     <message>
         <source>M月d日</source>
         <translation>MMM d</translation>
+    </message>
+</context>
+<context>
+    <name>LoadedPrinter</name>
+    <message>
+        <source>%1 を読み込めませんでした（%2）。ゲームを入れ直してください。</source>
+        <translation>%1 could not be loaded (%2). Please install the game again.</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,7 @@ void CompanionWindows::ShowStatistics(HistoryDatabase& record) {
     }
     if (statistics_ != nullptr && statistics_->isVisible()) {
         maker->Reload(*statistics_);
+        maker->ShowClassNote(*statistics_, classNote_);
         BringToFront(*statistics_);
         return;
     }
@@ -93,6 +94,7 @@ void CompanionWindows::ShowStatistics(HistoryDatabase& record) {
         statistics_->deleteLater();
     statistics_ = maker->MakeWindow(record, module1_.level, module1_.expressionForm, &owner_);
     statistics_->setAttribute(Qt::WA_DeleteOnClose);
+    maker->ShowClassNote(*statistics_, classNote_);
     CentreOver(*statistics_, owner_);
     KeepOnScreen(*statistics_);
     statistics_->show();
@@ -124,6 +126,13 @@ void CompanionWindows::ShowClassRecord() {
 // The pupil is named as the ranking and the class's record know them.
 void CompanionWindows::PrintPracticeSheet(HistoryDatabase& record) {
     ::PrintPracticeSheet(owner_, record, *printer_, LoginNameAsKept(), QDate::currentDate());
+}
+
+// A window of the plugin exists only once the plugin is loaded.
+void CompanionWindows::SetClassNote(const QString& note) {
+    classNote_ = note;
+    if (statistics_ != nullptr)
+        statisticsPlugin_.Load<StatisticsWindowMaker>()->ShowClassNote(*statistics_, note);
 }
 
 void CompanionWindows::AnnounceStuck() {

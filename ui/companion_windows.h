@@ -37,6 +37,9 @@ class CompanionWindows {
     // When open, brought to the front with the games played since. Its plugin is loaded
     // the first time; one that cannot be is said so.
     void ShowStatistics(HistoryDatabase& record);
+    // The line on the pupil's copy in the class folder that the statistics window shows, in
+    // it at once when it is open.
+    void SetClassNote(const QString& note);
     // Where the statistics window's plugin lies, instead of the program's own folder for it.
     void SetStatisticsPluginFolder(const QString& folder) { statisticsPlugin_.SetFolder(folder); }
 
@@ -80,4 +83,5 @@ class CompanionWindows {
     std::unique_ptr<LoadedPrinter> ownPrinter_;
     DocumentPrinter* printer_ = nullptr;
     QPointer<QWidget> classRecord_;
+    QString classNote_;
 };

@@ -22,7 +22,7 @@
 #include "ui/menu_offers.h"
 #include "ui/mistake_feedback.h"
 #include "ui/pause_cover.h"
-#include "ui/session_notices.h"
+#include "ui/record_notices.h"
 #include "ui/view_menu.h"
 #include "ui/view_scale.h"
 
@@ -186,7 +186,7 @@ void Form1::ConnectSession() {
         session_->StuckMessageClosed();
     });
     connect(session_, &GameSession::ResultsWanted, this, &Form1::AnnounceCleared);
-    ShowSessionNotices(*this, *session_);
+    FollowRecordNotices(*this, *session_, *companions_);
 }
 
 void Form1::AnnounceCleared(const ClearedGame& cleared) {
@@ -202,6 +202,7 @@ GameRecorder& Form1::Recorder() const {
 }
 
 void Form1::SetClassFolder(const QString& folder) {
+    session_->SetClassFolder(folder);
     companions_->SetClassFolder(folder, *menu_.m1i);
 }
 

@@ -66,8 +66,8 @@ class Form1 : public QMainWindow {
     void SetStatisticsPluginFolder(const QString& folder) {
         companions_->SetStatisticsPluginFolder(folder);
     }
-    // The class folder of --class or the settings: with one a teacher may list, スタート
-    // offers the class window.
+    // The class folder of --class or the settings, none when empty: the pupil's games are
+    // copied into it, and with one a teacher may list, スタート offers the class window.
     void SetClassFolder(const QString& folder);
     // What the windows print through: the game's printing plugin, loaded when something is
     // first printed, unless another printer is handed in, which must outlive the window.

@@ -20,6 +20,11 @@ class StatisticsPlugin : public QObject, public StatisticsWindowMaker {
         if (auto* statistics = qobject_cast<StatisticsWindow*>(&window))
             statistics->Reload();
     }
+
+    void ShowClassNote(QWidget& window, const QString& note) const override {
+        if (auto* statistics = qobject_cast<StatisticsWindow*>(&window))
+            statistics->ShowClassNote(note);
+    }
 };
 
 #include "statistics_plugin.moc"

@@ -155,6 +155,12 @@ void StatisticsWindow::MakeControls() {
     problemNote_->setWordWrap(true);  // the reason names a file, whose path may be long
     problemNote_->hide();
     layout->addWidget(problemNote_);
+    classNote_ = new QLabel(this);
+    classNote_->setObjectName(QStringLiteral("classNote"));
+    classNote_->setTextFormat(Qt::PlainText);
+    classNote_->setWordWrap(true);
+    classNote_->hide();
+    layout->addWidget(classNote_);
 
     // How the player does by level and form above, what to practise below, each the table
     // beside what it leads to: the row chosen and its clears, the expressions and their kinds.
@@ -233,6 +239,11 @@ RecordProblem StatisticsWindow::ReadRecord() {
 void StatisticsWindow::SetToday(std::function<QDate()> today) {
     today_ = std::move(today);
     Reload();
+}
+
+void StatisticsWindow::ShowClassNote(const QString& note) {
+    classNote_->setText(note);
+    classNote_->setVisible(!note.isEmpty());
 }
 
 void StatisticsWindow::ShowFigures() {

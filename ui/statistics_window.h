@@ -48,6 +48,8 @@ class StatisticsWindow : public QWidget {
     const RecordProblem& ReadProblem() const { return readProblem_; }
     // Reads the record again and shows it.
     void Reload();
+    // One line on the pupil's copy in the class folder; none when empty.
+    void ShowClassNote(const QString& note);
 
   private:
     StatisticsWindow(std::unique_ptr<HistoryDatabase> own, HistoryDatabase* shared, int level,
@@ -76,6 +78,7 @@ class StatisticsWindow : public QWidget {
     QLabel* title_ = nullptr;
     QLabel* emptyNote_ = nullptr;
     QLabel* problemNote_ = nullptr;
+    QLabel* classNote_ = nullptr;
     QTableWidget* figuresTable_ = nullptr;
     QLabel* chartHeading_ = nullptr;
     QChartView* chartView_ = nullptr;

@@ -24,6 +24,7 @@
 #include "core/names.h"
 #include "generator/deal_board.h"
 #include "generator/review_deal.h"
+#include "history/class_copier.h"
 #include "history/history_database.h"
 #include "history/history_rows.h"
 #include "history/history_statistics.h"
@@ -134,6 +135,12 @@ Record& WriteRecord() {
     return *record;
 }
 
+// Caught up with the writing benchmarks' record once for the run.
+QTemporaryDir& ClassFolder() {
+    static QTemporaryDir* folder = new QTemporaryDir;
+    return *folder;
+}
+
 class FixedTime : public TimeOfDay {
   public:
     double SecondsSinceMidnight() override { return 1000; }
@@ -160,6 +167,18 @@ struct RecordedGame {
     GameContext game{board, module1, window, random, time};
     GameRecorder recorder{WriteRecord().path, game};
 };
+
+// The pair of a like-terms expression as a move leaves it on the board.
+void LayPair(Board& board) {
+    board.groupForm[3] = 2;
+    board.groupA[3] = 2;
+    board.groupB[3] = -3;
+    board.moveCounter = 2;
+    board.undoStack[1][kFirstTagSlot] = -3;
+    board.undoStack[1][kSecondTagSlot] = 3;
+    board.undoTexts[1][0] = u" -6x";
+    board.undoTexts[1][1] = u"2x×(-3)";
+}
 
 // What the window's thread does for a game's row: written at the deal, and again at its end
 // in its transaction, here a board found stuck before any move. A move's pair is a row of
@@ -194,21 +213,30 @@ BENCHMARK(BM_RecordMistake)->Unit(benchmark::kMicrosecond);
 // numbers, its texts and its seconds, and the row written in its transaction.
 void BM_RecordPair(benchmark::State& state) {
     RecordedGame g;
-    Board& board = g.board;
-    board.groupForm[3] = 2;
-    board.groupA[3] = 2;
-    board.groupB[3] = -3;
-    board.moveCounter = 2;
-    board.undoStack[1][kFirstTagSlot] = -3;
-    board.undoStack[1][kSecondTagSlot] = 3;
-    board.undoTexts[1][0] = u" -6x";
-    board.undoTexts[1][1] = u"2x×(-3)";
+    LayPair(g.board);
     g.recorder.GameDealt(false, false);
-    g.recorder.MoveTaken(board);  // opens the file outside the measured loop
+    g.recorder.MoveTaken(g.board);  // opens the file outside the measured loop
     for (auto _ : state)
-        g.recorder.MoveTaken(board);
+        g.recorder.MoveTaken(g.board);
 }
 BENCHMARK(BM_RecordPair)->Unit(benchmark::kMicrosecond);
+
+// The same with a class folder set: the window's thread only asks for the copy, which the
+// copier's thread makes meanwhile, reading the same record. Compare the medians with
+//   history_bench --benchmark_filter=BM_RecordPair --benchmark_repetitions=9
+//                 --benchmark_report_aggregates_only=true
+void BM_RecordPairWithClassFolder(benchmark::State& state) {
+    RecordedGame g;
+    g.recorder.SetClassFolder(ClassFolder().path());
+    LayPair(g.board);
+    g.recorder.GameDealt(false, false);
+    g.recorder.MoveTaken(g.board);
+    g.recorder.ClassCopy()->WaitUntilIdle(60000);  // the catch-up of the generated games
+    for (auto _ : state)
+        g.recorder.MoveTaken(g.board);
+    state.counters["copied"] = g.recorder.ClassCopy()->WaitUntilIdle(60000) ? 1 : 0;
+}
+BENCHMARK(BM_RecordPairWithClassFolder)->Unit(benchmark::kMicrosecond);
 
 // One read of the generated record, again and again on one open connection.
 template <typename Read>
@@ -326,5 +354,6 @@ int main(int argc, char** argv) {
     return RunQtBenchmarks(argc, argv, [] {
         delete &ReadRecord();
         delete &WriteRecord();
+        delete &ClassFolder();
     });
 }

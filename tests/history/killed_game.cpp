@@ -12,20 +12,7 @@
 #include "core/time_of_day.h"
 #include "core/types.h"
 #include "play/game_session.h"
-
-namespace {
-
-// A block of the board that is no partner of the one in the bottom-left corner.
-Int16 NoPartnerOfTheCorner(const Board& board) {
-    const Int16 corner = board.tagGrid[0][0];
-    for (int c = 0; c < kColumns; ++c)
-        for (int r = 0; r < board.rows; ++r)
-            if ((c != 0 || r != 0) && board.tagGrid[c][r] != -corner)
-                return BlockIndex(c, r);
-    return -1;
-}
-
-}  // namespace
+#include "tests/history/mistaken_pick.h"
 
 int main(int argc, char** argv) {
     if (argc < 2)
