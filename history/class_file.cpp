@@ -16,6 +16,7 @@
 #include "history/history_database.h"
 #include "history/history_schema.h"
 #include "history/record_files.h"
+#include "history/sqlite_codes.h"
 
 namespace {
 
@@ -190,13 +191,7 @@ ClassReach ClassFile::Failed(const QSqlError& error) {
 
 void ClassFile::Close() {
     open_ = false;
-    if (QSqlDatabase::contains(connectionName_)) {
-        {
-            QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(connectionName_);
-    }
+    RemoveSqliteConnection(connectionName_);
     if (fd_ >= 0)
         close(fd_);
     fd_ = -1;

@@ -11,28 +11,18 @@
 
 #include "history/history_schema.h"
 #include "history/record_files.h"
+#include "history/sqlite_codes.h"
 
 namespace {
 
 constexpr int kBusyTimeoutMs = 250;  // another game writing: its transactions are short
 constexpr std::size_t kMostPendingRows = 10000;
 
-constexpr int kSqliteCorrupt = 11;
-constexpr int kSqliteTooBig = 18;
-constexpr int kSqliteConstraint = 19;
-constexpr int kSqliteMismatch = 20;
-constexpr int kSqliteNotADatabase = 26;
-
-int PrimaryCode(const QString& nativeErrorCode) {
-    bool ok = false;
-    const int code = nativeErrorCode.toInt(&ok) & 0xff;  // primary code of an extended one
-    return ok ? code : -1;
-}
-
 // A row the file refuses for what it holds would be refused again: waiting does not help.
 bool IsRefusedRow(const QString& nativeErrorCode) {
-    const int code = PrimaryCode(nativeErrorCode);
-    return code == kSqliteTooBig || code == kSqliteConstraint || code == kSqliteMismatch;
+    const int code = PrimarySqliteCode(nativeErrorCode);
+    return code == sqlite_code::kTooBig || code == sqlite_code::kConstraint ||
+           code == sqlite_code::kMismatch;
 }
 
 // The tallies go with the rows they count; the next mistake has the first number again.
@@ -44,8 +34,8 @@ const char* const kClearStatements[] = {
 }  // namespace
 
 bool IsDamageCode(const QString& nativeErrorCode) {
-    const int code = PrimaryCode(nativeErrorCode);
-    return code == kSqliteCorrupt || code == kSqliteNotADatabase;
+    const int code = PrimarySqliteCode(nativeErrorCode);
+    return code == sqlite_code::kCorrupt || code == sqlite_code::kNotADatabase;
 }
 
 HistoryDatabase::HistoryDatabase(const QString& path)
@@ -156,13 +146,7 @@ void HistoryDatabase::CloseConnection() {
     insertMistake_.reset();
     insertPair_.reset();
     open_ = false;
-    if (QSqlDatabase::contains(connectionName_)) {
-        {
-            QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(connectionName_);
-    }
+    RemoveSqliteConnection(connectionName_);
 }
 
 QSqlDatabase HistoryDatabase::Connection() const {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "history/history_schema.h"
+#include "history/sqlite_codes.h"
 
 const char kPupilFileSuffix[] = ".mojiclass";
 
@@ -25,12 +26,6 @@ namespace {
 
 // A pupil's game that is writing holds its lock only for a row's transaction.
 constexpr int kBusyTimeoutMs = 50;
-
-constexpr int kSqliteBusy = 5;
-constexpr int kSqliteLocked = 6;
-constexpr int kSqlitePerm = 3;
-constexpr int kSqliteCantOpen = 14;
-constexpr int kSqliteNotADatabase = 26;
 
 QByteArray Name(const QString& path) {
     return QFile::encodeName(path);
@@ -94,18 +89,17 @@ QString LoginOfPupilFile(const QString& fileName) {
 }
 
 PupilFileFault FaultOfError(const QSqlError& error) {
-    bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;  // of an extended code
-    if (!ok)
+    const int code = PrimarySqliteCode(error);
+    if (code < 0)
         return PupilFileFault::Damaged;
     switch (code) {
-        case kSqliteBusy:
-        case kSqliteLocked:
+        case sqlite_code::kBusy:
+        case sqlite_code::kLocked:
             return PupilFileFault::Busy;
-        case kSqliteNotADatabase:
+        case sqlite_code::kNotADatabase:
             return PupilFileFault::NotSqlite;
-        case kSqlitePerm:
-        case kSqliteCantOpen:
+        case sqlite_code::kPerm:
+        case sqlite_code::kCantOpen:
             return PupilFileFault::Unreadable;
         default:
             return PupilFileFault::Damaged;
@@ -122,13 +116,7 @@ PupilFile::PupilFile(const QString& path, const OwnerCheck& owner)
 // SQLite's locks on the file are the process's: the descriptor is closed only after
 // SQLite has let go of the file, or closing it would drop them.
 PupilFile::~PupilFile() {
-    if (QSqlDatabase::contains(connectionName_)) {
-        {
-            QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(connectionName_);
-    }
+    RemoveSqliteConnection(connectionName_);
     if (fd_ >= 0)
         close(fd_);
 }

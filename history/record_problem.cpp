@@ -8,13 +8,9 @@
 
 #include <unistd.h>
 
-namespace {
+#include "history/sqlite_codes.h"
 
-constexpr int kSqliteBusy = 5;
-constexpr int kSqliteLocked = 6;
-constexpr int kSqliteReadOnly = 8;
-constexpr int kSqliteFull = 13;
-constexpr int kSqliteCantOpen = 14;
+namespace {
 
 QString Tr(const char* text) {
     return QCoreApplication::translate("RecordProblem", text);
@@ -37,19 +33,18 @@ RecordProblem Refusal(const QString& path, const QString& detail) {
 }  // namespace
 
 RecordProblem ProblemOf(const QSqlError& error, const QString& path) {
-    bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;  // of an extended code
+    const int code = PrimarySqliteCode(error);
     const QString detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    if (!ok)
+    if (code < 0)
         return {RecordFault::Failed, QDir::toNativeSeparators(path), detail};
     switch (code) {
-        case kSqliteBusy:
-        case kSqliteLocked:
+        case sqlite_code::kBusy:
+        case sqlite_code::kLocked:
             return {RecordFault::Busy, QDir::toNativeSeparators(path), detail};
-        case kSqliteFull:
+        case sqlite_code::kFull:
             return {RecordFault::DiskFull, QDir::toNativeSeparators(path), detail};
-        case kSqliteReadOnly:
-        case kSqliteCantOpen:
+        case sqlite_code::kReadOnly:
+        case sqlite_code::kCantOpen:
             return Refusal(path, detail);
         default:
             return {RecordFault::Failed, QDir::toNativeSeparators(path), detail};
