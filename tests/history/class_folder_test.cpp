@@ -2,7 +2,8 @@
 // teacher, each a process of their own unprivileged user: each pupil's file is theirs, the
 // teachers' and 0640; no pupil reads, changes or removes another's; a file planted at a
 // pupil's name by the other is never written and is told once; and games played while the
-// folder was away arrive with the next run that reaches it, once.
+// folder was away arrive with the next run that reaches it, once; and the teacher reads every
+// pupil's file and lists the files planted beside them.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <set>
 
 #include "history/class_reach.h"
+#include "history/pupil_file.h"
 #include "tests/history/class_fixtures.h"
 #include "tests/support/unprivileged_user.h"
 
@@ -91,6 +93,9 @@ class ClassFolder {
         return Dir() + QLatin1Char('/') + QLatin1String(pupil.name) + QStringLiteral(".mojiclass");
     }
     QString Away() const { return Dir() + QStringLiteral(".away"); }
+    QString Planted(const char* name) const {
+        return Dir() + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".mojiclass");
+    }
 
     // `games` games of the pupil's, and what the run said; under a umask that would keep
     // the file from the teachers.
@@ -198,6 +203,35 @@ TEST(SharedClassFolderTest, GamesPlayedWhileTheFolderWasAwayArriveLaterOnce) {
     EXPECT_THAT(copied.at("games"), SizeIs(4));
     EXPECT_EQ(copied.at("mistakes"), FileLines(folder.History(kAoi)).at("mistakes"));
     EXPECT_THAT(copied.at("mistakes"), SizeIs(4)) << "each game's mistake once";
+}
+
+// The teacher reads through the group alone: no file of the folder is theirs, and they may not
+// write into it, so a reading that made a journal or took a write lock would fail here.
+TEST(SharedClassFolderTest, TheTeacherReadsEveryPupilsFileAndListsWhatWasPlanted) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can act as two pupils and a teacher";
+    ClassFolder folder;
+    ASSERT_EQ(folder.Play(kAoi, 2).output, Said(ClassReach::Reached, 0));
+    ASSERT_EQ(folder.Play(kRen, 1).output, Said(ClassReach::Reached, 0));
+    // Ren plants a file under the teacher's name and a link under a pupil's yet to come.
+    const QString sensei = folder.Planted("sensei");
+    ASSERT_EQ(RunAs(kRen, Shell("echo ren\\'s bytes > '" + sensei + "'")).exitCode, 0);
+    ASSERT_EQ(RunAs(kRen, {"ln", "-s", folder.File(kAoi), folder.Planted("kai")}).exitCode, 0);
+
+    static const QString program = ProgramOthersCanRun(QStringLiteral(MOJI_CLASS_TEACHER));
+    const auto login = [](const User& u) { return QStringLiteral("%1=%2").arg(u.id).arg(u.name); };
+    const UserRun read =
+        RunAs(kTeacher, {program, folder.Dir(), login(kAoi), login(kRen), login(kTeacher)}, true);
+    ASSERT_EQ(read.exitCode, 0) << read.output.toStdString();
+    EXPECT_EQ(read.output, QStringLiteral("pupil aoi.mojiclass games 2\n"
+                                          "pupil ren.mojiclass games 1\n"
+                                          "skipped kai.mojiclass %1\n"
+                                          "skipped sensei.mojiclass %2\n")
+                               .arg(static_cast<int>(PupilFileFault::Link))
+                               .arg(static_cast<int>(PupilFileFault::OtherOwner)));
+    EXPECT_EQ(RunAs(kTeacher, {"ls", folder.Dir()}, true).output,
+              "aoi.mojiclass\nkai.mojiclass\nren.mojiclass\nsensei.mojiclass\n")
+        << "the reading left nothing in the folder";
 }
 
 }  // namespace
