@@ -232,6 +232,11 @@ std::vector<RaceGame> RaceOn(Folder& folder, int board) {
         const bool bCleared = b.ending == GameEnding::Cleared;
         if (aCleared != bCleared)
             return aCleared;
+        // A game killed before it ended has no time of its own: after those that have one.
+        const bool aCut = a.ending == GameEnding::Interrupted;
+        const bool bCut = b.ending == GameEnding::Interrupted;
+        if (aCut != bCut)
+            return bCut;
         if (a.seconds != b.seconds)
             return a.seconds < b.seconds;
         return a.startedAt < b.startedAt;

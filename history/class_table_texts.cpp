@@ -83,8 +83,14 @@ QStringList RaceHeadings() {
 }
 
 QStringList RaceCells(const RaceGame& g) {
-    return {g.name,          EndingText(g.ending), Number(g.seconds),         Number(g.mistakes),
-            Number(g.undos), YesNo(g.searchUsed),  ClassTimeText(g.startedAt)};
+    const QString seconds = g.ending == GameEnding::Interrupted ? QString() : Number(g.seconds);
+    return {g.name,
+            EndingText(g.ending),
+            seconds,
+            Number(g.mistakes),
+            Number(g.undos),
+            YesNo(g.searchUsed),
+            ClassTimeText(g.startedAt)};
 }
 
 QStringList MissedHeadings() {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "history/class_folder_reads.h"
+#include "history/class_table_texts.h"
 #include "history/history_schema.h"
 #include "planted_files.h"
 #include "tests/support/pupil_files.h"
@@ -166,6 +167,29 @@ TEST(ClassFolderNoBoard, NoNumberedBoardPlayedGivesNoRace) {
     EXPECT_EQ(r.latestBoard, 0);
     EXPECT_EQ(r.race.board, 0);
     EXPECT_TRUE(r.race.games.empty());
+}
+
+// A game killed before it ended was never timed: it says no time and comes after the games
+// that ended with one, however short they were.
+TEST(ClassFolderInterrupted, AKilledGameComesLastInTheRaceWithoutATime) {
+    QTemporaryDir dir;
+    PupilRows rows;
+    rows.games = {PupilGame(QStringLiteral("d1"), 0, GameEnding::Interrupted, 0, 77),
+                  PupilGame(QStringLiteral("d2"), 1, GameEnding::Stuck, 300, 77),
+                  PupilGame(QStringLiteral("d3"), 2, GameEnding::Cleared, 500, 77)};
+    WritePupilFile(dir.filePath(QStringLiteral("daigo.mojiclass")), rows);
+    ClassReadingAsk ask;
+    ask.folder = dir.path();
+    ask.board = 77;
+    ask.now = ClassNow();
+    ask.owner = OwnedByTester;
+    const std::vector<RaceGame> race = ReadClassRace(ask).games;
+    ASSERT_EQ(race.size(), 3u);
+    EXPECT_EQ(race[0].ending, GameEnding::Cleared);
+    EXPECT_EQ(race[1].ending, GameEnding::Stuck);
+    EXPECT_EQ(race[2].ending, GameEnding::Interrupted);
+    EXPECT_EQ(RaceCells(race[1])[2], QStringLiteral("300"));
+    EXPECT_TRUE(RaceCells(race[2])[2].isEmpty());
 }
 
 TEST(ClassFolderMissing, AFolderThatCannotBeListedSaysSo) {
