@@ -97,7 +97,11 @@ HistoryDatabase::OpenState HistoryDatabase::TryOpen() {
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
         return Classify(query.lastError());
     // A newer program's file is not even switched to WAL mode, which changes its header.
-    if (query.value(0).toInt() > CurrentSchemaVersion()) {
+    const int version = query.value(0).toInt();
+    // A statement left open would hold the file as it stood, under the steps of another game
+    // opening it at this moment.
+    query.finish();
+    if (version > CurrentSchemaVersion()) {
         problem_ = {RecordFault::NewerProgram, QDir::toNativeSeparators(path_)};
         return OpenState::Refused;
     }

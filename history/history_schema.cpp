@@ -212,28 +212,26 @@ int FileVersion(QSqlDatabase& db, bool& ok, QSqlError* error) {
     return ok ? query.value(0).toInt() : 0;
 }
 
+// Inside the transaction MigrateSchema holds.
 bool TakeStep(QSqlDatabase& db, const Step& step, int version, QSqlError* error) {
-    if (!db.transaction()) {
-        if (error != nullptr)
-            *error = db.lastError();
-        return false;
-    }
     QSqlQuery query(db);
     QSqlError fillError;
-    // The number moves with the step itself: a step is taken whole or not at all.
+    // The number moves with the step itself.
     const bool taken = RunAll(query, step.statements) &&
                        (step.fill == nullptr || step.fill(db, &fillError)) &&
                        RunAll(query, step.counts) &&
                        query.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
-    if (taken && db.commit())
+    if (!taken && error != nullptr)
+        *error = fillError.isValid() ? fillError : query.lastError();
+    return taken;
+}
+
+bool Run(QSqlDatabase& db, const char* statement, QSqlError* error) {
+    QSqlQuery query(db);
+    if (query.exec(QLatin1String(statement)))
         return true;
-    if (error != nullptr) {
-        if (fillError.isValid())
-            *error = fillError;
-        else
-            *error = query.lastError().isValid() ? query.lastError() : db.lastError();
-    }
-    db.rollback();
+    if (error != nullptr)
+        *error = query.lastError();
     return false;
 }
 
@@ -243,6 +241,9 @@ int CurrentSchemaVersion() {
     return static_cast<int>(Steps().size());
 }
 
+// Two games can open a file at the same moment, the first time or after an update: the
+// number is read again under the write lock, so that only one of them takes the steps and
+// the other finds them taken. The steps are taken whole or not at all.
 MigrationResult MigrateSchema(QSqlDatabase& db, QSqlError* error, int upTo) {
     bool ok = false;
     int version = FileVersion(db, ok, error);
@@ -251,8 +252,17 @@ MigrationResult MigrateSchema(QSqlDatabase& db, QSqlError* error, int upTo) {
     if (version > CurrentSchemaVersion())
         return MigrationResult::NewerFile;
     const int last = upTo < 0 ? CurrentSchemaVersion() : std::min(upTo, CurrentSchemaVersion());
-    for (; version < last; ++version)
-        if (!TakeStep(db, Steps()[static_cast<std::size_t>(version)], version + 1, error))
-            return MigrationResult::Failed;
-    return MigrationResult::Done;
+    if (version >= last)
+        return MigrationResult::Done;
+    if (!Run(db, "BEGIN IMMEDIATE", error))
+        return MigrationResult::Failed;
+    version = FileVersion(db, ok, error);
+    bool taken = ok;
+    for (; taken && version < last; ++version)
+        taken = TakeStep(db, Steps()[static_cast<std::size_t>(version)], version + 1, error);
+    if (taken && Run(db, "COMMIT", error))
+        return version > CurrentSchemaVersion() ? MigrationResult::NewerFile
+                                                : MigrationResult::Done;
+    Run(db, "ROLLBACK", nullptr);
+    return MigrationResult::Failed;
 }

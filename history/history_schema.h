@@ -16,7 +16,8 @@ extern const char* const kFirstSchema[];
 enum class MigrationResult { Done, NewerFile, Failed };
 
 // Brings the file forward to CurrentSchemaVersion, or to the layout `upTo` when that is an
-// earlier one (a file as an older program left it), in one transaction per step. A file
-// from a newer program is left alone (NewerFile). `error`, when given, gets SQLite's error
+// earlier one (a file as an older program left it), in one transaction under the file's
+// write lock, so that two games opening it at once take each step once. A file from a newer
+// program is left alone (NewerFile). `error`, when given, gets SQLite's error
 // of a step that failed.
 MigrationResult MigrateSchema(QSqlDatabase& db, QSqlError* error = nullptr, int upTo = -1);
