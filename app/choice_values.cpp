@@ -1,7 +1,7 @@
 #include "app/choice_values.h"
 
-#include "core/names.h"
-#include "generator/numbered_deal.h"
+#include "core/board/names.h"
+#include "generator/deal/numbered_deal.h"
 
 const char kLevelValues[] = "練習, 初級, 中級, 上級 or 0-3";
 const char kFormValues[] = "0-4 (0 -3x+2x, 1 5x+7-3x, 2 2x×3, 3 12x÷3, 4 すべて)";

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "core/types.h"
+#include "core/board/types.h"
 
 // 練習, 初級, 中級, 上級, or the menu's index 0..3 (練習 = 0); gives the level 1..4.
 std::optional<Int16> ParseLevelValue(const QString& text);

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "ui/start_choices.h"
+#include "ui/main_window/start_choices.h"
 
 struct CommandLineOptions {
     StartChoices choices;  // --level, --form, --clearable/--any-board, --board

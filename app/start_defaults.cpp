@@ -10,7 +10,7 @@
 #include "app/choice_values.h"
 #include "history/history_location.h"
 #include "ranking/ranking_location.h"
-#include "ui/player_settings.h"
+#include "ui/main_window/player_settings.h"
 
 const char kLevelKey[] = "deal/level";
 const char kFormKey[] = "deal/form";

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "app/command_line.h"
-#include "ui/start_choices.h"
+#include "ui/main_window/start_choices.h"
 
 class QSettings;
 

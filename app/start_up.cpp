@@ -11,12 +11,12 @@
 #include "app/display_start.h"
 #include "app/language.h"
 #include "app/start_defaults.h"
-#include "core/module1.h"
-#include "core/random_source.h"
-#include "core/time_of_day.h"
-#include "ui/class_window.h"
-#include "ui/form1.h"
-#include "ui/loaded_printer.h"
+#include "core/board/module1.h"
+#include "core/platform/random_source.h"
+#include "core/platform/time_of_day.h"
+#include "ui/classroom/class_window.h"
+#include "ui/main_window/main_window.h"
+#include "ui/printing/loaded_printer.h"
 
 namespace {
 

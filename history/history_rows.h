@@ -7,10 +7,10 @@
 
 #include <optional>
 
-#include "core/expression_kind.h"
-#include "core/game_ending.h"
-#include "core/game_observer.h"
-#include "core/pick_error.h"
+#include "core/algebra/expression_kind.h"
+#include "core/algebra/pick_error.h"
+#include "core/board/game_ending.h"
+#include "core/board/game_observer.h"
 
 // A board dealt as any other, or one dealt from what the pupil gets wrong.
 enum class GameMode { Normal, Review };

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/expression_kind.h"
-#include "core/pick_error.h"
+#include "core/algebra/expression_kind.h"
+#include "core/algebra/pick_error.h"
 #include "history/history_rows.h"
 
 const char* const kFirstSchema[] = {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/pick_error.h"
+#include "core/algebra/pick_error.h"
 #include "history/record_problem.h"
 
 constexpr int kChartedClears = 30;

@@ -12,8 +12,8 @@
 #include <array>
 #include <vector>
 
-#include "core/expression_kind.h"
-#include "core/pick_error.h"
+#include "core/algebra/expression_kind.h"
+#include "core/algebra/pick_error.h"
 #include "history/history_rows.h"
 #include "history/record_problem.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/expression_kind.h"
+#include "core/algebra/expression_kind.h"
 #include "history/record_problem.h"
 
 constexpr int kPracticeExpressions = 20;

@@ -5,7 +5,7 @@
 
 #include <QFile>
 
-#include "core/login_name.h"
+#include "core/platform/login_name.h"
 #include "ranking/shift_jis_name.h"
 
 bool OwnsRankingFile(const QString& path) {

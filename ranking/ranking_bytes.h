@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/types.h"
+#include "core/board/types.h"
 #include "ranking/ranking_table.h"
 #include "ranking/shift_jis_name.h"
 

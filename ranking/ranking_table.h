@@ -4,9 +4,9 @@
 
 #include <QString>
 
-#include "core/bounded_array.h"
-#include "core/module1.h"
-#include "core/types.h"
+#include "core/board/bounded_array.h"
+#include "core/board/module1.h"
+#include "core/board/types.h"
 
 constexpr int kRankEntries = 75;     // 15 categories × 5 places
 constexpr int kRankPlaces = 5;       // places per category, 0 = best

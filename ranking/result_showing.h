@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "core/module1.h"
+#include "core/board/module1.h"
 #include "ranking/file_calls.h"
 #include "ranking/ranking_file.h"
 #include "ranking/ranking_table.h"

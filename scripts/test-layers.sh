@@ -10,9 +10,10 @@ declare -A below=(
     [texts]="generator core"
     [history]="texts generator core"
     [ranking]="texts generator core"
-    [play]="history ranking texts generator core"
-    [ui]="play history ranking texts generator core"
-    [app]="ui play history ranking texts generator core"
+    [classroom]="history texts generator core"
+    [play]="classroom history ranking texts generator core"
+    [ui]="play classroom history ranking texts generator core"
+    [app]="ui play classroom history ranking texts generator core"
 )
 failed=0
 for dir in "${!below[@]}"; do

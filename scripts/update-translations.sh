@@ -16,7 +16,7 @@ lupdate=/usr/lib/qt6/bin/lupdate
 [ -x "$lupdate" ] || lupdate=$(command -v lupdate)
 # The program's folders that can hold texts; tests and benchmarks show the player nothing.
 dirs=()
-for d in app ui play ranking history texts; do
+for d in app ui play ranking classroom history texts; do
     [ -d "$d" ] && dirs+=("$d")
 done
 "$lupdate" -silent -locations none -extensions cpp,h -source-language ja_JP \

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "core/names.h"
+#include "core/board/names.h"
 #include "texts/core_texts.h"
 
 QString LevelText(int level) {

@@ -5,10 +5,10 @@
 
 #include <QString>
 
-#include "core/expression_kind.h"
-#include "core/game_ending.h"
-#include "core/game_observer.h"
-#include "core/pick_error.h"
+#include "core/algebra/expression_kind.h"
+#include "core/algebra/pick_error.h"
+#include "core/board/game_ending.h"
+#include "core/board/game_observer.h"
 
 // Levels 1..4 ("練習" ... "上級" or "Practice" ... "Hard"); a level this program does not
 // know, as a record may hold, is shown as its number.

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "core/types.h"
+#include "core/board/types.h"
 
 // "0:01:05" for 65 seconds, as core's TimeDisplay writes it; the same in every language.
 QString TimeText(Int32 seconds);

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/check_board.h"
-#include "core/pick_block.h"
-#include "generator/deal_board.h"
+#include "core/rules/check_board.h"
+#include "core/rules/pick_block.h"
+#include "generator/deal/deal_board.h"
 #include "tests/support/quiet_window.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "core/names.h"
-#include "generator/numbered_deal.h"
+#include "core/board/names.h"
+#include "generator/deal/numbered_deal.h"
 #include "tests/support/fakes.h"
 #include "tests/support/quiet_window.h"
 

@@ -1,9 +1,9 @@
 // Time and draws of one deal at every level, in one form and in mixed mode.
 #include <benchmark/benchmark.h>
 
-#include "core/names.h"
-#include "generator/deal_board.h"
-#include "generator/numbered_deal.h"
+#include "core/board/names.h"
+#include "generator/deal/deal_board.h"
+#include "generator/deal/numbered_deal.h"
 #include "tests/support/fakes.h"
 #include "tests/support/quiet_window.h"
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "generator/deal_board.h"
+#include "generator/deal/deal_board.h"
 #include "tests/support/fakes.h"
 #include "tests/support/quiet_window.h"
 

@@ -3,10 +3,10 @@
 // every deal. Run: build/bench/generator/review_deal_bench --benchmark_repetitions=9
 #include <benchmark/benchmark.h>
 
-#include "core/names.h"
-#include "generator/deal_board.h"
-#include "generator/deal_clearable_board.h"
-#include "generator/review_deal.h"
+#include "core/board/names.h"
+#include "generator/deal/deal_board.h"
+#include "generator/deal/deal_clearable_board.h"
+#include "generator/deal/review_deal.h"
 #include "tests/support/fakes.h"
 #include "tests/support/quiet_window.h"
 

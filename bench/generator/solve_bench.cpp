@@ -7,9 +7,9 @@
 #include <chrono>
 #include <vector>
 
-#include "generator/deal_board.h"
-#include "generator/deal_clearable_board.h"
-#include "generator/solve_board.h"
+#include "generator/deal/deal_board.h"
+#include "generator/deal/deal_clearable_board.h"
+#include "generator/solver/solve_board.h"
 #include "tests/support/fakes.h"
 #include "tests/support/quiet_window.h"
 

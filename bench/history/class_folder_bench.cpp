@@ -12,10 +12,10 @@
 #include <unistd.h>
 
 #include "bench/qt_benchmark_main.h"
-#include "history/class_folder_reads.h"
+#include "classroom/teacher/class_folder_reads.h"
 #include "history/history_rows.h"
 #include "history/history_schema.h"
-#include "ui/class_window.h"
+#include "ui/classroom/class_window.h"
 
 namespace {
 

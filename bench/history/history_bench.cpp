@@ -20,20 +20,20 @@
 #include <cstring>
 #include <random>
 
-#include "core/game_context.h"
-#include "core/names.h"
-#include "generator/deal_board.h"
-#include "generator/review_deal.h"
-#include "history/class_copier.h"
+#include "classroom/pupil/class_copier.h"
+#include "core/board/game_context.h"
+#include "core/board/names.h"
+#include "generator/deal/deal_board.h"
+#include "generator/deal/review_deal.h"
 #include "history/history_database.h"
 #include "history/history_rows.h"
 #include "history/history_statistics.h"
 #include "history/kind_reads.h"
-#include "play/game_recorder.h"
-#include "play/record_review_source.h"
+#include "play/review/record_review_source.h"
+#include "play/session/game_recorder.h"
 #include "tests/support/fakes.h"
 #include "tests/support/quiet_window.h"
-#include "ui/statistics_window.h"
+#include "ui/record/statistics_window.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include <cstdio>
 
-#include "core/module1.h"
-#include "core/random_source.h"
-#include "core/time_of_day.h"
-#include "ui/form1.h"
+#include "core/board/module1.h"
+#include "core/platform/random_source.h"
+#include "core/platform/time_of_day.h"
+#include "ui/main_window/main_window.h"
 
 namespace {
 

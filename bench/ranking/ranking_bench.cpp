@@ -14,10 +14,10 @@
 
 #include <cstdlib>
 
-#include "core/module1.h"
+#include "core/board/module1.h"
 #include "ranking/ranking_bytes.h"
 #include "ranking/ranking_file.h"
-#include "ui/form3.h"
+#include "ui/results/results_window.h"
 
 namespace {
 

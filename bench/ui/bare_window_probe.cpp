@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "bench/ui/quit_after_first_paint.h"
-#include "ui/japanese_font.h"
+#include "ui/look/japanese_font.h"
 
 namespace {
 

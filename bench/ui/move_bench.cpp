@@ -10,16 +10,16 @@
 #include <memory>
 #include <utility>
 
-#include "core/module1.h"
-#include "core/random_source.h"
-#include "core/show_board.h"
-#include "core/time_of_day.h"
-#include "play/game_session.h"
-#include "ui/block_button.h"
-#include "ui/client_scale.h"
-#include "ui/form1.h"
-#include "ui/view_menu.h"
-#include "ui/view_scale.h"
+#include "core/board/module1.h"
+#include "core/board/show_board.h"
+#include "core/platform/random_source.h"
+#include "core/platform/time_of_day.h"
+#include "play/session/game_session.h"
+#include "ui/look/client_scale.h"
+#include "ui/look/view_scale.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/view_menu.h"
+#include "ui/wall/block_button.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <QFileInfo>
 
-#include "ui/plugin_loader.h"
-#include "ui/plugin_printer.h"
-#include "ui/statistics_window_maker.h"
+#include "ui/look/plugin_loader.h"
+#include "ui/printing/plugin_printer.h"
+#include "ui/record/statistics_window_maker.h"
 
 namespace {
 

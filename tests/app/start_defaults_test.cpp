@@ -12,7 +12,7 @@
 #include "app/start_defaults.h"
 #include "history/history_location.h"
 #include "ranking/ranking_location.h"
-#include "ui/player_settings.h"
+#include "ui/main_window/player_settings.h"
 
 namespace {
 

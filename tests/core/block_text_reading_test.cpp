@@ -1,13 +1,13 @@
 // Block texts read back into numbers: every shape the deal writes, as shown and as the
 // record keeps it trimmed, texts of neither kind refused, and over every dealable number
 // and real deals the numbers the deal used.
-#include "core/block_text_reading.h"
+#include "core/algebra/block_text_reading.h"
 
 #include <gtest/gtest.h>
 
-#include "core/split_mix_random.h"
-#include "generator/block_texts.h"
-#include "generator/deal_board.h"
+#include "core/platform/split_mix_random.h"
+#include "generator/deal/block_texts.h"
+#include "generator/deal/deal_board.h"
 #include "tests/core/expression_cases.h"
 #include "tests/generator/marked_text.h"
 #include "tests/support/fakes.h"

@@ -1,4 +1,4 @@
-#include "core/board.h"
+#include "core/board/board.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/check_board.h"
+#include "core/rules/check_board.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The wrong answers each error gives for an expression: worked examples, and over every
 // dealable expression that each one is named by its error and never right.
-#include "core/error_answers.h"
+#include "core/algebra/error_answers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/expression_kind.h"
-#include "core/expression_numbers.h"
-#include "core/pick_error.h"
+#include "core/algebra/expression_kind.h"
+#include "core/algebra/expression_numbers.h"
+#include "core/algebra/pick_error.h"
 
 // A block's text as the record keeps it: without the blanks and ideographic spaces at
 // either end.

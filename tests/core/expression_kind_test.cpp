@@ -1,6 +1,6 @@
 // The kind of an expression from its numbers: each form with and without a negative number
 // among those it shows, the numbers it hides left out, and the codes stored files keep.
-#include "core/expression_kind.h"
+#include "core/algebra/expression_kind.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // What the rules tell an observer, and when: every withdrawn pick with its reason, every
 // move before the repaint, undo and restart; the end of a game is the session's to tell.
-#include "core/game_observer.h"
+#include "core/board/game_observer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/check_board.h"
-#include "core/undo_restart.h"
+#include "core/rules/check_board.h"
+#include "core/rules/undo_restart.h"
 #include "tests/support/fakes.h"
 #include "tests/support/hand_made_board.h"
 

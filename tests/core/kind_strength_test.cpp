@@ -1,6 +1,6 @@
 // The strength of a kind from its days of picks: recent days weigh the most, each day as
 // one whatever its size, and a kind never picked has none.
-#include "core/kind_strength.h"
+#include "core/review/kind_strength.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // A pick mark or a Search underline that outlives the board it was set on points at blocks
 // that no longer mean it. A deal, an undo and a restart leave no mark standing and no pick
 // pending, so that the next two presses take a pair of the board as shown.
-#include "core/marks.h"
+#include "core/rules/marks.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/search.h"
-#include "core/undo_restart.h"
-#include "generator/deal_board.h"
+#include "core/rules/search.h"
+#include "core/rules/undo_restart.h"
+#include "generator/deal/deal_board.h"
 #include "tests/support/clearing_moves.h"
 #include "tests/support/fakes.h"
 #include "tests/support/hand_made_board.h"

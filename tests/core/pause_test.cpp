@@ -1,8 +1,8 @@
-#include "core/pause.h"
+#include "core/rules/pause.h"
 
 #include <gtest/gtest.h>
 
-#include "core/clock.h"
+#include "core/rules/clock.h"
 #include "tests/support/fakes.h"
 #include "tests/support/hand_made_board.h"
 

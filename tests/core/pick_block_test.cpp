@@ -1,9 +1,9 @@
-#include "core/pick_block.h"
+#include "core/rules/pick_block.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/number_text.h"
+#include "core/algebra/number_text.h"
 #include "tests/core/move_cases.h"
 #include "tests/support/fakes.h"
 #include "tests/support/hand_made_board.h"

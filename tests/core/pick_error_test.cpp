@@ -1,15 +1,15 @@
 // The error a withdrawn pick is named by: each rule, the order between rules a pick fits
 // twice, the codes stored files keep, and the same name from the board, as the rules
 // report a pick, and from the texts an older record kept.
-#include "core/pick_error.h"
+#include "core/algebra/pick_error.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/pick_block.h"
-#include "core/split_mix_random.h"
-#include "generator/deal_board.h"
+#include "core/platform/split_mix_random.h"
+#include "core/rules/pick_block.h"
+#include "generator/deal/deal_board.h"
 #include "tests/core/expression_cases.h"
 #include "tests/support/hand_made_board.h"
 

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/names.h"
-#include "core/redo.h"
-#include "core/undo_restart.h"
-#include "generator/deal_board.h"
+#include "core/board/names.h"
+#include "core/rules/redo.h"
+#include "core/rules/undo_restart.h"
+#include "generator/deal/deal_board.h"
 #include "tests/support/fakes.h"
 #include "tests/support/hand_made_board.h"
 

@@ -1,4 +1,4 @@
-#include "core/redo.h"
+#include "core/rules/redo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The boxes of spaced review over three weeks of play, the days given by hand: mistakes put
 // a kind in box 1, review games move it up only when it is due and was not missed, box 5
 // retires it, and the due kinds come most overdue first with the error to plant.
-#include "core/review_boxes.h"
+#include "core/review/review_boxes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "core/search.h"
+#include "core/rules/search.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/undo_restart.h"
+#include "core/rules/undo_restart.h"
 #include "tests/support/fakes.h"
 #include "tests/support/hand_made_board.h"
 

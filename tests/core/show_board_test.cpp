@@ -1,4 +1,4 @@
-#include "core/show_board.h"
+#include "core/board/show_board.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/undo_restart.h"
+#include "core/rules/undo_restart.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -23,14 +23,14 @@
 #include <optional>
 #include <vector>
 
-#include "core/module1.h"
-#include "core/pick_block.h"
-#include "core/random_source.h"
-#include "core/undo_restart.h"
+#include "core/board/module1.h"
+#include "core/platform/random_source.h"
+#include "core/rules/pick_block.h"
+#include "core/rules/undo_restart.h"
 #include "tests/support/clearing_moves.h"
 #include "tests/support/fakes.h"
-#include "ui/form1.h"
-#include "ui/form3.h"
+#include "ui/main_window/main_window.h"
+#include "ui/results/results_window.h"
 
 namespace {
 

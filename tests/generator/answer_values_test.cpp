@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "core/names.h"
+#include "core/board/names.h"
 #include "tests/generator/block_value.h"
 #include "tests/generator/dealt_board_checks.h"
 #include "tests/generator/marked_text.h"

@@ -1,11 +1,11 @@
-#include "generator/block_texts.h"
+#include "generator/deal/block_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
 
-#include "core/number_text.h"
+#include "core/algebra/number_text.h"
 #include "tests/generator/marked_text.h"
 #include "tests/support/fakes.h"
 

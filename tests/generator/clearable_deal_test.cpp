@@ -3,10 +3,10 @@
 // deal; after the bound on deals the last board stands.
 #include <gtest/gtest.h>
 
-#include "core/names.h"
-#include "generator/deal_board.h"
-#include "generator/deal_clearable_board.h"
-#include "generator/solve_board.h"
+#include "core/board/names.h"
+#include "generator/deal/deal_board.h"
+#include "generator/deal/deal_clearable_board.h"
+#include "generator/solver/solve_board.h"
 #include "tests/generator/dealt_board_checks.h"
 #include "tests/support/fakes.h"
 

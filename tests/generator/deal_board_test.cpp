@@ -1,4 +1,4 @@
-#include "generator/deal_board.h"
+#include "generator/deal/deal_board.h"
 
 #include <gtest/gtest.h>
 

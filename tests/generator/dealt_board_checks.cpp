@@ -6,8 +6,8 @@
 #include <set>
 #include <sstream>
 
-#include "core/names.h"
-#include "generator/block_texts.h"
+#include "core/board/names.h"
+#include "generator/deal/block_texts.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/board.h"
+#include "core/board/board.h"
 #include "tests/support/fakes.h"
 
 // A plain deal follows the expression form in force; a review board mixes forms, and takes

@@ -2,7 +2,7 @@
 // uses; the deal then starts over with fresh draws.
 #include <gtest/gtest.h>
 
-#include "generator/deal_board.h"
+#include "generator/deal/deal_board.h"
 #include "tests/generator/deal_script.h"
 #include "tests/generator/dealt_board_checks.h"
 #include "tests/support/fakes.h"

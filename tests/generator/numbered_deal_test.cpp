@@ -6,11 +6,11 @@
 #include <set>
 #include <string>
 
-#include "core/names.h"
-#include "core/split_mix_random.h"
-#include "generator/deal_clearable_board.h"
-#include "generator/numbered_deal.h"
-#include "generator/solve_board.h"
+#include "core/board/names.h"
+#include "core/platform/split_mix_random.h"
+#include "generator/deal/deal_clearable_board.h"
+#include "generator/deal/numbered_deal.h"
+#include "generator/solver/solve_board.h"
 #include "tests/generator/dealt_board_checks.h"
 #include "tests/generator/numbered_game.h"
 #include "tests/support/fakes.h"

@@ -1,8 +1,8 @@
 // A game set up for numbered deals at one level and form, as the window deals them.
 #pragma once
 
-#include "core/names.h"
-#include "generator/numbered_deal.h"
+#include "core/board/names.h"
+#include "generator/deal/numbered_deal.h"
 #include "tests/support/fakes.h"
 
 // A game whose own random source is empty: a numbered deal that drew from it would throw.

@@ -3,17 +3,17 @@
 // expressions spread over the columns; the other groups of the form in force; the wrong
 // answers of the errors planted where the numbers allow; and with clearable boards only,
 // boards the solver proves clearable.
-#include "generator/review_deal.h"
+#include "generator/deal/review_deal.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
-#include "core/error_answers.h"
-#include "core/expression_numbers.h"
-#include "core/names.h"
-#include "generator/solve_board.h"
+#include "core/algebra/error_answers.h"
+#include "core/algebra/expression_numbers.h"
+#include "core/board/names.h"
+#include "generator/solver/solve_board.h"
 #include "tests/generator/dealt_board_checks.h"
 #include "tests/support/fakes.h"
 

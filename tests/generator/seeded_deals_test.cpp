@@ -2,8 +2,8 @@
 // every rule of the deal.
 #include <gtest/gtest.h>
 
-#include "core/names.h"
-#include "generator/deal_board.h"
+#include "core/board/names.h"
+#include "generator/deal/deal_board.h"
 #include "tests/generator/dealt_board_checks.h"
 #include "tests/support/fakes.h"
 

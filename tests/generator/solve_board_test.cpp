@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/names.h"
-#include "generator/deal_board.h"
-#include "generator/solve_board.h"
+#include "core/board/names.h"
+#include "generator/deal/deal_board.h"
+#include "generator/solver/solve_board.h"
 #include "tests/support/clearing_moves.h"
 #include "tests/support/fakes.h"
 #include "tests/support/hand_made_board.h"

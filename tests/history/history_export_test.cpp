@@ -21,7 +21,7 @@
 #include "tests/history/planted_files.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/unprivileged_user.h"
-#include "tests/ui/language_fixture.h"
+#include "tests/ui/language/language_fixture.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

@@ -7,11 +7,11 @@
 #include <csignal>
 #include <cstdio>
 
-#include "core/module1.h"
-#include "core/random_source.h"
-#include "core/time_of_day.h"
-#include "core/types.h"
-#include "play/game_session.h"
+#include "core/board/module1.h"
+#include "core/board/types.h"
+#include "core/platform/random_source.h"
+#include "core/platform/time_of_day.h"
+#include "play/session/game_session.h"
 #include "tests/history/mistaken_pick.h"
 
 int main(int argc, char** argv) {

@@ -2,8 +2,8 @@
 // own: two blocks that are no partners.
 #pragma once
 
-#include "core/board.h"
-#include "core/types.h"
+#include "core/board/board.h"
+#include "core/board/types.h"
 
 // A block of the board that is no partner of the one in the bottom-left corner; -1 when
 // there is none.

@@ -2,7 +2,7 @@
 // kind of its expression, each pair taken with its kind and its seconds by the game's clock
 // (a pause left out, a pair taken back and taken again recorded again), and the mode of
 // each game.
-#include "play/game_recorder.h"
+#include "play/session/game_recorder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "history/history_database.h"
-#include "play/game_session.h"
+#include "play/session/game_session.h"
 #include "tests/core/expression_cases.h"
 #include "tests/history/history_fixtures.h"
 #include "tests/support/fakes.h"

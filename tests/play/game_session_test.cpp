@@ -1,7 +1,7 @@
 // The session on its own: the end of a game announced once the move is over and told to
 // the record after the window has shown it, the offers it tells of, the pause, the clock's
 // caption, and a game kept out of the ranking for its explanations.
-#include "play/game_session.h"
+#include "play/session/game_session.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/show_board.h"
+#include "core/board/show_board.h"
 #include "tests/play/session_watch.h"
 #include "tests/support/fakes.h"
 #include "tests/support/hand_made_board.h"

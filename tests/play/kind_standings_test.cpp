@@ -1,7 +1,7 @@
 // Each kind's standing read from a real record file: its pairs, mistakes and commonest
 // error, its strength, and its box and due day as 復習 has them on every day asked; a
 // record that cannot be read says why.
-#include "play/kind_standings.h"
+#include "play/review/kind_standings.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "history/history_database.h"
-#include "play/record_review_source.h"
+#include "play/review/record_review_source.h"
 #include "tests/history/history_fixtures.h"
 
 namespace {

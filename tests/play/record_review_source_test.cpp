@@ -1,7 +1,7 @@
 // What is due, read from a real record file: a mistake makes its kind due that day with its
 // error, a review game without a mistake of it puts it off, one with a mistake brings it
 // back; no file is nothing due, and a file that cannot be read says why.
-#include "play/record_review_source.h"
+#include "play/review/record_review_source.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The boxes worked out from the record's rows: the mistakes and the review games fed in the
 // order they happened, days counted by the calendar, what has no known time placed first or
 // left out.
-#include "play/review_history.h"
+#include "play/review/review_history.h"
 
 #include <gtest/gtest.h>
 

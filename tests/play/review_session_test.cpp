@@ -4,10 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/names.h"
-#include "generator/review_deal.h"
-#include "generator/solve_board.h"
-#include "play/game_session.h"
+#include "core/board/names.h"
+#include "generator/deal/review_deal.h"
+#include "generator/solver/solve_board.h"
+#include "play/session/game_session.h"
 #include "tests/play/session_watch.h"
 #include "tests/support/clearing_moves.h"
 #include "tests/support/fakes.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "play/game_session.h"
+#include "play/session/game_session.h"
 #include "tests/support/fakes.h"
 
 class SessionWatch {

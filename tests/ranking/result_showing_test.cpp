@@ -10,7 +10,7 @@
 #include <ostream>
 #include <set>
 
-#include "core/module1.h"
+#include "core/board/module1.h"
 #include "ranking/ranking_bytes.h"
 #include "ranking/result_showing.h"
 #include "tests/ranking/ranking_fixtures.h"

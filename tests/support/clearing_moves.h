@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/pick_block.h"
-#include "core/undo_restart.h"
+#include "core/rules/pick_block.h"
+#include "core/rules/undo_restart.h"
 #include "tests/support/fakes.h"
 
 using Moves = std::vector<std::pair<Int16, Int16>>;

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_context.h"
+#include "core/board/game_context.h"
 #include "tests/support/utf8.h"
 
 // What one block button shows.

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/board.h"
-#include "core/expression_numbers.h"
-#include "core/pick_block.h"
+#include "core/algebra/expression_numbers.h"
+#include "core/board/board.h"
+#include "core/rules/pick_block.h"
 #include "tests/support/fakes.h"
 #include "tests/support/utf8.h"
 

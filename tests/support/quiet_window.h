@@ -2,7 +2,7 @@
 // starts over sets more captions than the board has blocks.
 #pragma once
 
-#include "core/window_ops.h"
+#include "core/board/window_ops.h"
 
 class QuietWindow : public WindowOps {
   public:

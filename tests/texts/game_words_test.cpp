@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "tests/ui/language_fixture.h"
+#include "tests/ui/language/language_fixture.h"
 #include "texts/core_texts.h"
 #include "texts/time_text.h"
 

@@ -1,0 +1,55 @@
+#include "classroom/teacher/class_export.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <optional>
+#include <vector>
+
+#include "classroom/teacher/class_table_texts.h"
+#include "history/history_export.h"
+#include "history/replaced_files.h"
+
+namespace {
+
+QString TableText(const ClassReading& reading) {
+    QString text = CsvLine(ClassTableHeadings());
+    for (const PupilFigures& p : reading.pupils)
+        text += CsvLine(ClassTableCells(p));
+    return text;
+}
+
+// The board's number leads each row, so that races on several boards can be put together.
+QString RaceText(const ClassRace& race) {
+    const QString board = QCoreApplication::translate("ClassTable", "盤面番号");
+    QString text = CsvLine(QStringList{board} + RaceHeadings());
+    for (const RaceGame& g : race.games)
+        text += CsvLine(QStringList{QString::number(race.board)} + RaceCells(g));
+    return text;
+}
+
+}  // namespace
+
+QString SuggestedClassExportName(const QDate& day) {
+    return QStringLiteral("moji-class-%1.csv").arg(day.toString(Qt::ISODate));
+}
+
+QStringList ClassExportPathsFor(const QString& tablePath) {
+    const QFileInfo info(tablePath);
+    return {tablePath, info.dir().filePath(info.completeBaseName() + QStringLiteral("-race.csv"))};
+}
+
+ClassExportOutcome ExportClass(const ClassReading& reading, const QStringList& paths) {
+    const QString texts[] = {TableText(reading), RaceText(reading.race)};
+    std::vector<FileToWrite> files;
+    for (qsizetype i = 0; i < paths.size() && i < 2; ++i)
+        files.push_back({paths[i], CsvBytes(texts[i])});
+    ClassExportOutcome outcome;
+    if (const std::optional<FilesNotWritten> failed = WriteReplacing(files)) {
+        outcome.failedPath = failed->path;
+        outcome.reason = failed->reason;
+        outcome.inPlace = paths.mid(0, failed->inPlace);
+    }
+    return outcome;
+}

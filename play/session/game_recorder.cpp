@@ -1,0 +1,209 @@
+#include "play/session/game_recorder.h"
+
+#include <QUuid>
+
+#include <algorithm>
+#include <cmath>
+
+#include "classroom/pupil/class_copier.h"
+#include "classroom/pupil/class_file.h"
+#include "core/algebra/expression_kind.h"
+#include "core/algebra/expression_numbers.h"
+#include "core/algebra/number_text.h"
+#include "core/algebra/pick_error.h"
+#include "core/platform/login_name.h"
+#include "play/session/picked_block.h"
+
+GameRecorder::GameRecorder(const QString& historyPath, GameContext& game)
+    : db_(historyPath), game_(game) {}
+
+GameRecorder::~GameRecorder() {
+    onDamage_ = nullptr;
+    onNotKept_ = nullptr;
+    onClassReach_ = nullptr;
+    if (playing_)
+        EndGame(stuck_ ? GameEnding::Stuck : GameEnding::Closed);
+}
+
+void GameRecorder::GameDealt(bool clearableOnly, bool feedbackOn, GameMode mode) {
+    row_ = GameRow();
+    row_.game = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    row_.startedAt = QDateTime::currentDateTime();
+    row_.level = game_.module1.level;
+    row_.form = game_.module1.expressionForm;
+    row_.boardNumber = game_.module1.boardNumber;
+    row_.clearableOnly = clearableOnly;
+    row_.feedbackOn = feedbackOn;
+    row_.mode = mode;
+    playing_ = true;
+    stuck_ = false;
+    written_ = false;
+    mistakes_ = 0;
+    lastPairAt_ = game_.clock.SecondsSinceMidnight();
+    db_.WriteGameStart(row_);
+    AfterWrite();
+}
+
+void GameRecorder::DealReplacesGame() {
+    if (playing_)
+        EndGame(stuck_ ? GameEnding::Stuck : GameEnding::NewDeal);
+}
+
+void GameRecorder::PickWithdrawn(const Board& board, Int16 firstIndex, Int16 secondIndex,
+                                 PickRefusal reason) {
+    if (!playing_)
+        return;
+    const PickedBlock first = DescribeBlock(board, firstIndex);
+    const PickedBlock second = DescribeBlock(board, secondIndex);
+    MistakeRow m;
+    m.game = row_.game;
+    m.move = board.moveCounter;
+    m.firstText = first.text;
+    m.firstAnswer = first.answer;
+    m.secondText = second.text;
+    m.secondAnswer = second.answer;
+    m.reason = reason;
+    m.error = ErrorOfWithdrawnPick(board, firstIndex, secondIndex);
+    m.kind = KindOfPick(board, firstIndex, secondIndex);
+    m.at = QDateTime::currentDateTime();
+    ++mistakes_;
+    db_.WriteMistake(m);
+    AfterWrite();
+}
+
+// Search can only come before a move, so the flag as it stands at each move is the game's;
+// at the end of a cleared game the results window may have set it for its own reasons.
+void GameRecorder::MoveTaken(const Board& board) {
+    if (!playing_)
+        return;
+    Resume();
+    ++row_.moves;
+    row_.searchUsed = row_.searchUsed || game_.module1.searchUsed == 1;
+    WritePair(board);
+}
+
+// The move's undo entry holds both blocks as they stood: the expression is the one of a
+// positive tag, and its group's numbers give the kind.
+void GameRecorder::WritePair(const Board& board) {
+    const Int16 move = static_cast<Int16>(board.moveCounter - 1);
+    const BoundedArray<Int16, 0, 5>& entry = board.undoStack[move];
+    const int expression = entry[kFirstTagSlot] > 0 ? 0 : 1;
+    const Int16 tag = entry[expression == 0 ? kFirstTagSlot : kSecondTagSlot];
+    PairRow p;
+    p.game = row_.game;
+    p.move = move;
+    p.expression = ShownText(board.undoTexts[move][expression]);
+    p.answer = ShownText(board.undoTexts[move][1 - expression]);
+    if (tag > 0 && tag <= kMaxRows)
+        p.kind = KindOf(GroupNumbers(board, tag));
+    const double now = game_.clock.SecondsSinceMidnight();
+    // A pace is told in milliseconds at most; the rest of a double's digits are noise.
+    p.seconds = std::round(std::max(0.0, now - lastPairAt_) * 1000) / 1000;
+    lastPairAt_ = now;
+    p.at = QDateTime::currentDateTime();
+    db_.WritePair(p);
+    AfterWrite();
+}
+
+void GameRecorder::MoveUndone(const Board&) {
+    if (!playing_)
+        return;
+    Resume();
+    ++row_.undos;
+}
+
+void GameRecorder::BoardRestarted(const Board&) {
+    if (!playing_)
+        return;
+    Resume();
+    ++row_.restarts;
+}
+
+// A stuck board is written at once, in case the program is ended before anything else
+// happens; play that goes on after an undo or a restart writes the row again at its end.
+void GameRecorder::GameEnded(const Board& board, GameEnd end) {
+    if (!playing_)
+        return;
+    row_.seconds = board.elapsedSeconds;
+    if (end == GameEnd::Stuck) {
+        row_.searchUsed = row_.searchUsed || game_.module1.searchUsed == 1;
+        row_.ending = GameEnding::Stuck;
+        stuck_ = true;
+        WriteRow();
+        return;
+    }
+    row_.ending = GameEnding::Cleared;
+    WriteRow();
+    playing_ = false;
+}
+
+void GameRecorder::Resume() {
+    stuck_ = false;
+    written_ = false;
+}
+
+void GameRecorder::EndGame(GameEnding ending) {
+    playing_ = false;
+    if (ending == GameEnding::Stuck && written_)
+        return;
+    // A board given up untouched was no game: nothing was tried on it, and the row its deal
+    // wrote goes again.
+    if (row_.moves == 0 && mistakes_ == 0 && ending != GameEnding::Stuck) {
+        db_.DropGame(row_.game);
+        AfterWrite();
+        return;
+    }
+    row_.searchUsed = row_.searchUsed || game_.module1.searchUsed == 1;
+    row_.ending = ending;
+    row_.seconds = ending == GameEnding::Stuck ? game_.board.elapsedSeconds : ClockSeconds();
+    WriteRow();
+}
+
+// The clock of a game in play counts from the deal; its button may not have ticked yet.
+int GameRecorder::ClockSeconds() const {
+    return RoundHalfEven(game_.clock.SecondsSinceMidnight() - game_.board.startSeconds);
+}
+
+void GameRecorder::WriteRow() {
+    written_ = db_.WriteGame(row_);
+    AfterWrite();
+}
+
+void GameRecorder::SetClassFolder(const QString& folder) {
+    classCopy_.reset();
+    const QString path = ClassFilePath(folder, QString::fromLocal8Bit(LoginName().c_str()));
+    if (db_.Path().isEmpty() || path.isEmpty())
+        return;
+    classCopy_ = std::make_unique<ClassCopier>(db_.Path(), path);
+    classCopy_->SetReachHandler([this](ClassReach reach) {
+        if (onClassReach_)
+            onClassReach_(reach);
+    });
+}
+
+void GameRecorder::SetClassReachHandler(std::function<void(ClassReach)> handler) {
+    onClassReach_ = std::move(handler);
+}
+
+// Rows the record kept for later may belong to an earlier game, written along with this
+// one: the class file then compares every game.
+void GameRecorder::AfterWrite() {
+    if (classCopy_) {
+        if (keptRowsBefore_)
+            classCopy_->CatchUp();
+        classCopy_->GameChanged(row_.game);
+    }
+    keptRowsBefore_ = db_.PendingRows() > 0;
+    TellFaults();
+}
+
+// Another game holding the file a moment is no fault to tell: its rows follow later.
+void GameRecorder::TellFaults() {
+    const QString movedTo = db_.TakeMovedAsidePath();
+    if (!movedTo.isEmpty() && onDamage_)
+        onDamage_(movedTo);
+    if (db_.Problem().Lasting() && !notKeptTold_ && onNotKept_) {
+        notKeptTold_ = true;
+        onNotKept_(RecordProblemText(db_.Problem()));
+    }
+}

@@ -1,0 +1,93 @@
+// Keeps the learning record of a session's games: each game's row from its deal, completed
+// when it ends, and each mistaken pick and each pair taken as it happens, told by the rules
+// and by the session.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include "classroom/pupil/class_reach.h"
+#include "core/board/game_context.h"
+#include "core/board/game_observer.h"
+#include "history/history_database.h"
+#include "history/history_rows.h"
+
+class ClassCopier;
+
+class GameRecorder : public GameObserver {
+  public:
+    // An empty path records nothing.
+    GameRecorder(const QString& historyPath, GameContext& game);
+    // A game still in play is recorded as ended by closing the program; no handler is told
+    // of anything that write meets, since the window may be going down.
+    ~GameRecorder() override;
+
+    // A board has just been dealt: a new game starts, on the board number Module1 holds, and
+    // its row is written at once, so that a program ended before the game still leaves it.
+    // A review board's deal says so.
+    void GameDealt(bool clearableOnly, bool feedbackOn, GameMode mode = GameMode::Normal);
+    // Before a new deal: the game in play, if any, ends.
+    void DealReplacesGame();
+    // The mistake explanations were turned on during the game.
+    void NoteFeedbackOn() { row_.feedbackOn = row_.feedbackOn || playing_; }
+    // The results window decided whether the cleared game won a ranking place.
+    void NoteRankingPlace(bool placed) { row_.ranked = placed; }
+
+    // Told once for each damaged file, with where it was moved.
+    void SetDamageHandler(std::function<void(const QString& movedTo)> handler) {
+        onDamage_ = std::move(handler);
+    }
+    // Told once in the recorder's life, the first time the record cannot be kept, with why
+    // in the player's language.
+    void SetNotKeptHandler(std::function<void(const QString& reason)> handler) {
+        onNotKept_ = std::move(handler);
+    }
+    // Every game of the record also goes into the pupil's file in the class folder, copied
+    // off the game's thread; games it lacks are caught up at once. An empty folder, or a
+    // record kept nowhere, copies nothing.
+    void SetClassFolder(const QString& folder);
+    // Told on the game's thread each time the class file's reach changes.
+    void SetClassReachHandler(std::function<void(ClassReach)> handler);
+    ClassCopier* ClassCopy() const { return classCopy_.get(); }
+    // The record the games are written to, which the statistics window reads and erases.
+    HistoryDatabase& Database() { return db_; }
+
+    // GameObserver
+    // The mistake is named by its error and the kind of its expression.
+    void PickWithdrawn(const Board& board, Int16 firstIndex, Int16 secondIndex,
+                       PickRefusal reason) override;
+    // Every pair taken is a row, a pair taken again after undo or by redo too, as the game
+    // counts its moves; its seconds run from the pair taken before it, also one taken back
+    // since, so that a game's pairs add up to its time at its last pair.
+    void MoveTaken(const Board& board) override;
+    void MoveUndone(const Board& board) override;
+    void BoardRestarted(const Board& board) override;
+    void GameEnded(const Board& board, GameEnd end) override;
+
+  private:
+    void Resume();
+    void EndGame(GameEnding ending);
+    void WriteRow();
+    int ClockSeconds() const;
+    void WritePair(const Board& board);
+    void AfterWrite();
+    void TellFaults();
+
+    HistoryDatabase db_;
+    GameContext& game_;
+    GameRow row_;
+    bool playing_ = false;
+    bool stuck_ = false;    // the row says stuck; play may still go on after an undo
+    bool written_ = false;  // the row as it stands is in the file
+    int mistakes_ = 0;
+    double lastPairAt_ = 0;  // the game's clock at the deal or the latest pair
+    bool notKeptTold_ = false;
+    bool keptRowsBefore_ = false;  // the record held rows back after the latest write
+    std::function<void(const QString&)> onDamage_;
+    std::function<void(const QString&)> onNotKept_;
+    std::function<void(ClassReach)> onClassReach_;
+    std::unique_ptr<ClassCopier> classCopy_;
+};

@@ -1,0 +1,325 @@
+#include "play/session/game_session.h"
+
+#include "core/board/names.h"
+#include "core/rules/clock.h"
+#include "core/rules/pause.h"
+#include "core/rules/pick_block.h"
+#include "core/rules/search.h"
+#include "core/rules/undo_restart.h"
+#include "generator/deal/numbered_deal.h"
+#include "generator/deal/review_deal.h"
+#include "play/review/record_review_source.h"
+#include "play/session/game_recorder.h"
+#include "play/session/session_clock.h"
+
+GameSession::GameSession(Module1& module1, RandomSource& random, TimeOfDay& clock,
+                         const QString& historyPath, QObject* parent)
+    : QObject(parent),
+      module1_(module1),
+      random_(random),
+      clock_(new SessionClock(clock, board_, this)),
+      game_{board_, module1_, *this, random_, clock_->GameTime()} {
+    recorder_ = std::make_unique<GameRecorder>(historyPath, game_);
+    recorder_->SetDamageHandler([this](const QString& movedTo) { emit RecordDamaged(movedTo); });
+    recorder_->SetNotKeptHandler([this](const QString& reason) { emit RecordNotKept(reason); });
+    recordReview_ = std::make_unique<RecordReviewSource>(recorder_->Database());
+    reviewSource_ = recordReview_.get();
+    observers_.Add(*recorder_);
+    game_.observer = &observers_;
+    connect(clock_, &SessionClock::CaptionChanged, this, &GameSession::ClockCaptionChanged);
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::SetClassFolder(const QString& folder) {
+    recorder_->SetClassReachHandler([this](ClassReach reach) { ClassReachChanged(reach); });
+    recorder_->SetClassFolder(folder);
+    ClassReachChanged(ClassReach::Unknown);
+}
+
+void GameSession::ClassReachChanged(ClassReach reach) {
+    const QString note = ClassReachText(reach);
+    if (note != classNote_) {
+        classNote_ = note;
+        emit ClassNoteChanged(note);
+    }
+    if (IsRefusal(reach) && !classRefusalTold_) {
+        classRefusalTold_ = true;
+        emit ClassFileRefused(note);
+    }
+}
+
+bool GameSession::ChooseLevel(Int16 level) {
+    const Int16 previous = module1_.level;
+    board_.rows = RowsForLevel(level);
+    module1_.level = level;
+    return level != previous;
+}
+
+bool GameSession::ChooseForm(Int16 form) {
+    const Int16 previous = module1_.expressionForm;
+    module1_.expressionForm = form;
+    return form != previous;
+}
+
+void GameSession::SetExplainMistakes(bool on) {
+    explainMistakes_ = on;
+    playedWithExplanations_ = playedWithExplanations_ || on;
+    if (on)
+        recorder_->NoteFeedbackOn();
+}
+
+void GameSession::NewGame() {
+    DealByNumber(DrawBoardNumber(random_));
+}
+
+// Every numbered deal goes through here: a new game, the board of a number asked for, the
+// command line's board.
+void GameSession::DealByNumber(Int32 number) {
+    GiveUpGame();
+    DealNumberedBoard(game_, number, clearableOnly_);
+    GameBegins(false);
+}
+
+// The record is read before anything of the game in play is given up: a message that
+// nothing is due leaves that game as it was.
+void GameSession::Review() {
+    if (!Offered().review)
+        return;
+    const DueToday due = reviewSource_ != nullptr ? reviewSource_->Due() : DueToday{};
+    if (!due.problem.isEmpty()) {
+        emit ReviewNotRead(due.problem);
+        return;
+    }
+    if (due.kinds.empty()) {
+        emit NothingToReview();
+        return;
+    }
+    GiveUpGame();
+    DealReview(game_, due.kinds, clearableOnly_);
+    GameBegins(true);
+}
+
+// Before a deal: the game given up, if any, is recorded first.
+void GameSession::GiveUpGame() {
+    // An end the window never answered belongs to the board given up.
+    announcing_ = false;
+    focusWaits_ = false;
+    Resume();
+    redo_.Forget();
+    recorder_->DealReplacesGame();
+}
+
+void GameSession::GameBegins(bool review) {
+    review_ = review;
+    playedWithExplanations_ = explainMistakes_;
+    if (review)
+        emit ReviewBoardDealt();
+    else
+        emit BoardDealt(module1_.boardNumber);
+    recorder_->GameDealt(clearableOnly_, explainMistakes_,
+                         review ? GameMode::Review : GameMode::Normal);
+    TellOffers();
+}
+
+void GameSession::Restart() {
+    if (!Offered().restart)
+        return;
+    RestartBoard(game_);
+    redo_.Forget();
+    TellOffers();
+}
+
+// Undo out of a stuck board sets its stopped clock going again, still counting from the
+// deal: the time the board stood stuck is part of the game.
+void GameSession::Undo() {
+    if (!Offered().undo)
+        return;
+    redo_.UndoMove(game_);
+    if (!clock_->Runs() && HasDealtBoard(board_))
+        SetTimerInterval(kClockInterval);
+    TellOffers();
+}
+
+void GameSession::Redo() {
+    if (!Offered().redo)
+        return;
+    moving_ = true;
+    AfterMove(redo_.RedoMove(game_));
+}
+
+// The expression-form button reaches here whatever the menu shows; Search itself does
+// nothing without a hint pair.
+void GameSession::Search() {
+    if (Paused())
+        return;
+    ::Search(game_);
+    TellOffers();
+}
+
+// A press that takes a pair is a new move: what undo took back cannot be played again.
+// Before the first deal the wall shows only the blocks' numbers: there is no game to play.
+void GameSession::PressBlock(Int16 k) {
+    if (Paused() || !HasDealtBoard(board_))
+        return;
+    const Int16 movesBefore = board_.moveCounter;
+    moving_ = true;
+    const std::optional<GameEnd> end = PickBlock(game_, k);
+    if (board_.moveCounter != movesBefore)
+        redo_.Forget();
+    AfterMove(end);
+}
+
+void GameSession::TogglePause() {
+    if (Paused())
+        Resume();
+    else
+        Pause();
+}
+
+void GameSession::Pause() {
+    if (Paused() || !CanPause(board_, clock_->Runs()))
+        return;
+    clock_->Pause();
+    emit PausedChanged(true);
+    TellOffers();
+}
+
+void GameSession::Resume() {
+    if (!Paused())
+        return;
+    clock_->Resume();
+    emit PausedChanged(false);
+    TellOffers();
+}
+
+void GameSession::Tick() {
+    clock_->Tick();
+}
+
+// A game paused while the stuck message was open stops its clock under the cover, and can
+// still be taken out of the pause.
+Offers GameSession::Offered() const {
+    const bool paused = Paused();
+    Offers o;
+    o.restart = CanRestart(board_) && !paused;
+    o.pause = paused || CanPause(board_, clock_->Runs());
+    o.paused = paused;
+    o.search = CanSearch(board_) && !paused;
+    o.undo = CanUndo(board_) && !paused;
+    o.redo = redo_.CanRedo() && !paused;
+    o.review = !paused;
+    return o;
+}
+
+bool GameSession::Paused() const {
+    return clock_->Paused();
+}
+
+void GameSession::StuckMessageClosed() {
+    if (!announcing_)
+        return;
+    // The clock ran on while the player read the message.
+    SetTimerInterval(0);
+    EndAnnounced(GameEnd::Stuck);
+}
+
+void GameSession::ResultsClosed(bool placed) {
+    if (!announcing_)
+        return;
+    recorder_->NoteRankingPlace(placed);
+    EndAnnounced(GameEnd::Cleared);
+}
+
+// The move is over, and the rules are no longer running, before the end is announced: the
+// window may then open its modal windows.
+void GameSession::AfterMove(std::optional<GameEnd> end) {
+    moving_ = false;
+    TellOffers();
+    if (end) {
+        AnnounceEnd(*end);
+        return;
+    }
+    if (focusWaits_) {
+        focusWaits_ = false;
+        emit FocusWanted();
+    }
+}
+
+void GameSession::AnnounceEnd(GameEnd end) {
+    announcing_ = true;
+    if (end == GameEnd::Stuck) {
+        emit StuckMessageWanted();
+        return;
+    }
+    ClearedGame cleared;
+    cleared.resultsWanted = module1_.level != 1;
+    // A review board, dealt from the pupil's own mistakes, or a game played with the mistakes
+    // explained is not ranked, as after Search; one note says why.
+    const bool noteWanted = cleared.resultsWanted && module1_.searchUsed == 0;
+    cleared.reviewNote = noteWanted && review_;
+    cleared.explainedNote = noteWanted && !review_ && playedWithExplanations_;
+    if (cleared.reviewNote || cleared.explainedNote)
+        module1_.searchUsed = 1;
+    emit ResultsWanted(cleared);
+}
+
+void GameSession::EndAnnounced(GameEnd end) {
+    announcing_ = false;
+    observers_.GameEnded(board_, end);
+    TellOffers();
+    if (focusWaits_) {
+        focusWaits_ = false;
+        emit FocusWanted();
+    }
+}
+
+void GameSession::TellOffers() {
+    const Offers now = Offered();
+    if (now == told_)
+        return;
+    told_ = now;
+    emit OffersChanged(now);
+}
+
+void GameSession::SetBlockCaption(Int16 k, const std::u16string& text) {
+    if (looks_.SetCaption(k, text))
+        emit BlockCaptionChanged(k, QString::fromStdU16String(text));
+}
+
+void GameSession::SetBlockBold(Int16 k, bool on) {
+    if (looks_.SetBold(k, on))
+        emit BlockBoldChanged(k, on);
+}
+
+void GameSession::SetBlockItalic(Int16 k, bool on) {
+    if (looks_.SetItalic(k, on))
+        emit BlockItalicChanged(k, on);
+}
+
+void GameSession::SetBlockUnderline(Int16 k, bool on) {
+    if (looks_.SetUnderline(k, on))
+        emit BlockUnderlineChanged(k, on);
+}
+
+void GameSession::SetBlockVisible(Int16 k, bool visible) {
+    if (looks_.SetShown(k, visible))
+        emit BlockShownChanged(k, visible);
+}
+
+void GameSession::SetFormButtonCaption(const std::u16string& text) {
+    emit FormCaptionChanged(text);
+}
+
+void GameSession::FocusStartButton() {
+    if (moving_ || announcing_) {
+        focusWaits_ = true;
+        return;
+    }
+    emit FocusWanted();
+}
+
+void GameSession::SetTimerInterval(Int16 milliseconds) {
+    clock_->SetInterval(milliseconds);
+    TellOffers();
+}

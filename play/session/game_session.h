@@ -1,0 +1,180 @@
+// One game session under the main window: the board, the clock and its pause, undo and redo,
+// the record and every command, telling the window what changed and opening no window.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "classroom/pupil/class_reach.h"
+#include "core/board/board.h"
+#include "core/board/game_context.h"
+#include "core/board/game_observer.h"
+#include "core/board/module1.h"
+#include "core/board/window_ops.h"
+#include "core/platform/random_source.h"
+#include "core/platform/time_of_day.h"
+#include "core/rules/redo.h"
+#include "play/review/review_source.h"
+#include "play/session/block_looks.h"
+#include "play/session/offers.h"
+
+class GameRecorder;
+class RecordReviewSource;
+class SessionClock;
+
+// A cleared game as the window announces it: the congratulation, then above the practice
+// level the results window, with a note when the game is not ranked for its explanations
+// or for being a review board.
+struct ClearedGame {
+    bool resultsWanted = false;
+    bool explainedNote = false;
+    bool reviewNote = false;
+};
+
+class GameSession : public QObject, private WindowOps {
+    Q_OBJECT
+
+  public:
+    // Nothing is dealt and the clock stands still. The record is kept at historyPath; with
+    // none, nothing is recorded.
+    GameSession(Module1& module1, RandomSource& random, TimeOfDay& clock,
+                const QString& historyPath, QObject* parent = nullptr);
+    ~GameSession() override;
+
+    Board& board() { return board_; }
+    const Board& board() const { return board_; }
+    Module1& module1() { return module1_; }
+    // The operations the rules draw through, for laying a board by hand.
+    WindowOps& Window() { return *this; }
+    GameRecorder& Recorder() { return *recorder_; }
+    // The record's games also go into the pupil's file in the class folder (none: empty).
+    void SetClassFolder(const QString& folder);
+    // One line on the class file when it is not kept up to date; empty while it is.
+    const QString& ClassNote() const { return classNote_; }
+    // Told every event of the game after the record.
+    void AddObserver(GameObserver& observer) { observers_.Add(observer); }
+
+    // The choices the next deal follows; a level or form that changes says so, and deals
+    // nothing itself.
+    bool ChooseLevel(Int16 level);
+    bool ChooseForm(Int16 form);
+    void SetClearableOnly(bool on) { clearableOnly_ = on; }
+    bool ClearableOnly() const { return clearableOnly_; }
+    // Turned on during a game, the explanations keep that game out of the ranking.
+    void SetExplainMistakes(bool on);
+    // What 復習 deals from: the record at first; with none, nothing is ever due. The source
+    // must outlive the session or be replaced first.
+    void SetReviewSource(ReviewSource* source) { reviewSource_ = source; }
+    // The board in play was dealt by 復習 (a new deal of any other kind ends that).
+    bool ReviewGame() const { return review_; }
+
+    // The commands. Each does nothing while it is not on offer, as its menu item would not
+    // be; a press on the wall does nothing while paused or before the first deal.
+    void NewGame();  // a board number from the game's random source
+    void DealByNumber(Int32 number);
+    // A review board from what the source says is due; with nothing due, or a source that
+    // cannot tell, nothing is dealt and the game in play goes on.
+    void Review();
+    void Restart();
+    void Undo();
+    void Redo();
+    void Search();
+    void PressBlock(Int16 k);
+    void TogglePause();
+    void Pause();
+    void Resume();
+    // The clock's tick, as its timer gives it.
+    void Tick();
+
+    Offers Offered() const;
+    bool Paused() const;
+
+    // The window has closed the stuck message, or the congratulation and the results window
+    // that a cleared game asked for; `placed` tells whether the result took a ranking place.
+    void StuckMessageClosed();
+    void ResultsClosed(bool placed);
+
+  signals:
+    // A block's look, told only when it changes.
+    void BlockCaptionChanged(Int16 k, const QString& text);
+    void BlockBoldChanged(Int16 k, bool on);
+    void BlockItalicChanged(Int16 k, bool on);
+    void BlockUnderlineChanged(Int16 k, bool on);
+    void BlockShownChanged(Int16 k, bool shown);
+    // The expression-form button's caption, in the rules' own words.
+    void FormCaptionChanged(const std::u16string& text);
+    // After a move the start button takes the focus, unless the window keeps the player on
+    // the wall.
+    void FocusWanted();
+    void ClockCaptionChanged(const QString& caption);
+    void OffersChanged(const Offers& offers);
+    void PausedChanged(bool paused);
+    // A board was dealt, by its number.
+    void BoardDealt(Int32 number);
+    // A review board was dealt; it has no number.
+    void ReviewBoardDealt();
+    // 復習 found nothing due, or could not read what is due, for the reason given: nothing
+    // was dealt.
+    void NothingToReview();
+    void ReviewNotRead(const QString& reason);
+    // The end of a game, once the move that brought it is over: the window shows what is
+    // asked for and then says so with StuckMessageClosed or ResultsClosed.
+    void StuckMessageWanted();
+    void ResultsWanted(const ClearedGame& cleared);
+    // The record's file was damaged and moved aside; a new one has been started.
+    void RecordDamaged(const QString& movedTo);
+    // The record cannot be kept, for the reason given; told once in the session's life.
+    void RecordNotKept(const QString& reason);
+    // The class file's line changed (ClassNote).
+    void ClassNoteChanged(const QString& note);
+    // The file at the pupil's name in the class folder is never written, for the reason
+    // given; told once in the session's life, as play goes on with the own record.
+    void ClassFileRefused(const QString& reason);
+
+  private:
+    // WindowOps
+    void SetBlockCaption(Int16 k, const std::u16string& text) override;
+    void SetBlockBold(Int16 k, bool on) override;
+    void SetBlockItalic(Int16 k, bool on) override;
+    void SetBlockUnderline(Int16 k, bool on) override;
+    void SetBlockVisible(Int16 k, bool visible) override;
+    void SetFormButtonCaption(const std::u16string& text) override;
+    void FocusStartButton() override;
+    void SetTimerInterval(Int16 milliseconds) override;
+
+    void GiveUpGame();
+    void GameBegins(bool review);
+    void AfterMove(std::optional<GameEnd> end);
+    void AnnounceEnd(GameEnd end);
+    void EndAnnounced(GameEnd end);
+    void TellOffers();
+    void ClassReachChanged(ClassReach reach);
+
+    Module1& module1_;
+    RandomSource& random_;
+    Board board_;
+    SessionClock* clock_ = nullptr;
+    GameContext game_;
+    RedoList redo_;
+    GameObservers observers_;
+    BlockLooks looks_;
+    std::unique_ptr<GameRecorder> recorder_;
+    std::unique_ptr<RecordReviewSource> recordReview_;
+    ReviewSource* reviewSource_ = nullptr;  // the record's, unless a test sets its own
+    bool review_ = false;
+    bool clearableOnly_ = false;
+    bool explainMistakes_ = false;
+    bool playedWithExplanations_ = false;
+    // A move asks for the focus before the board check is done with; the request waits
+    // until the move and any announcement of its end are over.
+    bool moving_ = false;
+    bool focusWaits_ = false;
+    bool announcing_ = false;
+    Offers told_;
+    QString classNote_;
+    bool classRefusalTold_ = false;
+};

@@ -1,0 +1,265 @@
+// The teacher's class window on hand-made pupils' files: its tables and colours, the race
+// and its board, the reading again on the timer, the CSV files, the printout read back from
+// PDF, and the item in スタート.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTimer>
+
+#include "classroom/teacher/class_table_texts.h"
+#include "tests/support/pupil_files.h"
+#include "tests/support/unprivileged_user.h"
+#include "tests/ui/main_window/main_window_fixture.h"
+#include "tests/ui/modal_answerer.h"
+#include "ui/classroom/class_folder_watch.h"
+#include "ui/classroom/class_tables.h"
+#include "ui/classroom/class_window.h"
+#include "ui/printing/document_printer.h"
+
+namespace {
+
+// Prints into a PDF file, as the printing plugin does when the teacher chooses one.
+class PdfPrinter : public DocumentPrinter {
+  public:
+    explicit PdfPrinter(QString path) : path_(std::move(path)) {}
+    PrintOutcome Print(QWidget*, QTextDocument& document, const QString& title) override {
+        QPdfWriter writer(path_);
+        writer.setTitle(title);
+        document.print(&writer);
+        titles.push_back(title);
+        return {PrintOutcome::Result::Printed, QString()};
+    }
+    std::vector<QString> titles;
+
+  private:
+    QString path_;
+};
+
+QString PdfText(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(20000));
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+class ClassWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        WriteClass(folder_.path());
+    }
+    // A window on the folder, its first reading shown.
+    std::unique_ptr<ClassWindow> Open(DocumentPrinter* printer = nullptr) {
+        auto window = std::make_unique<ClassWindow>(folder_.path(), printer);
+        window->SetClock(ClassNow);
+        window->SetOwnerCheck(OwnedByTester);
+        QSignalSpy shown(window.get(), &ClassWindow::ReadingShown);
+        window->show();
+        EXPECT_TRUE(shown.wait(10000));
+        return window;
+    }
+    QTableWidget& Table(ClassWindow& w, const char* name) {
+        auto* table = w.findChild<QTableWidget*>(QLatin1String(name));
+        EXPECT_NE(table, nullptr) << name;
+        return *table;
+    }
+    QString Text(ClassWindow& w, const char* table, int row, int column) {
+        QTableWidgetItem* item = Table(w, table).item(row, column);
+        return item != nullptr ? item->text() : QStringLiteral("(none)");
+    }
+
+    QTemporaryDir folder_;
+};
+
+int KindColumn(ExpressionKind kind) {
+    return kFirstKindColumn + static_cast<int>(kind);
+}
+
+TEST_F(ClassWindowTest, ShowsEachPupilAndColoursTheKindsByRightPicks) {
+    auto w = Open();
+    QTableWidget& pupils = Table(*w, "pupils");
+    ASSERT_EQ(pupils.rowCount(), 3);
+    EXPECT_EQ(Text(*w, "pupils", 0, 0), QStringLiteral("aoki"));
+    EXPECT_EQ(Text(*w, "pupils", 0, 4), QStringLiteral("100.0"));
+    const QColor weak = pupils.item(0, KindColumn(ExpressionKind::Times))->background().color();
+    const QColor strong = pupils.item(0, KindColumn(ExpressionKind::Like))->background().color();
+    // Hue runs from red (0) to green (120): 33% right lies nearer red than 75% right.
+    EXPECT_LT(weak.hueF(), strong.hueF());
+    EXPECT_GT(strong.hueF(), 0.15);
+    EXPECT_EQ(pupils.item(0, KindColumn(ExpressionKind::Divide))->background().style(),
+              Qt::NoBrush);
+    EXPECT_EQ(ShareColour(0).hue(), 0);
+    EXPECT_EQ(ShareColour(1).hue(), 120);
+
+    EXPECT_EQ(Table(*w, "missed").rowCount(), 2);
+    EXPECT_EQ(Text(*w, "missed", 0, 2), QStringLiteral("3"));
+    EXPECT_EQ(Table(*w, "errors").rowCount(), static_cast<int>(kPickErrors.size()));
+    EXPECT_FALSE(Table(*w, "skipped").isVisible());
+    EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("printButton"))->isEnabled());
+}
+
+TEST_F(ClassWindowTest, TheRaceStartsOnTheLatestBoardAndFollowsTheBoardChosen) {
+    auto w = Open();
+    auto* board = w->findChild<QSpinBox*>(QStringLiteral("board"));
+    EXPECT_EQ(board->value(), 4711);
+    ASSERT_EQ(Table(*w, "race").rowCount(), 3);
+    EXPECT_EQ(Text(*w, "race", 0, 0), QStringLiteral("baba"));
+    EXPECT_EQ(Text(*w, "race", 0, 5), QStringLiteral("使った"));
+
+    QSignalSpy race(w.get(), &ClassWindow::RaceShown);
+    board->setValue(12);
+    ASSERT_TRUE(race.wait(10000));
+    ASSERT_EQ(Table(*w, "race").rowCount(), 1);
+    EXPECT_EQ(Text(*w, "race", 0, 2), QStringLiteral("200"));
+    // The next reading keeps the teacher's board, however many boards are played since.
+    QSignalSpy shown(w.get(), &ClassWindow::ReadingShown);
+    w->Tick();
+    ASSERT_TRUE(shown.wait(10000));
+    EXPECT_EQ(board->value(), 12);
+    EXPECT_EQ(w->Reading().race.board, 12);
+    EXPECT_EQ(Table(*w, "race").rowCount(), 1);
+}
+
+TEST_F(ClassWindowTest, ReadsTheFolderAgainOnTheTimerAndShowsAGameThatArrives) {
+    auto w = Open();
+    EXPECT_TRUE(w->RereadTimer().isActive());
+    EXPECT_EQ(w->RereadTimer().interval(), 5000);
+    PupilRows chiba;
+    chiba.games = {PupilGame(QStringLiteral("c1"), 0, GameEnding::Cleared, 61, 4711)};
+    ASSERT_TRUE(QFile::remove(folder_.filePath(QStringLiteral("chiba.mojiclass"))));
+    WritePupilFile(folder_.filePath(QStringLiteral("chiba.mojiclass")), chiba);
+    QSignalSpy shown(w.get(), &ClassWindow::ReadingShown);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&w->RereadTimer(), "timeout"));
+    ASSERT_TRUE(shown.wait(10000));
+    ASSERT_EQ(Table(*w, "race").rowCount(), 4);
+    EXPECT_EQ(Text(*w, "race", 0, 0), QStringLiteral("chiba"));
+    EXPECT_EQ(Text(*w, "pupils", 2, 1), QStringLiteral("1"));
+    w->hide();
+    EXPECT_FALSE(w->RereadTimer().isActive());
+}
+
+TEST_F(ClassWindowTest, AFileSkippedIsListedWithItsReason) {
+    QFile planted(folder_.filePath(QStringLiteral("eda.mojiclass")));
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.write("not a record at all, only some text standing in its place");
+    planted.close();
+    auto w = Open();
+    ASSERT_TRUE(Table(*w, "skipped").isVisible());
+    ASSERT_EQ(Table(*w, "skipped").rowCount(), 1);
+    EXPECT_EQ(Text(*w, "skipped", 0, 0), QStringLiteral("eda.mojiclass"));
+    EXPECT_EQ(Text(*w, "skipped", 0, 1), PupilFileFaultText(PupilFileFault::NotSqlite));
+    EXPECT_EQ(Table(*w, "pupils").rowCount(), 3);
+}
+
+TEST(ClassFolderWatch, NeverStacksReadings) {
+    QTemporaryDir folder;
+    WriteClass(folder.path());
+    ClassFolderWatch watch;
+    ClassReadingAsk ask;
+    ask.folder = folder.path();
+    ask.now = ClassNow();
+    ask.owner = OwnedByTester;
+    QSignalSpy read(&watch, &ClassFolderWatch::FolderRead);
+    ASSERT_TRUE(watch.ReadFolder(ask));
+    EXPECT_FALSE(watch.ReadFolder(ask));
+    EXPECT_FALSE(watch.ReadRace(ask));
+    ASSERT_TRUE(read.wait(10000));
+    EXPECT_EQ(read.count(), 1);
+    EXPECT_TRUE(watch.ReadRace(ask));
+}
+
+TEST_F(ClassWindowTest, WritesTheTableAndTheRaceAndAsksOnceWhenANameIsTaken) {
+    auto w = Open();
+    QTemporaryDir out;
+    const QString table = out.filePath(QStringLiteral("class.csv"));
+    QString suggested;
+    w->SetSaveFileChooser([&](const QString& s) {
+        suggested = s;
+        return table;
+    });
+    ModalAnswerer answerer;
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("exportButton")), Qt::LeftButton);
+    EXPECT_TRUE(suggested.endsWith(QStringLiteral("moji-class-2026-12-24.csv")));
+    ASSERT_EQ(answerer.seen.size(), 1u);  // the note that both are written
+    EXPECT_TRUE(QFile::exists(out.filePath(QStringLiteral("class-race.csv"))));
+    QFile written(table);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("\xEF\xBB\xBF"));
+
+    answerer.seen.clear();
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("exportButton")), Qt::LeftButton);
+    ASSERT_EQ(answerer.seen.size(), 2u);  // one question for both names, then the note
+    EXPECT_TRUE(answerer.seen[0].text.contains(QStringLiteral("class.csv")));
+    EXPECT_TRUE(answerer.seen[0].text.contains(QStringLiteral("class-race.csv")));
+}
+
+TEST_F(ClassWindowTest, PrintsTheClassTableWithEveryNameAsItIs) {
+    // A file's name is the pupil's to choose, markup included.
+    WritePupilFile(folder_.filePath(QStringLiteral("<b>eve&amp;.mojiclass")), BabaRows());
+    QTemporaryDir out;
+    PdfPrinter printer(out.filePath(QStringLiteral("class.pdf")));
+    auto w = Open(&printer);
+    auto* print = w->findChild<QPushButton*>(QStringLiteral("printButton"));
+    ASSERT_TRUE(print->isEnabled());
+    QTest::mouseClick(print, Qt::LeftButton);
+    ASSERT_EQ(printer.titles.size(), 1u);
+    const QString text = PdfText(out.filePath(QStringLiteral("class.pdf")));
+    EXPECT_TRUE(text.contains(QStringLiteral("クラスの記録"))) << text.toStdString();
+    // Cut to the ten bytes the ranking keeps of a name, and shown as it is, never as markup.
+    EXPECT_TRUE(text.contains(QStringLiteral("<b>eve&amp\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("aoki")));
+    EXPECT_TRUE(text.contains(QStringLiteral("100.0")));
+    EXPECT_TRUE(text.contains(QStringLiteral("33%")));
+    EXPECT_TRUE(text.contains(QStringLiteral("2026-12-24")));
+}
+
+class ClassRecordItemTest : public Form1Test {};
+
+QAction* ClassItem(Form1& form) {
+    return form.findChild<QAction*>(QStringLiteral("m1i"));
+}
+
+TEST_F(ClassRecordItemTest, ComesAfterTheLearningRecordAndOpensTheClassWindow) {
+    QAction* item = ClassItem(*form);
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isVisible());
+    const QList<QAction*> items = Menu("m1")->actions();
+    EXPECT_EQ(items.indexOf(item), items.indexOf(Action(QStringLiteral("m1f"))) + 1);
+    form->SetClassFolder(QStringLiteral("/nonexistent/class"));
+    EXPECT_FALSE(item->isVisible());
+    QTemporaryDir folder;
+    form->SetClassFolder(folder.path());
+    EXPECT_TRUE(item->isVisible());
+    Choose("m1", QStringLiteral("m1i"));
+    Choose("m1", QStringLiteral("m1i"));  // brought to the front, not opened twice
+    EXPECT_EQ(form->findChildren<ClassWindow*>().size(), 1);
+}
+
+// A pupil may make their file in the folder but not list it: no item for them.
+TEST_F(ClassRecordItemTest, IsNotOfferedWhereTheFolderCannotBeListed) {
+    const PreparedFolder prepared = FolderPreparedByRoot([](const QString& path) {
+        ASSERT_TRUE(QDir(path).mkdir(QStringLiteral("class")));
+        QFile::setPermissions(path + QStringLiteral("/class"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                  QFile::WriteOther | QFile::ExeOther);
+    });
+    if (prepared.done)
+        return;
+    if (prepared.path.isEmpty())
+        GTEST_SKIP() << "needs root, to run as a pupil";
+    form->SetClassFolder(prepared.path + QStringLiteral("/class"));
+    EXPECT_FALSE(ClassItem(*form)->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+// The help window: modeless, made once on the first "説明", put away and shown again as it was.
+#include <QLabel>
+
+#include "tests/ui/main_window/main_window_fixture.h"
+#include "ui/help/help_label.h"
+#include "ui/help/help_window.h"
+
+namespace {
+
+using HelpWindowTest = Form1Test;
+
+TEST_F(HelpWindowTest, OpensModelessCentredOverTheGameWithItsTexts) {
+    EXPECT_EQ(form->HelpWindow(), nullptr);
+    Choose("m5", QStringLiteral("m5c"));
+    Form2* help = form->HelpWindow();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    EXPECT_TRUE(help->isWindow());
+    EXPECT_EQ(help->windowModality(), Qt::NonModal);
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Velmora　Tarnel"));
+    EXPECT_EQ(help->size(), QSize(293, 346));
+    EXPECT_EQ(help->palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_LE((help->geometry().center() - form->geometry().center()).manhattanLength(), 1);
+
+    struct LabelCase {
+        const char* name;
+        QRect place;
+        double pointSize;
+        QColor colour;
+        QString text;
+    };
+    const LabelCase labels[] = {
+        {"Label1", {64, 8, 169, 36}, 19.5, QColor(0, 0, 255), QStringLiteral("ゲームの説明")},
+        {"Label2",
+         {24, 48, 258, 89},
+         10.5,
+         Qt::black,
+         QStringLiteral("　文字の式とその計算結果（答え）のブロックを探し、それぞれクリックして消す"
+                        "ゲームです。ブロックは、同じ列同士、同じ行同士か、斜めに接しているもの"
+                        "しか、消すことはできません。")},
+        {"Label3",
+         {24, 128, 257, 73},
+         10.5,
+         Qt::black,
+         QStringLiteral("　文字の式の計算が暗算で速くできるようになる「学習ソフト」です。自分の力"
+                        "にあったレベルからはじめ上級を目指しましょう。また、初級から上級で、サー"
+                        "チを使わず速くクリアすると、名前が残せます。")},
+        {"Label4",
+         {24, 208, 257, 97},
+         10.5,
+         Qt::black,
+         QStringLiteral("　レベルは，「練習」「初級」「中級」「上級」とあります。式の形は「-3x+2x」"
+                        "「5x+7-3x」「2x×3」「12x÷3」「すべて」を選択できます。便利な機能として，同"
+                        "じ画面を繰り返す「再開」，消せるブロックを表示させる「サーチ」，１つ前に消"
+                        "したブロックを元に戻す「１つ前」があります。")},
+    };
+    for (const LabelCase& c : labels) {
+        SCOPED_TRACE(c.name);
+        auto* label = help->findChild<HelpLabel*>(QLatin1String(c.name));
+        ASSERT_NE(label, nullptr);
+        EXPECT_LE(label->TextHeight(), label->height() + 1) << "the text runs out of its box";
+        EXPECT_EQ(label->geometry(), c.place);
+        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), c.pointSize);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), c.colour);
+        EXPECT_EQ(label->text(), c.text);
+        EXPECT_TRUE(label->wordWrap());
+        EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    }
+    auto* back = help->findChild<QPushButton*>(QStringLiteral("Command1"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->text(), QStringLiteral("戻る"));
+    EXPECT_EQ(back->geometry(), QRect(200, 312, 81, 28));
+}
+
+TEST_F(HelpWindowTest, BackEscapeAndTheFrameHideItAndExplanationShowsTheSameWindowAgain) {
+    Choose("m5", QStringLiteral("m5c"));
+    Form2* help = form->HelpWindow();
+    ASSERT_NE(help, nullptr);
+    const QPoint movedTo = help->pos() + QPoint(30, 20);
+    help->move(movedTo);
+
+    QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    EXPECT_TRUE(help->isHidden());
+    Choose("m5", QStringLiteral("m5c"));
+    EXPECT_EQ(form->HelpWindow(), help);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->pos(), movedTo);
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Velmora　Tarnel"));
+
+    // Escape, on the window or on its button, as Back does.
+    for (const char* on : {"Form2", "Command1"}) {
+        SCOPED_TRACE(on);
+        auto* target = help->objectName() == QLatin1String(on)
+                           ? static_cast<QWidget*>(help)
+                           : help->findChild<QWidget*>(QLatin1String(on));
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_TRUE(help->isHidden());
+        Choose("m5", QStringLiteral("m5c"));
+        EXPECT_TRUE(help->isVisible());
+    }
+
+    EXPECT_TRUE(help->close());
+    EXPECT_TRUE(help->isHidden());
+    Choose("m5", QStringLiteral("m5c"));
+    EXPECT_EQ(form->HelpWindow(), help);
+    EXPECT_TRUE(help->isVisible());
+    // Chosen while shown, it stays shown.
+    Choose("m5", QStringLiteral("m5c"));
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(exits, 0);
+}
+
+}  // namespace

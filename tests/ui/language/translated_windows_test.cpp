@@ -1,0 +1,260 @@
+// Every window in both languages the game speaks: each menu, button, label, message and
+// window caption shows its Japanese text exactly as designed, or its English translation;
+// and whichever language is shown, the ranking file holds the same bytes.
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <optional>
+
+#include "tests/ranking/ranking_fixtures.h"
+#include "tests/ui/language/language_fixture.h"
+#include "tests/ui/main_window/main_window_fixture.h"
+#include "tests/ui/modal_answerer.h"
+#include "ui/help/help_label.h"
+#include "ui/help/help_window.h"
+#include "ui/results/results_window.h"
+
+namespace {
+
+class TranslatedWindowsTest : public Form1Test, public testing::WithParamInterface<Language> {
+  public:
+    void SetUp() override {
+        language.emplace(GetParam());
+        Form1Test::SetUp();
+    }
+
+  protected:
+    struct Shown {
+        std::string what;
+        QString text;
+        const char* japanese;
+        const char* english;
+    };
+    void ExpectAll(const std::vector<Shown>& shown) const {
+        for (const Shown& s : shown)
+            EXPECT_EQ(s.text, InLanguage(GetParam(), s.japanese, s.english)) << s.what;
+    }
+    QString MenuItem(const char* name) const { return Action(QLatin1String(name))->text(); }
+
+    std::optional<ScopedLanguage> language;
+};
+
+TEST_P(TranslatedWindowsTest, MainWindowMenusAndButtons) {
+    std::vector<Shown> shown = {
+        {"window caption", form->windowTitle(), "Velmora　文字の式(Orvane)",
+         "Velmora Letter Expressions (Orvane)"},
+        {"start button", Button("Command1")->text(), "スタート：初級", "Start Easy"},
+        {"form button", Button("Command3")->text(), "式の形", "Form"},
+        {"clock button", Button("Command4")->text(), "Time:  0:00:00", "Time:  0:00:00"},
+        {"exit button", Button("Command5")->text(), "終了", "Quit"},
+        {"start menu", Menu("m1")->title(), "スタート", "Start"},
+        {"m1a", MenuItem("m1a"), "開始", "New game"},
+        {"m1b", MenuItem("m1b"), "再開", "Restart"},
+        {"m1c", MenuItem("m1c"), "一覧", "Ranking"},
+        {"m1d", MenuItem("m1d"), "終了", "Quit"},
+        {"level menu", Menu("m2")->title(), "レベル", "Level"},
+        {"kyu_0", MenuItem("kyu_0"), "練習", "Practice"},
+        {"kyu_1", MenuItem("kyu_1"), "初級", "Easy"},
+        {"kyu_2", MenuItem("kyu_2"), "中級", "Normal"},
+        {"kyu_3", MenuItem("kyu_3"), "上級", "Hard"},
+        {"m2a", MenuItem("m2a"), "解ける盤面だけ", "Clearable boards only"},
+        {"form menu", Menu("m4")->title(), "式の形", "Form"},
+        {"en_0", MenuItem("en_0"), "-3x+2x", "-3x+2x"},
+        {"en_1", MenuItem("en_1"), "5x+7-3x", "5x+7-3x"},
+        {"en_2", MenuItem("en_2"), "2x×3", "2x×3"},
+        {"en_3", MenuItem("en_3"), "12x÷3", "12x÷3"},
+        {"en_4", MenuItem("en_4"), "すべて", "All"},
+        {"help menu", Menu("m5")->title(), "ヘルプ", "Help"},
+        {"m5a", MenuItem("m5a"), "サーチ", "Hint"},
+        {"m5b", MenuItem("m5b"), "１つ前", "Undo"},
+        {"m5c", MenuItem("m5c"), "説明", "How to play"},
+    };
+    Choose("m2", QStringLiteral("kyu_0"));
+    shown.push_back({"start button at level 1", Button("Command1")->text(), "スタート：練習",
+                     "Start Practice"});
+    Choose("m2", QStringLiteral("kyu_3"));
+    shown.push_back(
+        {"start button at level 4", Button("Command1")->text(), "スタート：上級", "Start Hard"});
+    Choose("m4", QStringLiteral("en_2"));
+    shown.push_back({"form button after a deal", Button("Command3")->text(), "2x×3", "2x×3"});
+    Choose("m4", QStringLiteral("en_4"));
+    shown.push_back({"form button, mixed forms", Button("Command3")->text(), "すべて", "All"});
+    time.now += 3725;
+    form->Timer1_Timer();
+    shown.push_back({"clock", Button("Command4")->text(), "Time: 1:02:05", "Time: 1:02:05"});
+    ExpectAll(shown);
+}
+
+// A screen reader hears the kind of block and its marks, in the words of the language.
+TEST_P(TranslatedWindowsTest, BlockDescriptions) {
+    struct Case {
+        bool answer, picked, hint;
+        const char* japanese;
+        const char* english;
+    };
+    const Case cases[] = {
+        {false, false, false, "式", "expression"},
+        {true, false, false, "答え", "answer"},
+        {false, true, false, "式、選択中", "expression, selected"},
+        {true, false, true, "答え、ヒント", "answer, hint"},
+        {true, true, true, "答え、選択中、ヒント", "answer, selected, hint"},
+        {false, true, true, "式、選択中、ヒント", "expression, selected, hint"},
+    };
+    for (const Case& c : cases) {
+        Ops().SetBlockBold(0, c.answer);
+        Ops().SetBlockItalic(0, c.picked);
+        Ops().SetBlockUnderline(0, c.hint);
+        EXPECT_EQ(Block(0)->accessibleDescription(), InLanguage(GetParam(), c.japanese, c.english))
+            << c.answer << c.picked << c.hint;
+    }
+}
+
+TEST_P(TranslatedWindowsTest, StuckAndClearedMessages) {
+    ModalAnswerer answerer;
+    LayBoard(7, kStuckAfterOneMove);
+    PressPair(kStuckMoveFirst, kStuckMoveSecond);
+    LayBoard(3, {{1, -1}});  // level 1: a clear opens no results window
+    PressPair(0, 1);
+    ASSERT_EQ(answerer.seen.size(), 2u);
+    ExpectAll({
+        {"stuck title", answerer.seen[0].title, "ダメ", "Stuck"},
+        {"stuck text", answerer.seen[0].text, "もうできません", "No more moves."},
+        {"cleared title", answerer.seen[1].title, "いい", "Well done"},
+        {"cleared text", answerer.seen[1].text, "おめでとう", "Congratulations!"},
+    });
+}
+
+TEST_P(TranslatedWindowsTest, HelpWindowWithEveryTextInsideItsBox) {
+    Choose("m5", QStringLiteral("m5c"));
+    Form2* help = form->HelpWindow();
+    ASSERT_NE(help, nullptr);
+    auto text = [&](const char* name) {
+        return help->findChild<QWidget*>(QLatin1String(name))->property("text").toString();
+    };
+    ExpectAll({
+        {"caption", help->windowTitle(), "Velmora　Tarnel", "Velmora Tarnel"},
+        {"heading", text("Label1"), "ゲームの説明", "How to play"},
+        {"rules", text("Label2"),
+         "　文字の式とその計算結果（答え）のブロックを探し、それぞれクリックして消すゲームです。"
+         "ブロックは、同じ列同士、同じ行同士か、斜めに接しているものしか、消すことはできません。",
+         "Find an expression and the block with its result (the answer), and click both to "
+         "erase them. Two blocks can only be erased when they share a column or a row, or touch "
+         "diagonally."},
+        {"aim", text("Label3"),
+         "　文字の式の計算が暗算で速くできるようになる「学習ソフト」です。"
+         "自分の力にあったレベルからはじめ上級を目指しましょう。"
+         "また、初級から上級で、サーチを使わず速くクリアすると、名前が残せます。",
+         "A learning program for working out letter expressions quickly in your head. Start "
+         "at a level that suits you and aim for Hard. From Easy up, a fast clear without Hint "
+         "lets you leave your name."},
+        {"tools", text("Label4"),
+         "　レベルは，「練習」「初級」「中級」「上級」とあります。"
+         "式の形は「-3x+2x」「5x+7-3x」「2x×3」「12x÷3」「すべて」を選択できます。"
+         "便利な機能として，同じ画面を繰り返す「再開」，消せるブロックを表示させる「サーチ」，"
+         "１つ前に消したブロックを元に戻す「１つ前」があります。",
+         "The levels are Practice, Easy, Normal and Hard; the forms of expression are -3x+2x, "
+         "5x+7-3x, 2x×3, 12x÷3 and All. Handy tools: Restart plays the same board again, Hint "
+         "shows blocks you can erase, and Undo brings back the blocks you erased last."},
+        {"back", text("Command1"), "戻る", "Back"},
+    });
+    // The boxes as designed overlap the one below them a little; the text must also stay
+    // clear of whatever stands below it.
+    const QList<HelpLabel*> labels = help->findChildren<HelpLabel*>();
+    const auto* back = help->findChild<QWidget*>(QStringLiteral("Command1"));
+    for (HelpLabel* label : labels) {
+        const std::string name = label->objectName().toStdString();
+        const qreal bottom = label->y() + label->TextHeight();
+        EXPECT_LE(label->TextHeight(), label->height() + 1) << name << " runs out of its box";
+        EXPECT_LE(bottom, back->y()) << name << " runs into the Back button";
+        for (HelpLabel* below : labels) {
+            if (below->y() > label->y()) {
+                EXPECT_LE(bottom, below->y())
+                    << name << " runs into " << below->objectName().toStdString();
+            }
+        }
+    }
+    // The heading is one line: its letters that reach below it (p, y) show whole.
+    const auto* heading = help->findChild<HelpLabel*>(QStringLiteral("Label1"));
+    const QFontMetrics metrics(heading->font());
+    EXPECT_LT(metrics.ascent() + metrics.boundingRect(heading->text()).bottom(), heading->height())
+        << "the heading's letters are cut at its bottom";
+}
+
+class TranslatedResultsTest : public TranslatedWindowsTest {
+  protected:
+    // The results window of a cleared game at level 4 in the mixed forms, with the result
+    // at the ranking's first place and the name box waiting.
+    std::unique_ptr<Form3> OpenWithResult() {
+        module1.level = 4;
+        module1.expressionForm = 4;
+        module1.resultSeconds = 50;
+        WriteBytes(rankingPath, EmptyPlaces());
+        return std::make_unique<Form3>(module1, rankingPath);
+    }
+    static QString Text(const QWidget& window, const char* name) {
+        return window.findChild<QWidget*>(QLatin1String(name))->property("text").toString();
+    }
+
+    QString rankingPath = scratch.filePath(QStringLiteral("results.rnk"));
+};
+
+TEST_P(TranslatedResultsTest, ResultsWindowAndItsConfirmation) {
+    std::unique_ptr<Form3> results = OpenWithResult();
+    std::vector<Shown> shown = {
+        {"caption", results->windowTitle(), "結果一覧", "Results"},
+        {"title", Text(*results, "Label1"), "成績一覧", "Ranking"},
+        {"reset", Text(*results, "Command2"), "初期化", "Reset"},
+        {"level", Text(*results, "kyub"), "上級", "Hard"},
+        {"form", Text(*results, "enz0"), "すべて", "All"},
+        {"placed row", Text(*results, "namae_0"), "ここです！", "That's you!"},
+        {"own list", Text(*results, "Label3"), "あなたの記録", "Your best"},
+        {"own place 1", Text(*results, "jyun1_0"), "１", " 1"},
+        {"own place 2", Text(*results, "jyun1_1"), " 2", " 2"},
+        {"this game", Text(*results, "Label2"), "今回の記録", "This game"},
+        {"prompt", Text(*results, "Label6"), " 1番です。名前を入力して下さい。",
+         " Place 1! Please enter your name."},
+        {"back", Text(*results, "Command1"), "戻る", "Back"},
+    };
+    ModalAnswerer answerer;
+    QString cancel;
+    answerer.whileOpen = [&](QWidget& modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(&modal))
+            cancel = box->button(QMessageBox::Cancel)->text();
+    };
+    QTest::mouseClick(results->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    shown.push_back({"confirmation title", answerer.seen[0].title, "確認", "Confirm"});
+    shown.push_back({"confirmation", answerer.seen[0].text, "成績一覧の名前と時間を消去しますか？",
+                     "Erase every name and time in the ranking?"});
+    shown.push_back({"confirmation's Cancel", cancel, "キャンセル", "Cancel"});
+    ExpectAll(shown);
+}
+
+// The file keeps names and times only: the placeholder shown in the placed row, in either
+// language, is never written, and a typed name is written as typed.
+TEST_P(TranslatedResultsTest, TheRankingFileHoldsTheSameBytesInEitherLanguage) {
+    struct Case {
+        const char* typed;
+        QByteArray stored;
+    };
+    const Case cases[] = {{"", Record("", 50)}, {"Ann", Record("Ann", 50)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::unique_ptr<Form3> results = OpenWithResult();
+        results->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QLatin1String(c.typed));
+        QTest::mouseClick(results->findChild<QPushButton*>(QStringLiteral("Command1")),
+                          Qt::LeftButton);
+        QByteArray expected = EmptyPlaces();
+        expected.replace(Entry(14, 0) * 12, 12, c.stored);  // level 4, mixed forms, place 1
+        EXPECT_EQ(Hex(ReadBytes(rankingPath)), Hex(expected));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowsTest,
+                         testing::Values(Language::Japanese, Language::English),
+                         [](const auto& info) { return LanguageCode(info.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedResultsTest,
+                         testing::Values(Language::Japanese, Language::English),
+                         [](const auto& info) { return LanguageCode(info.param); });
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The choice 「解ける盤面だけ」 of the level menu: where it stands, that it deals only boards
+// the solver proves clearable while the plain deal stays draw for draw as it was, and that
+// it is remembered in the settings given to the window.
+#include <QSettings>
+
+#include "generator/deal/deal_board.h"
+#include "generator/deal/deal_clearable_board.h"
+#include "generator/deal/numbered_deal.h"
+#include "generator/solver/solve_board.h"
+#include "tests/ui/main_window/main_window_fixture.h"
+
+namespace {
+
+using ClearableDealTest = Form1Test;
+
+bool Dealt(const Board& board) {
+    return board.tagGrid[4][0] == EMPTY;
+}
+
+// The board that the same seed gives through the deal alone: the number its first draw
+// picks, dealt from that number's own source.
+Board DealFromSeed(std::uint64_t seed, Int16 level, Int16 form, bool clearableOnly) {
+    TestGameWith<StdRandomSource> g(seed);
+    g.module1.level = level;
+    g.module1.expressionForm = form;
+    g.board.rows = static_cast<Int16>(4 * level - 1);
+    DealNumberedBoard(g.game, DrawBoardNumber(g.random), clearableOnly);
+    return g.board;
+}
+
+// Its place in the menu is checked with the other items'.
+TEST_F(ClearableDealTest, TheItemIsACheckItemThatStartsOff) {
+    QAction* item = Action(QStringLiteral("m2a"));
+    EXPECT_TRUE(item->isCheckable());
+    EXPECT_FALSE(item->isChecked());
+}
+
+TEST_F(ClearableDealTest, EachWayToANewGameDealsTheBoardOfItsChoice) {
+    struct Case {
+        const char* name;
+        bool clearableOnly;
+        void (*start)(Form1Test&);
+        Int16 level;
+        Int16 form;
+    };
+    const Case cases[] = {
+        {"start button, plain", false,
+         [](Form1Test& t) { QTest::mouseClick(t.Button("Command1"), Qt::LeftButton); }, 2, 0},
+        {"start button, clearable", true,
+         [](Form1Test& t) { QTest::mouseClick(t.Button("Command1"), Qt::LeftButton); }, 2, 0},
+        {"start item, clearable", true, [](Form1Test& t) { t.Choose("m1", QStringLiteral("m1a")); },
+         2, 0},
+        {"level, plain", false, [](Form1Test& t) { t.Choose("m2", QStringLiteral("kyu_3")); }, 4,
+         0},
+        {"level, clearable", true, [](Form1Test& t) { t.Choose("m2", QStringLiteral("kyu_3")); }, 4,
+         0},
+        {"form, clearable", true, [](Form1Test& t) { t.Choose("m4", QStringLiteral("en_1")); }, 2,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        random = StdRandomSource(20240601);
+        Renew();
+        if (c.clearableOnly)
+            Choose("m2", QStringLiteral("m2a"));
+        EXPECT_FALSE(Dealt(form->board())) << "choosing it deals nothing";
+        c.start(*this);
+        const Board& board = form->board();
+        const Board want = DealFromSeed(20240601, c.level, c.form, c.clearableOnly);
+        EXPECT_EQ(board.tagGrid, want.tagGrid);
+        EXPECT_EQ(board.textGrid, want.textGrid);
+        if (c.clearableOnly) {
+            EXPECT_EQ(SolveBoard(board.tagGrid, board.rows).answer, Solvability::kClearable);
+        }
+    }
+}
+
+TEST_F(ClearableDealTest, TheChoiceIsRememberedInTheSettingsGiven) {
+    const QString path = scratch.filePath("moji.ini");
+    auto open = [&](QSettings& settings) {
+        return std::make_unique<Form1>(module1, random, time, scratch.filePath("moji.rnk"), nullptr,
+                                       &settings);
+    };
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        auto window = open(settings);
+        QAction* item = window->findChild<QAction*>(QStringLiteral("m2a"));
+        EXPECT_FALSE(item->isChecked());
+        item->trigger();
+        EXPECT_TRUE(item->isChecked());
+    }
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        auto window = open(settings);
+        QAction* item = window->findChild<QAction*>(QStringLiteral("m2a"));
+        EXPECT_TRUE(item->isChecked());
+        item->trigger();
+    }
+    QSettings settings(path, QSettings::IniFormat);
+    EXPECT_FALSE(open(settings)->findChild<QAction*>(QStringLiteral("m2a"))->isChecked());
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// The clock button: the time since the deal from the time of day, five ticks a second while
+// a game runs, also while a message box is open, and stopped by a stuck board.
+#include <QTimer>
+
+#include "tests/ui/main_window/main_window_fixture.h"
+#include "tests/ui/modal_answerer.h"
+#include "ui/results/results_window.h"
+
+namespace {
+
+using ClockTest = Form1Test;
+
+QTimer* Timer1(Form1Test& t) {
+    return t.form->findChild<QTimer*>(QStringLiteral("Timer1"));
+}
+
+// Lets the real timer run until the clock button reads `caption`, for at most 3 seconds.
+::testing::AssertionResult ClockReads(QPushButton* clockButton, const QString& caption) {
+    if (QTest::qWaitFor([&] { return clockButton->text() == caption; }, 3000))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "the clock reads \"" << clockButton->text().toStdString() << "\"";
+}
+
+TEST_F(ClockTest, CaptionShowsTheTimeSinceTheDeal) {
+    struct Case {
+        double elapsed;
+        QString caption;
+    };
+    const Case cases[] = {
+        {0.4, QStringLiteral("Time: 0:00:00")},    {65, QStringLiteral("Time: 0:01:05")},
+        {3599, QStringLiteral("Time: 0:59:59")},   {3600, QStringLiteral("Time: 1:00:00")},
+        {90000, QStringLiteral("Time: 25:00:00")},
+    };
+    time.now = 86000.0;  // the game runs past midnight: the time of day keeps rising
+    QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+    ASSERT_EQ(form->board().startSeconds, 86000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.elapsed);
+        time.now = 86000.0 + c.elapsed;
+        form->Timer1_Timer();
+        EXPECT_EQ(Button("Command4")->text(), c.caption);
+    }
+}
+
+TEST_F(ClockTest, StandsStillUntilTheFirstDealThenTicksEvery200Milliseconds) {
+    time.now = 50;
+    QTest::qWait(300);
+    EXPECT_EQ(Button("Command4")->text(), QStringLiteral("Time:  0:00:00"));
+    EXPECT_FALSE(Timer1(*this)->isActive());
+    time.now = 100;
+    QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+    EXPECT_TRUE(Timer1(*this)->isActive());
+    EXPECT_EQ(Timer1(*this)->interval(), 200);
+    time.now = 107;
+    EXPECT_TRUE(ClockReads(Button("Command4"), QStringLiteral("Time: 0:00:07")));
+}
+
+TEST_F(ClockTest, KeepsTickingWhileTheStuckMessageIsOpenAndStopsWhenItCloses) {
+    time.now = 1000;
+    // 6 / -6 first, so that a move is left to take back after the undo.
+    LayBoard(7, {{5, 1, -3}, {-5, 2, -4}, {3, -1, 6}, {4, -2, -6}});
+    PressPair(32, 47);
+    ModalAnswerer answerer;
+    ::testing::AssertionResult tickedWhileOpen = ::testing::AssertionFailure() << "never open";
+    answerer.whileOpen = [&](QWidget&) {
+        time.now = 1065;
+        tickedWhileOpen = ClockReads(Button("Command4"), QStringLiteral("Time: 0:01:05"));
+    };
+    PressPair(kStuckMoveFirst, kStuckMoveSecond);
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_EQ(answerer.seen[0].title, QStringLiteral("ダメ"));
+    EXPECT_TRUE(tickedWhileOpen);
+    EXPECT_FALSE(Timer1(*this)->isActive());
+
+    // Undo out of the stuck board sets it going again, counting from the deal: the time the
+    // board stood stuck counts. A restart goes on counting from the deal too.
+    time.now = 1200;
+    Choose("m5", QStringLiteral("m5b"));
+    EXPECT_TRUE(Timer1(*this)->isActive());
+    EXPECT_TRUE(ClockReads(Button("Command4"), QStringLiteral("Time: 0:03:20")));
+    time.now = 1300;
+    Choose("m1", QStringLiteral("m1b"));
+    EXPECT_TRUE(ClockReads(Button("Command4"), QStringLiteral("Time: 0:05:00")));
+}
+
+// Taking -4 / 4 first sticks the board; after taking it back, -3 / 3 first clears it.
+const std::vector<std::vector<Int16>> kStuckOrCleared = {{-4, -3, -1, 2}, {4, -2}, {1, 3}};
+
+TEST_F(ClockTest, AGameClearedAfterAnUndoOutOfADeadEndIsRankedAtItsTrueTime) {
+    time.now = 500;
+    LayBoard(7, kStuckOrCleared);
+    ModalAnswerer answerer;
+    Int16 rankedSeconds = -1;
+    answerer.whileOpen = [&](QWidget& modal) {
+        if (qobject_cast<Form3*>(&modal) != nullptr)
+            rankedSeconds = module1.resultSeconds;
+    };
+    time.now = 505;
+    PressPair(0, 15);
+    ASSERT_FALSE(Timer1(*this)->isActive()) << "the board did not stick";
+    time.now = 525;  // twenty seconds before the player takes the move back
+    Choose("m5", QStringLiteral("m5b"));
+    time.now = 534;
+    ASSERT_TRUE(ClockReads(Button("Command4"), QStringLiteral("Time: 0:00:34")));
+    for (const auto& [a, b] : {std::pair{1, 31}, {0, 15}, {0, 30}, {0, 15}})
+        PressPair(a, b);
+    ASSERT_EQ(answerer.seen.size(), 3u);
+    EXPECT_EQ(rankedSeconds, 34);
+}
+
+TEST_F(ClockTest, HelpAndRankingListLeaveTheClockAlone) {
+    time.now = 10;
+    QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+    Choose("m5", QStringLiteral("m5c"));
+    QTest::mouseClick(Button("Command4"), Qt::LeftButton);
+    EXPECT_TRUE(Timer1(*this)->isActive());
+    EXPECT_EQ(form->board().startSeconds, 10);
+    // Blocks can still be picked beside the two modeless windows.
+    Press(0);
+    EXPECT_EQ(form->board().pickCount, 1);
+}
+
+}  // namespace

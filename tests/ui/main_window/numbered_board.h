@@ -1,0 +1,16 @@
+// The board a number deals at a level and form, through the deal alone, to compare with
+// what the main window shows after a deal.
+#pragma once
+
+#include "core/board/names.h"
+#include "generator/deal/numbered_deal.h"
+#include "tests/support/fakes.h"
+
+inline Board NumberedBoard(Int32 number, Int16 level, Int16 form, bool clearableOnly = false) {
+    TestGame g;
+    g.module1.level = level;
+    g.module1.expressionForm = form;
+    g.board.rows = RowsForLevel(level);
+    DealNumberedBoard(g.game, number, clearableOnly);
+    return g.board;
+}

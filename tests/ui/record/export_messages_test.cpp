@@ -1,0 +1,85 @@
+// What the window says of an export of three files: every file named when all were
+// written; when one failed, which, why, which files are in place and which are as they
+// were; and the question about names taken, in both languages where they differ.
+#include "ui/record/export_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <optional>
+#include <utility>
+
+#include "history/history_export.h"
+#include "tests/ui/language/language_fixture.h"
+
+namespace {
+
+const QStringList kPaths = ExportPathsFor(QStringLiteral("/r/record.csv"));
+const QString kReason = QStringLiteral("ディスクがいっぱいです。");
+
+ExportOutcome Failed(int failed) {
+    ExportOutcome o;
+    o.failedPath = kPaths[failed];
+    o.reason = kReason;
+    o.inPlace = kPaths.mid(0, failed);
+    o.gamesWritten = failed > 0;
+    return o;
+}
+
+struct OutcomeCase {
+    const char* what;
+    Language language;
+    std::optional<int> failed;  // none: every file written
+    const char* text;           // the paths as %1, %2, %3, the reason as %4
+};
+
+void PrintTo(const OutcomeCase& c, std::ostream* os) {
+    *os << c.what << " (" << LanguageCode(c.language) << ")";
+}
+
+const OutcomeCase kOutcomes[] = {
+    {"all written", Language::Japanese, std::nullopt, "%1、%2 と %3 に書き出しました。"},
+    {"all written", Language::English, std::nullopt, "Saved as %1, %2 and %3."},
+    {"the first failed", Language::Japanese, 0,
+     "%1 を書き出せませんでした。%4 どのファイルも前のままです。"},
+    {"the mistakes' failed after the games' took its name", Language::Japanese, 1,
+     "%1 は書き出しましたが、%2 は書き出せませんでした。%4 %3 は前のままです。"},
+    {"the mistakes' failed after the games' took its name", Language::English, 1,
+     "%1 was saved, but %2 could not be. %4 %3 is as it was."},
+    {"the pairs' failed after the other two took theirs", Language::Japanese, 2,
+     "%1 と %2 は書き出しましたが、%3 は書き出せませんでした。%4"},
+    {"the pairs' failed after the other two took theirs", Language::English, 2,
+     "%1 and %2 were saved, but %3 could not be. %4"},
+};
+
+class ExportOutcomeTextTest : public testing::TestWithParam<OutcomeCase> {};
+
+TEST_P(ExportOutcomeTextTest, NamesEveryFileAndWhatItHolds) {
+    const OutcomeCase& c = GetParam();
+    ScopedLanguage language(c.language);
+    const ExportOutcome outcome = c.failed ? Failed(*c.failed) : ExportOutcome();
+    const auto native = [](int i) { return QDir::toNativeSeparators(kPaths[i]); };
+    QString want = QString::fromUtf8(c.text);
+    for (const auto& [mark, text] : {std::pair{"%1", native(0)}, std::pair{"%2", native(1)},
+                                     std::pair{"%3", native(2)}, std::pair{"%4", kReason}})
+        want.replace(QLatin1String(mark), text);
+    EXPECT_EQ(ExportOutcomeText(outcome, kPaths).toStdString(), want.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, ExportOutcomeTextTest, testing::ValuesIn(kOutcomes));
+
+TEST(ReplaceQuestion, ListsEveryNameTakenByItsFileName) {
+    EXPECT_EQ(ReplaceQuestion({kPaths[2]}),
+              QStringLiteral("record-pairs.csv はもうあります。置き換えますか？"));
+    EXPECT_EQ(ReplaceQuestion(kPaths),
+              QStringLiteral("record.csv、record-mistakes.csv と record-pairs.csv はもうあります。"
+                             "置き換えますか？"));
+    ScopedLanguage english(Language::English);
+    EXPECT_EQ(ReplaceQuestion({kPaths[0]}),
+              QStringLiteral("record.csv already exists. Replace it?"));
+    EXPECT_EQ(ReplaceQuestion({kPaths[0], kPaths[2]}),
+              QStringLiteral("record.csv and record-pairs.csv already exist. Replace them?"));
+}
+
+}  // namespace

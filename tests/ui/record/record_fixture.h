@@ -1,0 +1,58 @@
+// A main window that keeps its learning record, and remembers its choices, in the test's
+// scratch directory; with ways to read the record back and to lay a board over a real deal.
+#pragma once
+
+#include <QSettings>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "history/history_database.h"
+#include "tests/ui/main_window/main_window_fixture.h"
+
+class RecordTest : public Form1Test {
+  public:
+    void SetUp() override {
+        ASSERT_TRUE(scratch.isValid());
+        settings = std::make_unique<QSettings>(scratch.filePath("moji.conf"), QSettings::IniFormat);
+        form = std::make_unique<Form1>(module1, random, time, scratch.filePath("moji.rnk"), nullptr,
+                                       settings.get(), HistoryPath());
+        form->SetExitHandler([this] { ++exits; });
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    QString HistoryPath() const { return scratch.filePath("history.sqlite"); }
+    std::vector<GameRow> Games() const { return HistoryDatabase(HistoryPath()).Games(); }
+    std::vector<MistakeRow> Mistakes() const { return HistoryDatabase(HistoryPath()).Mistakes(); }
+    std::vector<PairRow> Pairs() const { return HistoryDatabase(HistoryPath()).Pairs(); }
+    // The rows of the games that ended: a board dealt last is still in play, and its row
+    // reads as interrupted.
+    std::vector<GameRow> EndedGames() const {
+        std::vector<GameRow> ended;
+        for (const GameRow& g : Games())
+            if (g.ending != GameEnding::Interrupted)
+                ended.push_back(g);
+        return ended;
+    }
+
+    // A game dealt with the start button, whose board is then replaced by a hand-made one of
+    // the same level.
+    void DealAndLay(Int16 rows, const std::vector<std::vector<Int16>>& columns) {
+        QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+        LayBoard(rows, columns);
+    }
+
+    std::unique_ptr<QSettings> settings;
+};
+
+// Blocks named by what they say: a few expressions and their answers, by pair group.
+inline std::u16string NameByValue(int, int, Int16 tag) {
+    static const std::map<Int16, std::u16string> texts = {
+        {1, u"3x+2x"}, {-1, u" 5x"}, {2, u"4x-x"}, {-2, u" 3x"},    {3, u"2x×3"},
+        {-3, u" 6x"},  {4, u"8x÷2"}, {-4, u" 4x"}, {5, u"2x×(-3)"}, {-5, u" -6x"},
+    };
+    auto it = texts.find(tag);
+    return it != texts.end() ? it->second : u"?";
+}

@@ -1,0 +1,114 @@
+// A ranking a class shares: only the file's owner is offered 初期化, and a placed result's
+// name box starts with the pupil's login name, which the pupil may change. The player's
+// own ranking stays as it always was.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <unistd.h>
+
+#include <memory>
+
+#include "core/platform/login_name.h"
+#include "ranking/class_ranking.h"
+#include "ranking/shift_jis_name.h"
+#include "tests/ranking/ranking_fixtures.h"
+#include "ui/results/results_window.h"
+
+namespace {
+
+constexpr uid_t kSomeoneElse = 61001;
+
+class ClassRankingTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        module1_.level = 3;
+        module1_.expressionForm = 2;
+    }
+    std::unique_ptr<Form3> Open(Int16 resultSeconds, RankingUse use) {
+        module1_.resultSeconds = resultSeconds;
+        return std::make_unique<Form3>(module1_, scratch_.Path(), nullptr, use);
+    }
+    static QPushButton* Reset(const Form3& form) {
+        return form.findChild<QPushButton*>(QStringLiteral("Command2"));
+    }
+    static QLineEdit* NameBox(const Form3& form) {
+        return form.findChild<QLineEdit*>(QStringLiteral("Text1"));
+    }
+
+    ScratchDir scratch_;
+    Module1 module1_;
+};
+
+TEST_F(ClassRankingTest, OnlyTheOwnerOfAClassRankingIsOfferedTheReset) {
+    struct Case {
+        const char* what;
+        RankingUse use;
+        bool ownedBySomeoneElse;
+        bool offered;
+    } cases[] = {
+        {"the player's own ranking", RankingUse::Own, true, true},
+        {"a class's ranking the player owns", RankingUse::Class, false, true},
+        {"a class's ranking of another owner", RankingUse::Class, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(scratch_.Path(), EmptyPlaces());
+        // Only root may give a file away; as any other user the case is left out.
+        if (c.ownedBySomeoneElse && ::geteuid() != 0)
+            continue;
+        if (c.ownedBySomeoneElse) {
+            ASSERT_EQ(::chown(scratch_.Path().toLocal8Bit().constData(), kSomeoneElse,
+                              static_cast<gid_t>(-1)),
+                      0);
+        }
+        auto form = Open(0, c.use);
+        EXPECT_EQ(Reset(*form)->isEnabled(), c.offered);
+        EXPECT_EQ(Reset(*form)->toolTip().isEmpty(), c.offered);
+        form.reset();
+        ::unlink(scratch_.Path().toLocal8Bit().constData());
+    }
+}
+
+TEST_F(ClassRankingTest, APlacedResultOffersTheLoginNameToChange) {
+    auto form = Open(90, RankingUse::Class);
+    QLineEdit* box = NameBox(*form);
+    ASSERT_FALSE(box->isHidden());
+    const QString login = LoginNameAsKept();
+    ASSERT_FALSE(login.isEmpty());
+    EXPECT_EQ(box->text(), login);
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("namae_0"))->text().trimmed(), login)
+        << "the placed row shows the name";
+    QTest::keyClicks(box, QStringLiteral("Ken"));  // typed over the offered name
+    EXPECT_EQ(box->text(), QStringLiteral("Ken"));
+
+    auto own = Open(90, RankingUse::Own);
+    EXPECT_TRUE(NameBox(*own)->text().isEmpty()) << "a player's own ranking starts empty";
+}
+
+TEST(LoginNameAsKept, IsTheLoginNameCutToWhatARecordKeeps) {
+    const QString login = QString::fromStdString(LoginName());
+    const QString kept = LoginNameAsKept();
+    ShiftJisName codec;
+    EXPECT_TRUE(codec.Fits(kept));
+    EXPECT_TRUE(login.startsWith(kept));
+    if (codec.Fits(login)) {
+        EXPECT_EQ(kept, login);
+    }
+}
+
+TEST(OwnsRankingFile, OnlyARegularFileOfThePlayerCounts) {
+    ScratchDir scratch;
+    EXPECT_FALSE(OwnsRankingFile(scratch.Path())) << "no file yet";
+    WriteBytes(scratch.Path(), EmptyPlaces());
+    EXPECT_TRUE(OwnsRankingFile(scratch.Path()));
+    const QString link = scratch.Path() + QStringLiteral(".link");
+    ASSERT_EQ(::symlink(scratch.Path().toLocal8Bit().constData(), link.toLocal8Bit().constData()),
+              0);
+    EXPECT_FALSE(OwnsRankingFile(link)) << "a link is never followed";
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include "ui/main_window/companion_windows.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDate>
+
+#include "core/rules/check_board.h"
+#include "play/session/game_session.h"
+#include "ranking/class_ranking.h"
+#include "texts/core_texts.h"
+#include "ui/classroom/class_window.h"
+#include "ui/help/help_window.h"
+#include "ui/look/client_scale.h"
+#include "ui/look/warning_box.h"
+#include "ui/look/window_placement.h"
+#include "ui/look/window_scale.h"
+#include "ui/main_window/menu_offers.h"
+#include "ui/printing/loaded_printer.h"
+#include "ui/printing/practice_sheet.h"
+#include "ui/record/statistics_window_maker.h"
+#include "ui/results/results_window.h"
+#include "ui/wall/board_number_view.h"
+#include "ui/wall/mistake_feedback.h"
+
+namespace {
+
+void BringToFront(QWidget& window) {
+    window.raise();
+    window.activateWindow();
+}
+
+void ShowEndMessage(QWidget& owner, GameEnd end) {
+    const EndMessage message = MessageFor(end);
+    ShowWarning(owner, CoreText(message.title), CoreText(message.text));
+}
+
+}  // namespace
+
+CompanionWindows::CompanionWindows(QWidget& owner, Module1& module1, const QString& rankingPath,
+                                   const ClientScale& scale)
+    : owner_(owner),
+      module1_(module1),
+      rankingPath_(rankingPath),
+      scale_(scale),
+      statisticsPlugin_(QStringLiteral(MOJI_STATISTICS_PLUGIN)),
+      ownPrinter_(std::make_unique<LoadedPrinter>()),
+      printer_(ownPrinter_.get()) {}
+
+CompanionWindows::~CompanionWindows() = default;
+
+void CompanionWindows::ShowRankingList() {
+    module1_.resultSeconds = 0;
+    if (rankingList_ != nullptr && rankingList_->isVisible()) {
+        BringToFront(*rankingList_);
+        return;
+    }
+    if (rankingList_ != nullptr)
+        rankingList_->deleteLater();
+    rankingList_ = new Form3(module1_, rankingPath_, &owner_, rankingUse_);
+    rankingList_->SetScale(scale_.factor());
+    rankingList_->setAttribute(Qt::WA_DeleteOnClose);
+    rankingList_->show();
+}
+
+void CompanionWindows::ShowHelp() {
+    if (help_ == nullptr) {
+        help_ = new Form2(&owner_);
+        ScaleWindow(*help_, scale_.factor());
+        CentreOver(*help_, owner_);
+    } else {
+        ScaleWindow(*help_, scale_.factor());
+    }
+    help_->show();
+    BringToFront(*help_);
+}
+
+void CompanionWindows::ShowStatistics(HistoryDatabase& record) {
+    const StatisticsWindowMaker* maker = statisticsPlugin_.Load<StatisticsWindowMaker>();
+    if (maker == nullptr) {
+        ShowWarning(owner_, QCoreApplication::translate("StatisticsWindow", "学習の記録"),
+                    QCoreApplication::translate("CompanionWindows",
+                                                "学習の記録の画面を開けません。%1 を読み込めませ"
+                                                "んでした（%2）。ゲームを入れ直してください。")
+                        .arg(statisticsPlugin_.Path(), statisticsPlugin_.Reason()));
+        return;
+    }
+    if (statistics_ != nullptr && statistics_->isVisible()) {
+        maker->Reload(*statistics_);
+        maker->ShowClassNote(*statistics_, classNote_);
+        BringToFront(*statistics_);
+        return;
+    }
+    if (statistics_ != nullptr)
+        statistics_->deleteLater();
+    statistics_ = maker->MakeWindow(record, module1_.level, module1_.expressionForm, &owner_);
+    statistics_->setAttribute(Qt::WA_DeleteOnClose);
+    maker->ShowClassNote(*statistics_, classNote_);
+    CentreOver(*statistics_, owner_);
+    KeepOnScreen(*statistics_);
+    statistics_->show();
+}
+
+void CompanionWindows::SetClassFolder(const QString& folder, QAction& item) {
+    classFolder_ = folder;
+    OfferClassRecord(item, folder);
+    if (classItem_ == &item)
+        return;
+    classItem_ = &item;
+    QObject::connect(&item, &QAction::triggered, &owner_, [this] { ShowClassRecord(); });
+}
+
+void CompanionWindows::ShowClassRecord() {
+    if (classRecord_ != nullptr && classRecord_->isVisible()) {
+        BringToFront(*classRecord_);
+        return;
+    }
+    if (classRecord_ != nullptr)
+        classRecord_->deleteLater();
+    classRecord_ = new ClassWindow(classFolder_, printer_, &owner_);
+    classRecord_->setAttribute(Qt::WA_DeleteOnClose);
+    CentreOver(*classRecord_, owner_);
+    KeepOnScreen(*classRecord_);
+    classRecord_->show();
+}
+
+// The pupil is named as the ranking and the class's record know them.
+void CompanionWindows::PrintPracticeSheet(HistoryDatabase& record) {
+    ::PrintPracticeSheet(owner_, record, *printer_, LoginNameAsKept(), QDate::currentDate());
+}
+
+// A window of the plugin exists only once the plugin is loaded.
+void CompanionWindows::SetClassNote(const QString& note) {
+    classNote_ = note;
+    if (statistics_ != nullptr)
+        statisticsPlugin_.Load<StatisticsWindowMaker>()->ShowClassNote(*statistics_, note);
+}
+
+void CompanionWindows::AnnounceStuck() {
+    ShowEndMessage(owner_, GameEnd::Stuck);
+}
+
+bool CompanionWindows::AnnounceCleared(const ClearedGame& cleared) {
+    ShowEndMessage(owner_, GameEnd::Cleared);
+    if (!cleared.resultsWanted)
+        return false;
+    if (cleared.reviewNote)
+        return OpenResults(ReviewNotRankedNote());
+    return OpenResults(cleared.explainedNote ? MistakeFeedback::NotRankedNote() : QString());
+}
+
+// A ranking list left open from "一覧" gives way to the window of the new result.
+bool CompanionWindows::OpenResults(const QString& note) {
+    if (rankingList_ != nullptr) {
+        Form3* open = rankingList_.data();
+        rankingList_ = nullptr;
+        open->close();
+    }
+    Form3 dialog(module1_, rankingPath_, &owner_, rankingUse_);
+    dialog.SetScale(scale_.factor());
+    if (!note.isEmpty())
+        dialog.ShowNote(note);
+    dialog.exec();
+    return dialog.ResultPlaced();
+}

@@ -1,0 +1,124 @@
+// The main window: it puts the game screen together from its units over one game session,
+// and turns the player's commands into the session's.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "core/board/board.h"
+#include "core/board/module1.h"
+#include "core/platform/random_source.h"
+#include "core/platform/time_of_day.h"
+#include "ui/main_window/companion_windows.h"
+#include "ui/main_window/main_menu.h"
+#include "ui/main_window/player_settings.h"
+#include "ui/main_window/start_choices.h"
+
+class BlockWall;
+class ButtonStrip;
+class ClientScale;
+class DocumentPrinter;
+class Form2;
+class Form3;
+class GameRecorder;
+class GameSession;
+class MistakeFeedback;
+class PauseCover;
+class QCloseEvent;
+class QEvent;
+class QSettings;
+class ViewMenu;
+struct ClearedGame;
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // Loads the window: start-up values, check marks, the 60 numbered blocks. Nothing is
+    // dealt and the clock stands still. The random source is seeded by the caller. The
+    // choice of clearable boards only is kept in `settings`; without them it starts off and
+    // is forgotten at the end, like the choice of mistake explanations. The learning record
+    // is kept at historyPath; with none, nothing is recorded.
+    Form1(Module1& module1, RandomSource& random, TimeOfDay& clock, const QString& rankingPath,
+          QWidget* parent = nullptr, QSettings* settings = nullptr,
+          const QString& historyPath = QString());
+    ~Form1() override;
+
+    GameSession& Session() const { return *session_; }
+    Board& board();
+    const Board& board() const;
+    Module1& module1() { return module1_; }
+    BlockWall& Wall() const { return *wall_; }
+
+    // Seams for tests: what exit runs (the program's end by default), the clock tick, the
+    // help window and the modeless ranking list once made.
+    void SetExitHandler(std::function<void()> handler) { exitHandler_ = std::move(handler); }
+    void Timer1_Timer();
+    Form2* HelpWindow() const { return companions_->HelpWindow(); }
+    Form3* RankingList() const { return companions_->RankingList(); }
+    GameRecorder& Recorder() const;
+    MistakeFeedback& Feedback() const { return *feedback_; }
+    // The statistics window once made, and where its plugin lies instead of the program's
+    // own folder for it.
+    QWidget* Statistics() const { return companions_->Statistics(); }
+    void SetStatisticsPluginFolder(const QString& folder) {
+        companions_->SetStatisticsPluginFolder(folder);
+    }
+    // The class folder of --class or the settings, none when empty: the pupil's games are
+    // copied into it, and with one a teacher may list, スタート offers the class window.
+    void SetClassFolder(const QString& folder);
+    // What the windows print through: the game's printing plugin, loaded when something is
+    // first printed, unless another printer is handed in, which must outlive the window.
+    DocumentPrinter& Printer() const { return companions_->Printer(); }
+    void SetPrinter(DocumentPrinter& printer) { companions_->SetPrinter(printer); }
+
+    // The choices this run starts with (from the command line and the system's defaults),
+    // set as the menus would set them, but without a deal unless a board is named.
+    void ApplyStartChoices(const StartChoices& choices);
+
+    // The factor the client area is drawn at, and the way for a control added to it to
+    // follow that factor (ClientScale::Place, ClientScale::FactorChanged).
+    ClientScale& Scale() const { return *scale_; }
+    ViewMenu& View() const { return *view_; }
+
+  protected:
+    // Closing through the frame ends the program, like the exit command.
+    void closeEvent(QCloseEvent* event) override;
+    // Minimising the window pauses the game; it stays paused when the window comes back.
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void MakeControls(RandomSource& random, TimeOfDay& clock, const QString& historyPath);
+    void Form_Load();
+    void MakeViewScale();
+    void MakeHelpers(const QString& rankingPath);
+    void ConnectCommands();
+    void ConnectChoices();
+    void ConnectSession();
+
+    void Command5_Click();
+    void kyu_Click(int index);
+    void en_Click(int index);
+    void m1e_Click();
+    void m1g_Click();
+    void m5d_Click();
+    void SetLevelChoice(int index);
+    void CheckFormMenu();
+    void AnnounceCleared(const ClearedGame& cleared);
+
+    Module1& module1_;
+    PlayerSettings settings_;
+    std::function<void()> exitHandler_;
+
+    GameSession* session_ = nullptr;
+    std::unique_ptr<ButtonStrip> strip_;
+    BlockWall* wall_ = nullptr;
+    MainMenu menu_;
+    ClientScale* scale_ = nullptr;
+    ViewMenu* view_ = nullptr;
+    MistakeFeedback* feedback_ = nullptr;
+    PauseCover* cover_ = nullptr;
+    std::unique_ptr<CompanionWindows> companions_;
+};

@@ -1,0 +1,39 @@
+#include "ui/main_window/menu_offers.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QWidget>
+
+#include <unistd.h>
+
+#include "play/session/game_session.h"
+#include "play/session/offers.h"
+#include "ui/main_window/key_table.h"
+#include "ui/main_window/main_menu.h"
+
+void ShowOffers(const MainMenu& menu, const Offers& offers) {
+    menu.m1b->setEnabled(offers.restart);
+    menu.m1h->setEnabled(offers.review);
+    menu.m1g->setEnabled(offers.pause);
+    menu.m1g->setChecked(offers.paused);
+    menu.m5a->setEnabled(offers.search);
+    menu.m5b->setEnabled(offers.undo);
+    menu.m5e->setEnabled(offers.redo);
+}
+
+void OfferClassRecord(QAction& item, const QString& folder) {
+    item.setVisible(!folder.isEmpty() &&
+                    access(QFile::encodeName(folder).constData(), R_OK | X_OK) == 0);
+}
+
+void FollowOffers(QWidget& window, const MainMenu& menu, GameSession& session) {
+    // The menu is copied into the handlers: it is a handful of pointers to items the window
+    // owns for as long as the handlers live.
+    auto show = [menu, &session] { ShowOffers(menu, session.Offered()); };
+    QObject::connect(menu.m1, &QMenu::aboutToShow, &window, show);
+    QObject::connect(menu.m5, &QMenu::aboutToShow, &window, show);
+    QObject::connect(&session, &GameSession::OffersChanged, &window,
+                     [menu](const Offers& offers) { ShowOffers(menu, offers); });
+    BindKeys(window, show);
+}

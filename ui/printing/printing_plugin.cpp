@@ -1,0 +1,68 @@
+// The plugin that prints through Qt Print Support, so that the game loads it, and the
+// system's printing libraries it pulls in, only when something is first printed.
+#include <QDir>
+#include <QFile>
+#include <QObject>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
+
+#include "ui/printing/plugin_printer.h"
+
+namespace {
+
+PrintOutcome Failed(const QString& problem) {
+    return {PrintOutcome::Result::Failed, problem};
+}
+
+}  // namespace
+
+class PrintingPlugin : public QObject, public PluginPrinter {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID MOJI_PLUGIN_PRINTER_IID)
+    Q_INTERFACES(PluginPrinter)
+
+  public:
+    // The dialog offers the system's printers, and "Print to File" for a PDF file.
+    PrintOutcome Print(QWidget* parent, QTextDocument& document, const QString& title) override {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(title);
+        QPrintDialog dialog(&printer, parent);
+        dialog.setWindowTitle(tr("印刷"));
+        if (dialog.exec() != QDialog::Accepted)
+            return {PrintOutcome::Result::Cancelled, QString()};
+        return PrintOn(printer, document);
+    }
+
+    PrintOutcome PrintToFile(QTextDocument& document, const QString& title,
+                             const QString& pdfPath) override {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(title);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+        return PrintOn(printer, document);
+    }
+
+  private:
+    // QTextDocument::print says nothing of a file it could not open: the file is tried
+    // first, so that the player hears which one and why.
+    PrintOutcome PrintOn(QPrinter& printer, QTextDocument& document) const {
+        const QString path = printer.outputFileName();
+        if (!path.isEmpty()) {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly))
+                return Failed(tr("%1 に書き込めません（%2）。")
+                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
+        } else if (!printer.isValid()) {
+            return Failed(tr("プリンターが見つかりません。"));
+        }
+        document.print(&printer);
+        if (printer.printerState() != QPrinter::Error)
+            return {PrintOutcome::Result::Printed, QString()};
+        if (path.isEmpty())
+            return Failed(tr("プリンター %1 に送れませんでした。").arg(printer.printerName()));
+        return Failed(tr("%1 に書き込めませんでした。").arg(QDir::toNativeSeparators(path)));
+    }
+};
+
+#include "printing_plugin.moc"

@@ -1,0 +1,101 @@
+// The results window: the ranking of the current category, the player's own best times of
+// this run, this game's time and, when it wins a place, the entry of the player's name.
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <QString>
+
+#include "core/board/bounded_array.h"
+#include "core/board/module1.h"
+#include "core/board/types.h"
+#include "ranking/result_showing.h"
+#include "ranking/save_outcome.h"
+
+class QCloseEvent;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Whose ranking the window shows: the player's own, or one a class shares, which only its
+// owner may reset and whose name box starts with the player's login name.
+enum class RankingUse { Own, Class };
+
+class Form3 : public QDialog {
+    Q_OBJECT
+
+  public:
+    // Loads the window at once: reads the ranking file at rankingPath, places
+    // module1.resultSeconds and shows the rows of the current category. The caller shows
+    // it, modally after a cleared game or modelessly as the ranking list.
+    Form3(Module1& module1, const QString& rankingPath, QWidget* parent = nullptr,
+          RankingUse use = RankingUse::Own);
+    ~Form3() override;
+
+    // Whether the result took a ranking place in this showing.
+    bool ResultPlaced() const { return showing_.ResultPlaced(); }
+    // A line in place of the name prompt, saying why the result was not ranked.
+    void ShowNote(const QString& text);
+    // Draws the window at a factor of its design size, before it is shown.
+    void SetScale(double factor);
+
+    // Whether the ranking file is still held (it is released when the window closes).
+    bool HoldsRankingFile() const { return showing_.HoldsFile(); }
+
+    // Every way of leaving (Back, Clear, the frame's close control) ends here; a result
+    // placed in this showing is kept by each of them.
+    void done(int result) override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    // Escape leaves as Back does, the name typed so far kept with a placed result.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void MakeControls();
+    void Form_Load();
+    void ShareWithTheClass(const QString& rankingPath);
+    int ResultRow() const;
+    void SaveResult();
+    void TellNotKept(const QString& text);
+    static QString Reason(SaveOutcome outcome);
+    void Leave();
+    void ShowNameEntry(bool shown);
+    void ShowRows();
+    void ShowTime(QLabel* label, Int16 t);
+    void ShowName(int row, const QString& name);
+    QFont RowFont() const;
+    void RefitRows();
+
+    void Text1_Change();
+    bool Text1_KeyPress(const QKeyEvent& key);
+    void Command1_Click();
+    void Command2_Click();
+
+    Module1& module1_;
+    ResultShowing showing_;
+    double scale_ = 1.0;
+
+    QLabel* Label1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QLabel* kyub = nullptr;
+    QLabel* enz0 = nullptr;
+    QLabel* bango = nullptr;  // number of the board in play
+    BoundedArray<QLabel*, 0, 4> jyun{};
+    BoundedArray<QLabel*, 0, 4> namae{};
+    BoundedArray<QLabel*, 0, 4> jikan{};
+    QFrame* Line2 = nullptr;
+    QFrame* Line1 = nullptr;
+    QLabel* Label3 = nullptr;
+    BoundedArray<QLabel*, 0, 2> jyun1{};
+    BoundedArray<QLabel*, 0, 2> jikan1{};
+    QLabel* Label2 = nullptr;
+    QLabel* jikan9 = nullptr;
+    QFrame* Line3 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* Command1 = nullptr;
+};
