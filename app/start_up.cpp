@@ -72,14 +72,15 @@ int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& a
     StdRandomSource random(SeedFromClock());
     MonotonicTimeOfDay clock;
     Module1 module1;
-    Form1 form1(module1, random, clock, run.rankingPath, nullptr, &settings, run.historyPath);
-    form1.SetClassFolder(run.classFolder);
-    form1.ApplyStartChoices(run.choices);
+    MainWindow mainWindow(module1, random, clock, run.rankingPath, nullptr, &settings,
+                          run.historyPath);
+    mainWindow.SetClassFolder(run.classFolder);
+    mainWindow.ApplyStartChoices(run.choices);
     if (commandLine.options.fullScreen)
-        form1.showFullScreen();
+        mainWindow.showFullScreen();
     else
-        form1.show();
+        mainWindow.show();
     if (afterShow)
-        afterShow(form1);
+        afterShow(mainWindow);
     return app.exec();
 }

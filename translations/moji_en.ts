@@ -385,7 +385,7 @@
     </message>
 </context>
 <context>
-    <name>Form1</name>
+    <name>MainWindow</name>
     <message>
         <source>スタート：%1</source>
         <translation>Start %1</translation>
@@ -408,7 +408,7 @@
     </message>
 </context>
 <context>
-    <name>Form2</name>
+    <name>HelpWindow</name>
     <message>
         <source>&#x3000;文字の式とその計算結果（答え）のブロックを探し、それぞれクリックして消すゲームです。ブロックは、同じ列同士、同じ行同士か、斜めに接しているものしか、消すことはできません。</source>
         <translation>Find an expression and the block with its result (the answer), and click both to erase them. Two blocks can only be erased when they share a column or a row, or touch diagonally.</translation>
@@ -435,7 +435,7 @@
     </message>
 </context>
 <context>
-    <name>Form3</name>
+    <name>ResultsWindow</name>
     <message>
         <source>成績一覧</source>
         <translation>Ranking</translation>

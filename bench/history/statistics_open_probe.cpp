@@ -22,7 +22,9 @@ namespace {
 // statistics window's.
 class OpenAfterFirstPaint : public QObject {
   public:
-    explicit OpenAfterFirstPaint(Form1& form) : form_(form) { qApp->installEventFilter(this); }
+    explicit OpenAfterFirstPaint(MainWindow& window) : window_(window) {
+        qApp->installEventFilter(this);
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -30,7 +32,7 @@ class OpenAfterFirstPaint : public QObject {
         if (event->type() != QEvent::Paint || widget == nullptr)
             return false;
         // Queued: the rest of the window paints in the same pass, before the call arrives.
-        if (widget == &form_ && !opening_) {
+        if (widget == &window_ && !opening_) {
             opening_ = true;
             QMetaObject::invokeMethod(
                 this, [this] { Open(); }, Qt::QueuedConnection);
@@ -46,14 +48,14 @@ class OpenAfterFirstPaint : public QObject {
   private:
     void Open() {
         clock_.start();
-        form_.findChild<QAction*>(QStringLiteral("m1f"))->trigger();
+        window_.findChild<QAction*>(QStringLiteral("learningRecord"))->trigger();
     }
     void Report() {
         std::printf("%.2f\n", static_cast<double>(clock_.nsecsElapsed()) / 1e6);
         QCoreApplication::exit(0);
     }
 
-    Form1& form_;
+    MainWindow& window_;
     QElapsedTimer clock_;
     bool opening_ = false;
     bool painted_ = false;
@@ -71,9 +73,9 @@ int main(int argc, char** argv) {
     StdRandomSource random(1);
     MonotonicTimeOfDay clock;
     Module1 module1;
-    Form1 form(module1, random, clock, scratch.filePath(QStringLiteral("moji.rnk")), nullptr,
-               nullptr, QString::fromLocal8Bit(argv[1]));
-    form.show();
-    new OpenAfterFirstPaint(form);
+    MainWindow window(module1, random, clock, scratch.filePath(QStringLiteral("moji.rnk")), nullptr,
+                      nullptr, QString::fromLocal8Bit(argv[1]));
+    window.show();
+    new OpenAfterFirstPaint(window);
     return app.exec();
 }

@@ -53,9 +53,9 @@ void BM_OpenResultsWindow(benchmark::State& state) {
     for (auto _ : state) {
         Module1 module1;
         module1.resultSeconds = 61;
-        Form3 form(module1, path);
-        form.show();
-        form.repaint();
+        ResultsWindow dialog(module1, path);
+        dialog.show();
+        dialog.repaint();
         QApplication::processEvents();
     }
 }

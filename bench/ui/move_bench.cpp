@@ -49,22 +49,22 @@ struct Stage {
     Module1 module1;
     StdRandomSource random{7};
     FixedTime time;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> mainWindow;
     Board dealt;
     BlockButton* first = nullptr;
     BlockButton* second = nullptr;
 
     Stage() {
-        form =
-            std::make_unique<Form1>(module1, random, time, QStringLiteral("/nonexistent/moji.rnk"));
-        form->show();
+        mainWindow = std::make_unique<MainWindow>(module1, random, time,
+                                                  QStringLiteral("/nonexistent/moji.rnk"));
+        mainWindow->show();
         QApplication::processEvents();
-        form->findChild<QAction*>(QStringLiteral("kyu_3"))->trigger();
+        mainWindow->findChild<QAction*>(QStringLiteral("level_3"))->trigger();
         QApplication::processEvents();
-        dealt = form->board();
+        dealt = mainWindow->board();
         const auto [a, b] = SomePair(dealt);
-        first = form->findChild<BlockButton*>(QStringLiteral("suu_%1").arg(a));
-        second = form->findChild<BlockButton*>(QStringLiteral("suu_%1").arg(b));
+        first = mainWindow->findChild<BlockButton*>(QStringLiteral("block_%1").arg(a));
+        second = mainWindow->findChild<BlockButton*>(QStringLiteral("block_%1").arg(b));
     }
 
     void Press(BlockButton* block) {
@@ -85,15 +85,15 @@ struct Stage {
 
     // The window sized so that the board is drawn at `factor`, and settled.
     void ShowAtFactor(double factor) {
-        ResizeForClient(*form, RoomForFactor(DesignClientSize(), factor));
+        ResizeForClient(*mainWindow, RoomForFactor(DesignClientSize(), factor));
         QApplication::processEvents();
     }
 
     // Back to the dealt board, on screen too.
     void Reset() {
-        form->board() = dealt;
-        ShowBoardOn(form->board(), form->Session().Window());
-        form->centralWidget()->repaint();
+        mainWindow->board() = dealt;
+        ShowBoardOn(mainWindow->board(), mainWindow->Session().Window());
+        mainWindow->centralWidget()->repaint();
     }
 };
 
@@ -110,7 +110,7 @@ Stage& TheStage() {
 void BM_RepaintAll(benchmark::State& state) {
     Stage& s = TheStage();
     for (auto _ : state)
-        s.form->centralWidget()->repaint();
+        s.mainWindow->centralWidget()->repaint();
 }
 BENCHMARK(BM_RepaintAll)->Unit(benchmark::kMicrosecond);
 
@@ -124,7 +124,7 @@ void BM_MoveAndPaintChanges(benchmark::State& state) {
         s.Move();
         QApplication::processEvents();
     }
-    if (s.form->board().moveCounter != 2 || s.form->board().hintSecond == -1)
+    if (s.mainWindow->board().moveCounter != 2 || s.mainWindow->board().hintSecond == -1)
         state.SkipWithError("the move did not leave a playable board");
 }
 BENCHMARK(BM_MoveAndPaintChanges)->Unit(benchmark::kMicrosecond);
@@ -137,7 +137,7 @@ void BM_MoveAndRepaintAll(benchmark::State& state) {
         s.Reset();
         state.ResumeTiming();
         s.Move();
-        s.form->centralWidget()->repaint();
+        s.mainWindow->centralWidget()->repaint();
     }
 }
 BENCHMARK(BM_MoveAndRepaintAll)->Unit(benchmark::kMicrosecond);
@@ -145,13 +145,13 @@ BENCHMARK(BM_MoveAndRepaintAll)->Unit(benchmark::kMicrosecond);
 // A mixed-form deal on the real window: 60 new captions, the long ones shown smaller.
 void BM_MixedDealOnTheWindow(benchmark::State& state) {
     Stage& s = TheStage();
-    s.form->findChild<QAction*>(QStringLiteral("en_4"))->trigger();
-    QAction* deal = s.form->findChild<QAction*>(QStringLiteral("m1a"));
+    s.mainWindow->findChild<QAction*>(QStringLiteral("form_4"))->trigger();
+    QAction* deal = s.mainWindow->findChild<QAction*>(QStringLiteral("newGame"));
     for (auto _ : state) {
         deal->trigger();
         QApplication::processEvents();
     }
-    s.form->findChild<QAction*>(QStringLiteral("en_0"))->trigger();
+    s.mainWindow->findChild<QAction*>(QStringLiteral("form_0"))->trigger();
 }
 BENCHMARK(BM_MixedDealOnTheWindow)->Unit(benchmark::kMicrosecond);
 
@@ -162,12 +162,12 @@ void BM_ResizeToTwiceAndRepaint(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         s.ShowAtFactor(1.0);
-        s.form->centralWidget()->repaint();
+        s.mainWindow->centralWidget()->repaint();
         state.ResumeTiming();
         s.ShowAtFactor(2.0);
-        s.form->centralWidget()->repaint();
+        s.mainWindow->centralWidget()->repaint();
     }
-    if (s.form->Scale().factor() != 2.0)
+    if (s.mainWindow->Scale().factor() != 2.0)
         state.SkipWithError("the board is not at twice its size");
     s.ShowAtFactor(1.0);
 }
@@ -184,7 +184,7 @@ void BM_MoveAndPaintChangesAtTwice(benchmark::State& state) {
         s.Move();
         QApplication::processEvents();
     }
-    if (s.form->board().moveCounter != 2 || s.form->Scale().factor() != 2.0)
+    if (s.mainWindow->board().moveCounter != 2 || s.mainWindow->Scale().factor() != 2.0)
         state.SkipWithError("the move was not taken at twice the size");
     s.ShowAtFactor(1.0);
 }

@@ -11,7 +11,7 @@ constexpr Int16 EMPTY = 100;
 
 constexpr int kColumns = 4;      // columns in play, 0..3 from the left
 constexpr int kMaxRows = 15;     // rows of the tallest board, 0..14 from the bottom
-constexpr int kBlockCount = 60;  // block buttons suu(0)..suu(59)
+constexpr int kBlockCount = 60;  // block buttons 0..59
 
 // Block index of cell (c, r): 15 per column at every level, whatever rows is.
 constexpr Int16 BlockIndex(int c, int r) {

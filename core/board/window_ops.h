@@ -16,9 +16,9 @@ class WindowOps {
     virtual void SetBlockUnderline(Int16 k, bool on) = 0;  // hint mark
     virtual void SetBlockVisible(Int16 k, bool visible) = 0;
 
-    // Caption of the expression-form button Command3.
+    // Caption of the expression-form button formButton.
     virtual void SetFormButtonCaption(const std::u16string& text) = 0;
-    // Keyboard focus to the start button Command1.
+    // Keyboard focus to the start button.
     virtual void FocusStartButton() = 0;
     // Interval of the clock timer in milliseconds; 0 stops the clock.
     virtual void SetTimerInterval(Int16 milliseconds) = 0;

@@ -7,7 +7,7 @@
 #include "texts/time_text.h"
 
 QString ClockCaption(const QString& time) {
-    return QCoreApplication::translate("Form1", "Time: %1").arg(time);
+    return QCoreApplication::translate("MainWindow", "Time: %1").arg(time);
 }
 
 SessionClock::SessionClock(TimeOfDay& real, Board& board, QObject* parent)

@@ -90,9 +90,9 @@ class WholeGameRankingTest : public testing::Test {
     void SetUp() override {
         ASSERT_TRUE(scratch_.isValid());
         time_.now = kDealTime;
-        form_ = std::make_unique<Form1>(module1_, random_, time_, Path());
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        mainWindow_ = std::make_unique<MainWindow>(module1_, random_, time_, Path());
+        mainWindow_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow_.get()));
     }
 
     QString Path() const { return scratch_.filePath(QStringLiteral("moji.rnk")); }
@@ -107,8 +107,8 @@ class WholeGameRankingTest : public testing::Test {
     // Deals at level 2 with the start button until a deal the search can clear comes up.
     Moves DealClearableGame() {
         for (int deal = 0; deal < 20; ++deal) {
-            QTest::mouseClick(Find<QPushButton>(*form_, "Command1"), Qt::LeftButton);
-            if (std::optional<Moves> moves = ClearingMoves(form_->board(), module1_))
+            QTest::mouseClick(Find<QPushButton>(*mainWindow_, "startButton"), Qt::LeftButton);
+            if (std::optional<Moves> moves = ClearingMoves(mainWindow_->board(), module1_))
                 return *moves;
         }
         ADD_FAILURE() << "no deal in 20 could be cleared";
@@ -116,7 +116,7 @@ class WholeGameRankingTest : public testing::Test {
     }
 
     void PressBlock(int k) {
-        auto* block = Find<QWidget>(*form_, QStringLiteral("suu_%1").arg(k));
+        auto* block = Find<QWidget>(*mainWindow_, QStringLiteral("block_%1").arg(k));
         ASSERT_FALSE(block->isHidden()) << "block " << k;
         QTest::mouseClick(block, Qt::LeftButton);
     }
@@ -125,7 +125,7 @@ class WholeGameRankingTest : public testing::Test {
     Module1 module1_;
     StdRandomSource random_{20240601};
     FakeTime time_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> mainWindow_;
 };
 
 struct GameCase {
@@ -145,13 +145,13 @@ TEST_P(WholeGameCases, ClearedGameEntersTheNameInTheFileAndTheList) {
     ASSERT_EQ(moves.size(), 14u) << "level 2 deals 28 blocks";
 
     time_.now = kDealTime + kGameSeconds;
-    form_->Timer1_Timer();
+    mainWindow_->Tick();
     if (GetParam().listOpenBeforeTheLastPair) {
-        Find<QAction>(*form_, "m1c")->trigger();
-        ASSERT_NE(form_->RankingList(), nullptr);
-        EXPECT_TRUE(form_->RankingList()->isVisible());
+        Find<QAction>(*mainWindow_, "rankingList")->trigger();
+        ASSERT_NE(mainWindow_->RankingList(), nullptr);
+        EXPECT_TRUE(mainWindow_->RankingList()->isVisible());
     }
-    QPointer<Form3> list = form_->RankingList();
+    QPointer<ResultsWindow> list = mainWindow_->RankingList();
 
     QString congratulation, prompt, placedRow, timeShown, focusName;
     bool listClosed = false;
@@ -163,18 +163,18 @@ TEST_P(WholeGameCases, ClearedGameEntersTheNameInTheFileAndTheList) {
             box->button(QMessageBox::Ok)->click();
         },
         [&](QWidget& modal) {
-            auto* results = qobject_cast<Form3*>(&modal);
+            auto* results = qobject_cast<ResultsWindow*>(&modal);
             ASSERT_NE(results, nullptr) << modal.metaObject()->className();
             listClosed = list.isNull() || !list->isVisible();
-            auto* label6 = Find<QLabel>(*results, "Label6");
+            auto* label6 = Find<QLabel>(*results, "namePrompt");
             prompt = label6->isVisible() ? label6->text() : QString();
-            placedRow = Find<QLabel>(*results, "namae_0")->text();
-            timeShown = Find<QLabel>(*results, "jikan9")->text();
+            placedRow = Find<QLabel>(*results, "name_0")->text();
+            timeShown = Find<QLabel>(*results, "resultTime")->text();
             QWidget* focus = QApplication::focusWidget();
             focusName = focus != nullptr ? focus->objectName() : QString();
-            ASSERT_EQ(focusName, QStringLiteral("Text1"));
+            ASSERT_EQ(focusName, QStringLiteral("nameBox"));
             QTest::keyClicks(focus, "Taro");
-            EXPECT_EQ(Find<QLabel>(*results, "namae_0")->text(), QStringLiteral("Taro"));
+            EXPECT_EQ(Find<QLabel>(*results, "name_0")->text(), QStringLiteral("Taro"));
             QTest::keyClick(focus, Qt::Key_Return);
         },
     });
@@ -198,15 +198,15 @@ TEST_P(WholeGameCases, ClearedGameEntersTheNameInTheFileAndTheList) {
     EXPECT_EQ(ReadBytes(Path()).toHex(' ').toStdString(), expected.toHex(' ').toStdString());
 
     // The clock button opens the list; it shows the name at place 1 and asks for nothing.
-    QTest::mouseClick(Find<QPushButton>(*form_, "Command4"), Qt::LeftButton);
-    Form3* again = form_->RankingList();
+    QTest::mouseClick(Find<QPushButton>(*mainWindow_, "clockButton"), Qt::LeftButton);
+    ResultsWindow* again = mainWindow_->RankingList();
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->isVisible());
-    EXPECT_EQ(Find<QLabel>(*again, "namae_0")->text(), QStringLiteral("Taro      "));
-    EXPECT_EQ(Find<QLabel>(*again, "jikan_0")->text(), QStringLiteral("0:01:23"));
-    EXPECT_EQ(Find<QLabel>(*again, "jikan9")->text(), QStringLiteral("0:00:00"));
-    EXPECT_TRUE(Find<QLineEdit>(*again, "Text1")->isHidden());
-    QTest::mouseClick(Find<QPushButton>(*again, "Command1"), Qt::LeftButton);
+    EXPECT_EQ(Find<QLabel>(*again, "name_0")->text(), QStringLiteral("Taro      "));
+    EXPECT_EQ(Find<QLabel>(*again, "time_0")->text(), QStringLiteral("0:01:23"));
+    EXPECT_EQ(Find<QLabel>(*again, "resultTime")->text(), QStringLiteral("0:00:00"));
+    EXPECT_TRUE(Find<QLineEdit>(*again, "nameBox")->isHidden());
+    QTest::mouseClick(Find<QPushButton>(*again, "backButton"), Qt::LeftButton);
     EXPECT_EQ(ReadBytes(Path()).toHex().toStdString(), expected.toHex().toStdString())
         << "Back from the list writes nothing";
 }

@@ -150,7 +150,7 @@ TEST(DealBoardScripted, ClearsTheOldMarksButLeavesTheHintPairAndCellsOutsidePlay
 
 // Each expression block of forms 1 and 2 takes its draw right after its cell, so the two
 // blocks of a group can show different arrangements.
-TEST(DealBoardScripted, Form1TextDrawFollowsTheCell) {
+TEST(DealBoardScripted, MainWindowTextDrawFollowsTheCell) {
     SmallDeal deal(1);
     DealScript s;
     s.Numbers(5, -3, 7).Cell(0, 0, 3).Raw(0.1).Cell(0, 1, 3).Cell(0, 2, 3).Raw(0.5);

@@ -14,16 +14,16 @@ namespace {
 const QColor kYellow(255, 255, 0);
 
 const char* const kRulesText = QT_TRANSLATE_NOOP(
-    "Form2",
+    "HelpWindow",
     "　文字の式とその計算結果（答え）のブロックを探し、それぞれクリックして消すゲームです。"
     "ブロックは、同じ列同士、同じ行同士か、斜めに接しているものしか、消すことはできません。");
 const char* const kAimText =
-    QT_TRANSLATE_NOOP("Form2",
+    QT_TRANSLATE_NOOP("HelpWindow",
                       "　文字の式の計算が暗算で速くできるようになる「学習ソフト」です。"
                       "自分の力にあったレベルからはじめ上級を目指しましょう。"
                       "また、初級から上級で、サーチを使わず速くクリアすると、名前が残せます。");
 const char* const kToolsText = QT_TRANSLATE_NOOP(
-    "Form2",
+    "HelpWindow",
     "　レベルは，「練習」「初級」「中級」「上級」とあります。"
     "式の形は「-3x+2x」「5x+7-3x」「2x×3」「12x÷3」「すべて」を選択できます。"
     "便利な機能として，同じ画面を繰り返す「再開」，消せるブロックを表示させる「サーチ」，"
@@ -45,14 +45,13 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 
 }  // namespace
 
-Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     MakeControls();
-    Form_Load();
+    Load();
 }
 
-void Form2::MakeControls() {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Form2"));
+void HelpWindow::MakeControls() {
+    setObjectName(QStringLiteral("HelpWindow"));
     setFixedSize(TwipsToPixels(4395), TwipsToPixels(5190));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kYellow);
@@ -61,34 +60,34 @@ void Form2::MakeControls() {
 
     // Down to the green above the rules: the letters of an English heading that reach
     // below the line (p, y) are not cut at its edge.
-    Label1 = MakeLabel(this, "Label1", tr("ゲームの説明"), TwipsRect(960, 120, 2532, 540), 19.5,
+    title_ = MakeLabel(this, "title", tr("ゲームの説明"), TwipsRect(960, 120, 2532, 540), 19.5,
                        QColor(0, 0, 255));
-    Label2 =
-        MakeLabel(this, "Label2", tr(kRulesText), TwipsRect(360, 720, 3864, 1332), 10.5, Qt::black);
-    Label3 =
-        MakeLabel(this, "Label3", tr(kAimText), TwipsRect(360, 1920, 3855, 1095), 10.5, Qt::black);
-    Label4 = MakeLabel(this, "Label4", tr(kToolsText), TwipsRect(360, 3120, 3855, 1455), 10.5,
-                       Qt::black);
+    rulesText_ = MakeLabel(this, "rulesText", tr(kRulesText), TwipsRect(360, 720, 3864, 1332), 10.5,
+                           Qt::black);
+    aimText_ =
+        MakeLabel(this, "aimText", tr(kAimText), TwipsRect(360, 1920, 3855, 1095), 10.5, Qt::black);
+    toolsText_ = MakeLabel(this, "toolsText", tr(kToolsText), TwipsRect(360, 3120, 3855, 1455),
+                           10.5, Qt::black);
 
-    Command1 = new QPushButton(tr("戻る"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(TwipsRect(3000, 4680, 1215, 420));
-    Command1->setFont(JapaneseFont(12));
-    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    backButton_ = new QPushButton(tr("戻る"), this);
+    backButton_->setObjectName(QStringLiteral("backButton"));
+    backButton_->setGeometry(TwipsRect(3000, 4680, 1215, 420));
+    backButton_->setFont(JapaneseFont(12));
+    connect(backButton_, &QPushButton::clicked, this, &HelpWindow::BackChosen);
 }
 
-void Form2::Form_Load() {
+void HelpWindow::Load() {
     setWindowTitle(tr("Velmora　Tarnel"));
 }
 
-void Form2::Command1_Click() {
+void HelpWindow::BackChosen() {
     hide();
 }
 
-void Form2::keyPressEvent(QKeyEvent* event) {
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
-        Command1_Click();
+        BackChosen();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -8,24 +8,24 @@ class QKeyEvent;
 class QLabel;
 class QPushButton;
 
-class Form2 : public QWidget {
+class HelpWindow : public QWidget {
     Q_OBJECT
 
   public:
     // A window of its own over `parent`; loads at once (sets the caption), shown by the caller.
-    explicit Form2(QWidget* parent = nullptr);
+    explicit HelpWindow(QWidget* parent = nullptr);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void MakeControls();
-    void Form_Load();
-    void Command1_Click();
+    void Load();
+    void BackChosen();
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* rulesText_ = nullptr;
+    QLabel* aimText_ = nullptr;
+    QLabel* toolsText_ = nullptr;
+    QPushButton* backButton_ = nullptr;
 };

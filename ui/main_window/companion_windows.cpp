@@ -56,7 +56,7 @@ void CompanionWindows::ShowRankingList() {
     }
     if (rankingList_ != nullptr)
         rankingList_->deleteLater();
-    rankingList_ = new Form3(module1_, rankingPath_, &owner_, rankingUse_);
+    rankingList_ = new ResultsWindow(module1_, rankingPath_, &owner_, rankingUse_);
     rankingList_->SetScale(scale_.factor());
     rankingList_->setAttribute(Qt::WA_DeleteOnClose);
     rankingList_->show();
@@ -64,7 +64,7 @@ void CompanionWindows::ShowRankingList() {
 
 void CompanionWindows::ShowHelp() {
     if (help_ == nullptr) {
-        help_ = new Form2(&owner_);
+        help_ = new HelpWindow(&owner_);
         ScaleWindow(*help_, scale_.factor());
         CentreOver(*help_, owner_);
     } else {
@@ -151,11 +151,11 @@ bool CompanionWindows::AnnounceCleared(const ClearedGame& cleared) {
 // A ranking list left open from "一覧" gives way to the window of the new result.
 bool CompanionWindows::OpenResults(const QString& note) {
     if (rankingList_ != nullptr) {
-        Form3* open = rankingList_.data();
+        ResultsWindow* open = rankingList_.data();
         rankingList_ = nullptr;
         open->close();
     }
-    Form3 dialog(module1_, rankingPath_, &owner_, rankingUse_);
+    ResultsWindow dialog(module1_, rankingPath_, &owner_, rankingUse_);
     dialog.SetScale(scale_.factor());
     if (!note.isEmpty())
         dialog.ShowNote(note);

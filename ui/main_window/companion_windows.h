@@ -15,7 +15,7 @@ class ClientScale;
 class DocumentPrinter;
 class LoadedPrinter;
 class QAction;
-class Form2;
+class HelpWindow;
 class HistoryDatabase;
 class QWidget;
 struct ClearedGame;
@@ -62,8 +62,8 @@ class CompanionWindows {
     // took a ranking place.
     bool AnnounceCleared(const ClearedGame& cleared);
 
-    Form2* HelpWindow() const { return help_; }
-    Form3* RankingList() const { return rankingList_.data(); }
+    HelpWindow* Help() const { return help_; }
+    ResultsWindow* RankingList() const { return rankingList_.data(); }
     QWidget* Statistics() const { return statistics_.data(); }
 
   private:
@@ -74,8 +74,8 @@ class CompanionWindows {
     QString rankingPath_;
     RankingUse rankingUse_ = RankingUse::Own;
     const ClientScale& scale_;
-    Form2* help_ = nullptr;
-    QPointer<Form3> rankingList_;
+    HelpWindow* help_ = nullptr;
+    QPointer<ResultsWindow> rankingList_;
     PluginLoader statisticsPlugin_;
     QPointer<QWidget> statistics_;
     QString classFolder_;

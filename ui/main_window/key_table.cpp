@@ -7,22 +7,22 @@
 #include <utility>
 
 const KeyRow kKeyTable[] = {
-    {"m1a", QKeySequence::New, {"Ctrl+N"}},                   // 開始
-    {"m1h", QKeySequence::UnknownKey, {"Ctrl+Shift+N"}},      // 復習
-    {"m1b", QKeySequence::UnknownKey, {"F5"}},                // 再開
-    {"m1g", QKeySequence::UnknownKey, {"P", "Pause"}},        // 一時停止
-    {"m1c", QKeySequence::UnknownKey, {"Ctrl+H"}},            // 一覧
-    {"m1f", QKeySequence::UnknownKey, {"Ctrl+R"}},            // 学習の記録…
-    {"m1d", QKeySequence::Quit, {"Ctrl+Q"}},                  // 終了
-    {"m5a", QKeySequence::UnknownKey, {"H"}},                 // サーチ
-    {"m5b", QKeySequence::Undo, {"Ctrl+Z"}},                  // １つ前
-    {"m5e", QKeySequence::Redo, {"Ctrl+Shift+Z", "Ctrl+Y"}},  // やり直し
-    {"m5c", QKeySequence::HelpContents, {"F1"}},              // 説明
+    {"newGame", QKeySequence::New, {"Ctrl+N"}},                // 開始
+    {"review", QKeySequence::UnknownKey, {"Ctrl+Shift+N"}},    // 復習
+    {"restart", QKeySequence::UnknownKey, {"F5"}},             // 再開
+    {"pause", QKeySequence::UnknownKey, {"P", "Pause"}},       // 一時停止
+    {"rankingList", QKeySequence::UnknownKey, {"Ctrl+H"}},     // 一覧
+    {"learningRecord", QKeySequence::UnknownKey, {"Ctrl+R"}},  // 学習の記録…
+    {"exit", QKeySequence::Quit, {"Ctrl+Q"}},                  // 終了
+    {"hint", QKeySequence::UnknownKey, {"H"}},                 // サーチ
+    {"undo", QKeySequence::Undo, {"Ctrl+Z"}},                  // １つ前
+    {"redo", QKeySequence::Redo, {"Ctrl+Shift+Z", "Ctrl+Y"}},  // やり直し
+    {"instructions", QKeySequence::HelpContents, {"F1"}},      // 説明
     // Ctrl+= as well as Ctrl++: on most keyboards "+" is a shifted key.
-    {"m6a", QKeySequence::ZoomIn, {"Ctrl++", "Ctrl+="}},  // 拡大
-    {"m6b", QKeySequence::ZoomOut, {"Ctrl+-"}},           // 縮小
-    {"m6c", QKeySequence::UnknownKey, {"Ctrl+0"}},        // 標準の大きさ
-    {"m6d", QKeySequence::FullScreen, {"F11"}},           // 全画面
+    {"zoomIn", QKeySequence::ZoomIn, {"Ctrl++", "Ctrl+="}},  // 拡大
+    {"zoomOut", QKeySequence::ZoomOut, {"Ctrl+-"}},          // 縮小
+    {"actualSize", QKeySequence::UnknownKey, {"Ctrl+0"}},    // 標準の大きさ
+    {"fullScreen", QKeySequence::FullScreen, {"F11"}},       // 全画面
 };
 const int kKeyTableRows = static_cast<int>(std::size(kKeyTable));
 

@@ -35,14 +35,15 @@ constexpr double kSystemPointSize = 9;
 
 }  // namespace
 
-Form1::Form1(Module1& module1, RandomSource& random, TimeOfDay& clock, const QString& rankingPath,
-             QWidget* parent, QSettings* settings, const QString& historyPath)
+MainWindow::MainWindow(Module1& module1, RandomSource& random, TimeOfDay& clock,
+                       const QString& rankingPath, QWidget* parent, QSettings* settings,
+                       const QString& historyPath)
     : QMainWindow(parent),
       module1_(module1),
       settings_(settings),
       exitHandler_([] { QCoreApplication::exit(0); }) {
     MakeControls(random, clock, historyPath);
-    Form_Load();
+    Load();
     MakeViewScale();
     MakeHelpers(rankingPath);
     ConnectCommands();
@@ -52,22 +53,22 @@ Form1::Form1(Module1& module1, RandomSource& random, TimeOfDay& clock, const QSt
 
 // The session goes first and alone: a game it still records as it ends must not reach
 // back into a window half taken down.
-Form1::~Form1() {
+MainWindow::~MainWindow() {
     disconnect(session_, nullptr, this, nullptr);
     delete session_;
 }
 
-Board& Form1::board() {
+Board& MainWindow::board() {
     return session_->board();
 }
 
-const Board& Form1::board() const {
+const Board& MainWindow::board() const {
     return session_->board();
 }
 
 // The window as designed: client area, button strip, the wall, and menus over the session.
-void Form1::MakeControls(RandomSource& random, TimeOfDay& clock, const QString& historyPath) {
-    setObjectName(QStringLiteral("Form1"));
+void MainWindow::MakeControls(RandomSource& random, TimeOfDay& clock, const QString& historyPath) {
+    setObjectName(QStringLiteral("MainWindow"));
     setFont(JapaneseFont(kDefaultPointSize));
 
     auto* client = new ClientArea(kDarkGreen, this);
@@ -77,7 +78,7 @@ void Form1::MakeControls(RandomSource& random, TimeOfDay& clock, const QString& 
 
     strip_ = std::make_unique<ButtonStrip>(*client);
     session_ = new GameSession(module1_, random, clock, historyPath, this);
-    wall_ = new BlockWall(*client, *strip_->Command1, *session_);
+    wall_ = new BlockWall(*client, *strip_->startButton, *session_);
     menu_ = BuildMainMenu(*menuBar(), JapaneseFont(kSystemPointSize));
     // The client area at its design size below the menu bar, settled before the window is
     // first shown, so that showing it changes no size.
@@ -86,22 +87,22 @@ void Form1::MakeControls(RandomSource& random, TimeOfDay& clock, const QString& 
     ResizeForClient(*this, DesignClientSize());
 }
 
-void Form1::Form_Load() {
+void MainWindow::Load() {
     setWindowTitle(tr("Velmora　文字の式(Orvane)"));
     module1_.personalBest.FillAll(3600);
     SetLevelChoice(1);
-    menu_.en[0]->setChecked(true);
-    menu_.m2a->setChecked(settings_.ClearableOnly());
-    session_->SetClearableOnly(menu_.m2a->isChecked());
-    QWidget::setTabOrder(strip_->Command1, strip_->Command3);
-    QWidget::setTabOrder(strip_->Command3, strip_->Command4);
-    wall_->SetTabOrder(strip_->Command4, strip_->Command5);
-    strip_->Command1->setFocus();
+    menu_.forms[0]->setChecked(true);
+    menu_.clearableOnly->setChecked(settings_.ClearableOnly());
+    session_->SetClearableOnly(menu_.clearableOnly->isChecked());
+    QWidget::setTabOrder(strip_->startButton, strip_->formButton);
+    QWidget::setTabOrder(strip_->formButton, strip_->clockButton);
+    wall_->SetTabOrder(strip_->clockButton, strip_->exitButton);
+    strip_->startButton->setFocus();
 }
 
 // The controls as they stand now, at factor 1, are the design the client area scales;
 // then the window takes the place and size the player left it at.
-void Form1::MakeViewScale() {
+void MainWindow::MakeViewScale() {
     scale_ = new ClientScale(*centralWidget());
     strip_->FollowScale(*scale_);
     wall_->FollowScale(*scale_);
@@ -111,59 +112,60 @@ void Form1::MakeViewScale() {
 
 // The explanations watch the game after the record; the pause cover lies over the wall; the
 // windows beside the game open at the client area's factor.
-void Form1::MakeHelpers(const QString& rankingPath) {
-    feedback_ = new MistakeFeedback(*centralWidget(), *scale_, strip_->Command1->geometry(),
+void MainWindow::MakeHelpers(const QString& rankingPath) {
+    feedback_ = new MistakeFeedback(*centralWidget(), *scale_, strip_->startButton->geometry(),
                                     wall_->Block(0)->geometry());
     session_->AddObserver(*feedback_);
-    menu_.m5d->setChecked(settings_.ExplainMistakes());
-    feedback_->SetOn(menu_.m5d->isChecked());
-    session_->SetExplainMistakes(menu_.m5d->isChecked());
-    cover_ = new PauseCover(*centralWidget(), *strip_->Command5, wall_->Blocks());
+    menu_.explainMistakes->setChecked(settings_.ExplainMistakes());
+    feedback_->SetOn(menu_.explainMistakes->isChecked());
+    session_->SetExplainMistakes(menu_.explainMistakes->isChecked());
+    cover_ = new PauseCover(*centralWidget(), *strip_->exitButton, wall_->Blocks());
     companions_ = std::make_unique<CompanionWindows>(*this, module1_, rankingPath, *scale_);
     FollowOffers(*this, menu_, *session_);
     // A game that keeps no record has no mistakes to print.
-    menu_.m1j->setEnabled(!session_->Recorder().Database().Path().isEmpty());
+    menu_.practiceSheet->setEnabled(!session_->Recorder().Database().Path().isEmpty());
 }
 
-void Form1::ConnectCommands() {
+void MainWindow::ConnectCommands() {
     GameSession* s = session_;
-    connect(strip_->Command1, &QPushButton::clicked, s, &GameSession::NewGame);
-    connect(strip_->Command3, &QPushButton::clicked, s, &GameSession::Search);
-    connect(strip_->Command4, &QPushButton::clicked, this,
+    connect(strip_->startButton, &QPushButton::clicked, s, &GameSession::NewGame);
+    connect(strip_->formButton, &QPushButton::clicked, s, &GameSession::Search);
+    connect(strip_->clockButton, &QPushButton::clicked, this,
             [this] { companions_->ShowRankingList(); });
-    connect(strip_->Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
-    connect(menu_.m1a, &QAction::triggered, s, &GameSession::NewGame);
-    connect(menu_.m1e, &QAction::triggered, this, &Form1::m1e_Click);
-    connect(menu_.m1h, &QAction::triggered, s, &GameSession::Review);
-    connect(menu_.m1b, &QAction::triggered, s, &GameSession::Restart);
-    connect(menu_.m1g, &QAction::triggered, this, &Form1::m1g_Click);
-    connect(menu_.m1c, &QAction::triggered, this, [this] { companions_->ShowRankingList(); });
-    connect(menu_.m1f, &QAction::triggered, this,
+    connect(strip_->exitButton, &QPushButton::clicked, this, &MainWindow::ExitChosen);
+    connect(menu_.newGame, &QAction::triggered, s, &GameSession::NewGame);
+    connect(menu_.dealByNumber, &QAction::triggered, this, &MainWindow::DealByNumberChosen);
+    connect(menu_.review, &QAction::triggered, s, &GameSession::Review);
+    connect(menu_.restart, &QAction::triggered, s, &GameSession::Restart);
+    connect(menu_.pause, &QAction::triggered, this, &MainWindow::PauseChosen);
+    connect(menu_.rankingList, &QAction::triggered, this,
+            [this] { companions_->ShowRankingList(); });
+    connect(menu_.learningRecord, &QAction::triggered, this,
             [this] { companions_->ShowStatistics(session_->Recorder().Database()); });
-    connect(menu_.m1j, &QAction::triggered, this,
+    connect(menu_.practiceSheet, &QAction::triggered, this,
             [this] { companions_->PrintPracticeSheet(session_->Recorder().Database()); });
-    connect(menu_.m1d, &QAction::triggered, this, &Form1::Command5_Click);
-    connect(menu_.m5a, &QAction::triggered, s, &GameSession::Search);
-    connect(menu_.m5b, &QAction::triggered, s, &GameSession::Undo);
-    connect(menu_.m5e, &QAction::triggered, this,
+    connect(menu_.exit, &QAction::triggered, this, &MainWindow::ExitChosen);
+    connect(menu_.hint, &QAction::triggered, s, &GameSession::Search);
+    connect(menu_.undo, &QAction::triggered, s, &GameSession::Undo);
+    connect(menu_.redo, &QAction::triggered, this,
             [this] { wall_->RunFromKeys([this] { session_->Redo(); }); });
-    connect(menu_.m5c, &QAction::triggered, this, [this] { companions_->ShowHelp(); });
-    connect(menu_.m5d, &QAction::triggered, this, &Form1::m5d_Click);
+    connect(menu_.instructions, &QAction::triggered, this, [this] { companions_->ShowHelp(); });
+    connect(menu_.explainMistakes, &QAction::triggered, this, &MainWindow::ExplainMistakesToggled);
 }
 
-void Form1::ConnectChoices() {
+void MainWindow::ConnectChoices() {
     for (int i = 0; i <= 3; ++i)
-        connect(menu_.kyu[i], &QAction::triggered, this, [this, i] { kyu_Click(i); });
+        connect(menu_.levels[i], &QAction::triggered, this, [this, i] { LevelChosen(i); });
     for (int i = 0; i <= 4; ++i)
-        connect(menu_.en[i], &QAction::triggered, this, [this, i] { en_Click(i); });
+        connect(menu_.forms[i], &QAction::triggered, this, [this, i] { FormChosen(i); });
     // The choice holds from the next deal on; the game in progress goes on. Only the
     // player's own click is remembered, not this run's choice from the command line.
-    connect(menu_.m2a, &QAction::toggled, session_, &GameSession::SetClearableOnly);
-    connect(menu_.m2a, &QAction::triggered, this,
+    connect(menu_.clearableOnly, &QAction::toggled, session_, &GameSession::SetClearableOnly);
+    connect(menu_.clearableOnly, &QAction::triggered, this,
             [this](bool on) { settings_.KeepClearableOnly(on); });
 }
 
-void Form1::ConnectSession() {
+void MainWindow::ConnectSession() {
     connect(session_, &GameSession::BoardDealt, this, [this](Int32 number) {
         ShowBoardNumberInTitle(*this, number);
         feedback_->GameDealt();
@@ -178,35 +180,35 @@ void Form1::ConnectSession() {
             [this](const QString& caption) { strip_->ShowClockCaption(caption); });
     connect(session_, &GameSession::PausedChanged, this, [this](bool paused) {
         cover_->SetCovered(paused);
-        menu_.m1g->setChecked(paused);
+        menu_.pause->setChecked(paused);
     });
     connect(cover_, &PauseCover::Resume, session_, &GameSession::Resume);
     connect(session_, &GameSession::StuckMessageWanted, this, [this] {
         companions_->AnnounceStuck();
         session_->StuckMessageClosed();
     });
-    connect(session_, &GameSession::ResultsWanted, this, &Form1::AnnounceCleared);
+    connect(session_, &GameSession::ResultsWanted, this, &MainWindow::AnnounceCleared);
     FollowRecordNotices(*this, *session_, *companions_);
 }
 
-void Form1::AnnounceCleared(const ClearedGame& cleared) {
+void MainWindow::AnnounceCleared(const ClearedGame& cleared) {
     session_->ResultsClosed(companions_->AnnounceCleared(cleared));
 }
 
-void Form1::Timer1_Timer() {
+void MainWindow::Tick() {
     session_->Tick();
 }
 
-GameRecorder& Form1::Recorder() const {
+GameRecorder& MainWindow::Recorder() const {
     return session_->Recorder();
 }
 
-void Form1::SetClassFolder(const QString& folder) {
+void MainWindow::SetClassFolder(const QString& folder) {
     session_->SetClassFolder(folder);
-    companions_->SetClassFolder(folder, *menu_.m1i);
+    companions_->SetClassFolder(folder, *menu_.classRecord);
 }
 
-void Form1::ApplyStartChoices(const StartChoices& choices) {
+void MainWindow::ApplyStartChoices(const StartChoices& choices) {
     if (choices.level)
         SetLevelChoice(*choices.level - 1);
     if (choices.expressionForm) {
@@ -214,75 +216,76 @@ void Form1::ApplyStartChoices(const StartChoices& choices) {
         CheckFormMenu();
     }
     if (choices.clearableOnly)
-        menu_.m2a->setChecked(*choices.clearableOnly);  // for this run: nothing is written
+        menu_.clearableOnly->setChecked(
+            *choices.clearableOnly);  // for this run: nothing is written
     if (choices.classRanking)
         companions_->SetRankingUse(RankingUse::Class);
     if (choices.boardNumber)
         session_->DealByNumber(*choices.boardNumber);
 }
 
-void Form1::Command5_Click() {
+void MainWindow::ExitChosen() {
     session_->Resume();
     settings_.RememberWindowPlace(*this);
     exitHandler_();
 }
 
-void Form1::kyu_Click(int index) {
+void MainWindow::LevelChosen(int index) {
     const Int16 previous = module1_.level;
     SetLevelChoice(index);
     if (module1_.level != previous)
         session_->NewGame();
 }
 
-void Form1::SetLevelChoice(int index) {
+void MainWindow::SetLevelChoice(int index) {
     for (int i = 0; i <= 3; ++i)
-        menu_.kyu[i]->setChecked(false);
+        menu_.levels[i]->setChecked(false);
     const auto level = static_cast<Int16>(index + 1);
     session_->ChooseLevel(level);
     strip_->ShowLevel(level);
-    menu_.kyu[index]->setChecked(true);
+    menu_.levels[index]->setChecked(true);
 }
 
-void Form1::en_Click(int index) {
+void MainWindow::FormChosen(int index) {
     const bool changed = session_->ChooseForm(static_cast<Int16>(index));
     CheckFormMenu();
     if (changed)
         session_->NewGame();
 }
 
-void Form1::CheckFormMenu() {
+void MainWindow::CheckFormMenu() {
     for (int i = 0; i <= 4; ++i)
-        menu_.en[i]->setChecked(false);
-    menu_.en[module1_.expressionForm]->setChecked(true);
+        menu_.forms[i]->setChecked(false);
+    menu_.forms[module1_.expressionForm]->setChecked(true);
 }
 
 // Opens on the board in play, or on the first board before any deal.
-void Form1::m1e_Click() {
+void MainWindow::DealByNumberChosen() {
     const Int32 preset = module1_.boardNumber > 0 ? module1_.boardNumber : kFirstBoardNumber;
     if (const std::optional<Int32> number = AskBoardNumber(this, preset))
         session_->DealByNumber(*number);
 }
 
 // A checkable item checks itself when chosen; it shows the pause as it now stands.
-void Form1::m1g_Click() {
+void MainWindow::PauseChosen() {
     session_->TogglePause();
-    menu_.m1g->setChecked(session_->Paused());
+    menu_.pause->setChecked(session_->Paused());
 }
 
 // Turned on during a game, the explanations keep that game out of the ranking.
-void Form1::m5d_Click() {
-    const bool on = menu_.m5d->isChecked();
+void MainWindow::ExplainMistakesToggled() {
+    const bool on = menu_.explainMistakes->isChecked();
     settings_.KeepExplainMistakes(on);
     feedback_->SetOn(on);
     session_->SetExplainMistakes(on);
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
-    Command5_Click();
+void MainWindow::closeEvent(QCloseEvent* event) {
+    ExitChosen();
     event->accept();
 }
 
-void Form1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && isMinimized())
         session_->Pause();
     QMainWindow::changeEvent(event);

@@ -20,8 +20,8 @@ class BlockWall;
 class ButtonStrip;
 class ClientScale;
 class DocumentPrinter;
-class Form2;
-class Form3;
+class HelpWindow;
+class ResultsWindow;
 class GameRecorder;
 class GameSession;
 class MistakeFeedback;
@@ -32,7 +32,7 @@ class QSettings;
 class ViewMenu;
 struct ClearedGame;
 
-class Form1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
   public:
@@ -41,10 +41,10 @@ class Form1 : public QMainWindow {
     // choice of clearable boards only is kept in `settings`; without them it starts off and
     // is forgotten at the end, like the choice of mistake explanations. The learning record
     // is kept at historyPath; with none, nothing is recorded.
-    Form1(Module1& module1, RandomSource& random, TimeOfDay& clock, const QString& rankingPath,
-          QWidget* parent = nullptr, QSettings* settings = nullptr,
-          const QString& historyPath = QString());
-    ~Form1() override;
+    MainWindow(Module1& module1, RandomSource& random, TimeOfDay& clock, const QString& rankingPath,
+               QWidget* parent = nullptr, QSettings* settings = nullptr,
+               const QString& historyPath = QString());
+    ~MainWindow() override;
 
     GameSession& Session() const { return *session_; }
     Board& board();
@@ -55,9 +55,9 @@ class Form1 : public QMainWindow {
     // Seams for tests: what exit runs (the program's end by default), the clock tick, the
     // help window and the modeless ranking list once made.
     void SetExitHandler(std::function<void()> handler) { exitHandler_ = std::move(handler); }
-    void Timer1_Timer();
-    Form2* HelpWindow() const { return companions_->HelpWindow(); }
-    Form3* RankingList() const { return companions_->RankingList(); }
+    void Tick();
+    HelpWindow* Help() const { return companions_->Help(); }
+    ResultsWindow* RankingList() const { return companions_->RankingList(); }
     GameRecorder& Recorder() const;
     MistakeFeedback& Feedback() const { return *feedback_; }
     // The statistics window once made, and where its plugin lies instead of the program's
@@ -91,19 +91,19 @@ class Form1 : public QMainWindow {
 
   private:
     void MakeControls(RandomSource& random, TimeOfDay& clock, const QString& historyPath);
-    void Form_Load();
+    void Load();
     void MakeViewScale();
     void MakeHelpers(const QString& rankingPath);
     void ConnectCommands();
     void ConnectChoices();
     void ConnectSession();
 
-    void Command5_Click();
-    void kyu_Click(int index);
-    void en_Click(int index);
-    void m1e_Click();
-    void m1g_Click();
-    void m5d_Click();
+    void ExitChosen();
+    void LevelChosen(int index);
+    void FormChosen(int index);
+    void DealByNumberChosen();
+    void PauseChosen();
+    void ExplainMistakesToggled();
     void SetLevelChoice(int index);
     void CheckFormMenu();
     void AnnounceCleared(const ClearedGame& cleared);

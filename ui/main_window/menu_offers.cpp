@@ -13,13 +13,13 @@
 #include "ui/main_window/main_menu.h"
 
 void ShowOffers(const MainMenu& menu, const Offers& offers) {
-    menu.m1b->setEnabled(offers.restart);
-    menu.m1h->setEnabled(offers.review);
-    menu.m1g->setEnabled(offers.pause);
-    menu.m1g->setChecked(offers.paused);
-    menu.m5a->setEnabled(offers.search);
-    menu.m5b->setEnabled(offers.undo);
-    menu.m5e->setEnabled(offers.redo);
+    menu.restart->setEnabled(offers.restart);
+    menu.review->setEnabled(offers.review);
+    menu.pause->setEnabled(offers.pause);
+    menu.pause->setChecked(offers.paused);
+    menu.hint->setEnabled(offers.search);
+    menu.undo->setEnabled(offers.undo);
+    menu.redo->setEnabled(offers.redo);
 }
 
 void OfferClassRecord(QAction& item, const QString& folder) {
@@ -31,8 +31,8 @@ void FollowOffers(QWidget& window, const MainMenu& menu, GameSession& session) {
     // The menu is copied into the handlers: it is a handful of pointers to items the window
     // owns for as long as the handlers live.
     auto show = [menu, &session] { ShowOffers(menu, session.Offered()); };
-    QObject::connect(menu.m1, &QMenu::aboutToShow, &window, show);
-    QObject::connect(menu.m5, &QMenu::aboutToShow, &window, show);
+    QObject::connect(menu.startMenu, &QMenu::aboutToShow, &window, show);
+    QObject::connect(menu.helpMenu, &QMenu::aboutToShow, &window, show);
     QObject::connect(&session, &GameSession::OffersChanged, &window,
                      [menu](const Offers& offers) { ShowOffers(menu, offers); });
     BindKeys(window, show);

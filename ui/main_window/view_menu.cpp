@@ -23,45 +23,45 @@ ViewMenu::ViewMenu(QMainWindow& window, ClientScale& scale, const QFont& font)
 }
 
 void ViewMenu::BuildMenu(const QFont& font) {
-    m6 = window_.menuBar()->addMenu(tr("表示"));
-    m6->setObjectName(QStringLiteral("m6"));
-    m6->setFont(font);
+    viewMenu = window_.menuBar()->addMenu(tr("表示"));
+    viewMenu->setObjectName(QStringLiteral("viewMenu"));
+    viewMenu->setFont(font);
     // The keys come from the main window's key table, with every other command's.
     auto add = [this](const char* name, const QString& caption) {
-        QAction* action = m6->addAction(caption);
+        QAction* action = viewMenu->addAction(caption);
         action->setObjectName(QLatin1String(name));
         return action;
     };
-    m6a = add("m6a", tr("拡大"));
-    m6b = add("m6b", tr("縮小"));
-    m6c = add("m6c", tr("標準の大きさ"));
-    m6->addSeparator()->setObjectName(QStringLiteral("s6"));
-    m6d = add("m6d", tr("全画面"));
-    m6d->setCheckable(true);
+    zoomIn = add("zoomIn", tr("拡大"));
+    zoomOut = add("zoomOut", tr("縮小"));
+    actualSize = add("actualSize", tr("標準の大きさ"));
+    viewMenu->addSeparator()->setObjectName(QStringLiteral("fullScreenSeparator"));
+    fullScreen = add("fullScreen", tr("全画面"));
+    fullScreen->setCheckable(true);
 
-    connect(m6a, &QAction::triggered, this, &ViewMenu::m6a_Click);
-    connect(m6b, &QAction::triggered, this, &ViewMenu::m6b_Click);
-    connect(m6c, &QAction::triggered, this, &ViewMenu::m6c_Click);
-    connect(m6d, &QAction::triggered, this, &ViewMenu::m6d_Click);
+    connect(zoomIn, &QAction::triggered, this, &ViewMenu::ZoomIn);
+    connect(zoomOut, &QAction::triggered, this, &ViewMenu::ZoomOut);
+    connect(actualSize, &QAction::triggered, this, &ViewMenu::ActualSize);
+    connect(fullScreen, &QAction::triggered, this, &ViewMenu::FullScreenToggled);
 }
 
-void ViewMenu::m6a_Click() {
+void ViewMenu::ZoomIn() {
     ShowAtFactor(SteppedFactor(scale_.factor(), 1));
 }
 
-void ViewMenu::m6b_Click() {
+void ViewMenu::ZoomOut() {
     ShowAtFactor(SteppedFactor(scale_.factor(), -1));
 }
 
-void ViewMenu::m6c_Click() {
+void ViewMenu::ActualSize() {
     ShowAtFactor(1.0);
 }
 
-void ViewMenu::m6d_Click(bool on) {
+void ViewMenu::FullScreenToggled(bool on) {
     Qt::WindowStates state = window_.windowState();
     state.setFlag(Qt::WindowFullScreen, on);
     window_.setWindowState(state);
-    m6d->setChecked(window_.isFullScreen());  // also where the window stayed as it was
+    fullScreen->setChecked(window_.isFullScreen());  // also where the window stayed as it was
 }
 
 void ViewMenu::ShowAtFactor(double factor) {
@@ -91,7 +91,7 @@ bool ViewMenu::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_) {
         switch (event->type()) {
             case QEvent::WindowStateChange:
-                m6d->setChecked(window_.isFullScreen());
+                fullScreen->setChecked(window_.isFullScreen());
                 break;
             case QEvent::Show:
             case QEvent::Move:

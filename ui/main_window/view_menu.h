@@ -20,11 +20,11 @@ class ViewMenu : public QObject {
     // Adds the menu at the end of the window's menu bar.
     ViewMenu(QMainWindow& window, ClientScale& scale, const QFont& font);
 
-    QMenu* m6 = nullptr;     // 表示
-    QAction* m6a = nullptr;  // 拡大
-    QAction* m6b = nullptr;  // 縮小
-    QAction* m6c = nullptr;  // 標準の大きさ
-    QAction* m6d = nullptr;  // 全画面, checked while the window covers the screen
+    QMenu* viewMenu = nullptr;      // 表示
+    QAction* zoomIn = nullptr;      // 拡大
+    QAction* zoomOut = nullptr;     // 縮小
+    QAction* actualSize = nullptr;  // 標準の大きさ
+    QAction* fullScreen = nullptr;  // 全画面, checked while the window covers the screen
 
     // Leaves full screen and maximised for the place the window had before, and sizes the
     // window so that its client area holds the board at `factor`; a window whose frame would
@@ -37,10 +37,10 @@ class ViewMenu : public QObject {
 
   private:
     void BuildMenu(const QFont& font);
-    void m6a_Click();
-    void m6b_Click();
-    void m6c_Click();
-    void m6d_Click(bool on);
+    void ZoomIn();
+    void ZoomOut();
+    void ActualSize();
+    void FullScreenToggled(bool on);
     void NoteFrame();
 
     QMainWindow& window_;

@@ -1,4 +1,4 @@
-// The results window: the ranking of the current category, the player's own best times of
+// The results window: the ranking of the current category, the player's own best times_ of
 // this run, this game's time and, when it wins a place, the entry of the player's name.
 #pragma once
 
@@ -23,16 +23,16 @@ class QPushButton;
 // owner may reset and whose name box starts with the player's login name.
 enum class RankingUse { Own, Class };
 
-class Form3 : public QDialog {
+class ResultsWindow : public QDialog {
     Q_OBJECT
 
   public:
-    // Loads the window at once: reads the ranking file at rankingPath, places
+    // Loads the window at once: reads the ranking file at rankingPath, places_
     // module1.resultSeconds and shows the rows of the current category. The caller shows
     // it, modally after a cleared game or modelessly as the ranking list.
-    Form3(Module1& module1, const QString& rankingPath, QWidget* parent = nullptr,
-          RankingUse use = RankingUse::Own);
-    ~Form3() override;
+    ResultsWindow(Module1& module1, const QString& rankingPath, QWidget* parent = nullptr,
+                  RankingUse use = RankingUse::Own);
+    ~ResultsWindow() override;
 
     // Whether the result took a ranking place in this showing.
     bool ResultPlaced() const { return showing_.ResultPlaced(); }
@@ -56,7 +56,7 @@ class Form3 : public QDialog {
 
   private:
     void MakeControls();
-    void Form_Load();
+    void Load();
     void ShareWithTheClass(const QString& rankingPath);
     int ResultRow() const;
     void SaveResult();
@@ -70,32 +70,32 @@ class Form3 : public QDialog {
     QFont RowFont() const;
     void RefitRows();
 
-    void Text1_Change();
-    bool Text1_KeyPress(const QKeyEvent& key);
-    void Command1_Click();
-    void Command2_Click();
+    void NameEdited();
+    bool NameKeyPressed(const QKeyEvent& key);
+    void BackChosen();
+    void ClearChosen();
 
     Module1& module1_;
     ResultShowing showing_;
     double scale_ = 1.0;
 
-    QLabel* Label1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QLabel* kyub = nullptr;
-    QLabel* enz0 = nullptr;
-    QLabel* bango = nullptr;  // number of the board in play
-    BoundedArray<QLabel*, 0, 4> jyun{};
-    BoundedArray<QLabel*, 0, 4> namae{};
-    BoundedArray<QLabel*, 0, 4> jikan{};
-    QFrame* Line2 = nullptr;
-    QFrame* Line1 = nullptr;
-    QLabel* Label3 = nullptr;
-    BoundedArray<QLabel*, 0, 2> jyun1{};
-    BoundedArray<QLabel*, 0, 2> jikan1{};
-    QLabel* Label2 = nullptr;
-    QLabel* jikan9 = nullptr;
-    QFrame* Line3 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QLabel* title_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    QLabel* levelLabel_ = nullptr;
+    QLabel* formLabel_ = nullptr;
+    QLabel* boardNumberLabel_ = nullptr;  // number of the board in play
+    BoundedArray<QLabel*, 0, 4> places_{};
+    BoundedArray<QLabel*, 0, 4> names_{};
+    BoundedArray<QLabel*, 0, 4> times_{};
+    QFrame* upperRule_ = nullptr;
+    QFrame* lowerRule_ = nullptr;
+    QLabel* ownBestHeading_ = nullptr;
+    BoundedArray<QLabel*, 0, 2> ownPlaces_{};
+    BoundedArray<QLabel*, 0, 2> ownTimes_{};
+    QLabel* resultHeading_ = nullptr;
+    QLabel* resultTime_ = nullptr;
+    QFrame* nameRule_ = nullptr;
+    QLabel* namePrompt_ = nullptr;
+    QLineEdit* nameBox_ = nullptr;
+    QPushButton* backButton_ = nullptr;
 };

@@ -44,7 +44,7 @@ BlockButton::BlockButton(Int16 index, const QFont& font, QWidget* parent)
       plainFont_(font),
       ringWidth_(kRingWidth) {
     setFont(font);
-    setObjectName(QStringLiteral("suu_%1").arg(index));
+    setObjectName(QStringLiteral("block_%1").arg(index));
     setAutoDefault(false);
     DescribeMarks();
 }

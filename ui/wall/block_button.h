@@ -1,4 +1,4 @@
-// One block button suu(k): it reports a press of any mouse button or of Space or Enter at
+// One block button of the wall: it reports a press of any mouse button or of Space or Enter at
 // once, skips a repaint that changes nothing, and fits a caption too wide for it.
 #pragma once
 

@@ -26,7 +26,7 @@ class BlockWall : public QObject {
     // with the focus hands it to `startButton`.
     BlockWall(QWidget& client, QWidget& startButton, GameSession& session);
 
-    BlockButton* Block(Int16 k) const { return suu[k]; }
+    BlockButton* Block(Int16 k) const { return buttons_[k]; }
     QList<QWidget*> Blocks() const;
 
     // The blocks in index order after `before` and ahead of `after` in the tab order.
@@ -50,7 +50,7 @@ class BlockWall : public QObject {
 
     QWidget& startButton_;
     GameSession& session_;
-    BoundedArray<BlockButton*, 0, 59> suu{};
+    BoundedArray<BlockButton*, 0, 59> buttons_{};
     // The block pressed from the keyboard while that press runs, -1 otherwise.
     Int16 keyPressedBlock_ = -1;
 };

@@ -15,7 +15,7 @@ namespace {
 
 // The strip's texts belong to the main window, as its translation knows them.
 QString StartCaption(Int16 level) {
-    return QCoreApplication::translate("Form1", "スタート：%1").arg(LevelText(level));
+    return QCoreApplication::translate("MainWindow", "スタート：%1").arg(LevelText(level));
 }
 
 }  // namespace
@@ -29,31 +29,31 @@ ButtonStrip::ButtonStrip(QWidget& client) {
         button->setGeometry(place);
         return button;
     };
-    Command1 = make("Command1", StartCaption(2), TwipsRect(120, 120, 1935, 495));
-    Command3 = make("Command3", QCoreApplication::translate("Form1", "式の形"),
-                    TwipsRect(2400, 120, 1815, 495));
-    Command4 =
-        make("Command4", ClockCaption(QStringLiteral(" 0:00:00")), TwipsRect(5160, 120, 2295, 495));
-    Command5 = make("Command5", QCoreApplication::translate("Form1", "終了"),
-                    TwipsRect(7680, 120, 1095, 495));
+    startButton = make("startButton", StartCaption(2), TwipsRect(120, 120, 1935, 495));
+    formButton = make("formButton", QCoreApplication::translate("MainWindow", "式の形"),
+                      TwipsRect(2400, 120, 1815, 495));
+    clockButton = make("clockButton", ClockCaption(QStringLiteral(" 0:00:00")),
+                       TwipsRect(5160, 120, 2295, 495));
+    exitButton = make("exitButton", QCoreApplication::translate("MainWindow", "終了"),
+                      TwipsRect(7680, 120, 1095, 495));
 }
 
 void ButtonStrip::FollowScale(ClientScale& scale) {
     scale_ = &scale;
-    for (QPushButton* button : {Command1, Command3, Command4, Command5})
+    for (QPushButton* button : {startButton, formButton, clockButton, exitButton})
         scale.Place(button, button->geometry(), kStripPointSize);
 }
 
 void ButtonStrip::ShowLevel(Int16 level) {
-    ShowCaption(*Command1, StartCaption(level));
+    ShowCaption(*startButton, StartCaption(level));
 }
 
 void ButtonStrip::ShowFormCaption(const std::u16string& text) {
-    ShowCaption(*Command3, CoreText(text));
+    ShowCaption(*formButton, CoreText(text));
 }
 
 void ButtonStrip::ShowClockCaption(const QString& caption) {
-    ShowCaption(*Command4, caption);
+    ShowCaption(*clockButton, caption);
 }
 
 // In the strip's face at the factor, or smaller where the caption would reach the frame (a

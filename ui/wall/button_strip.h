@@ -19,10 +19,10 @@ class ButtonStrip {
     // Made on `client` as designed: the level 初級 and the clock before the first deal.
     explicit ButtonStrip(QWidget& client);
 
-    QPushButton* Command1 = nullptr;  // start, "スタート：初級"
-    QPushButton* Command3 = nullptr;  // expression form; Search
-    QPushButton* Command4 = nullptr;  // clock; the ranking list
-    QPushButton* Command5 = nullptr;  // exit
+    QPushButton* startButton = nullptr;  // start, "スタート：初級"
+    QPushButton* formButton = nullptr;   // expression form; Search
+    QPushButton* clockButton = nullptr;  // clock; the ranking list
+    QPushButton* exitButton = nullptr;   // exit
 
     // Every button keeps its design place and font at the factor of `scale`.
     void FollowScale(ClientScale& scale);

@@ -28,14 +28,15 @@ class ClassRecordTest : public RecordTest {
   public:
     void SetUp() override {
         RecordTest::SetUp();
-        form->SetStatisticsPluginFolder(QFileInfo(QStringLiteral(MOJI_STATISTICS_PLUGIN)).path());
+        mainWindow->SetStatisticsPluginFolder(
+            QFileInfo(QStringLiteral(MOJI_STATISTICS_PLUGIN)).path());
     }
     QString ClassDir() const { return scratch.filePath("class"); }
     QString ClassPath() const {
         return ClassFilePath(ClassDir(), QString::fromLocal8Bit(LoginName().c_str()));
     }
     void WaitForTheCopy() {
-        ClassCopier* copy = form->Recorder().ClassCopy();
+        ClassCopier* copy = mainWindow->Recorder().ClassCopy();
         ASSERT_NE(copy, nullptr);
         ASSERT_TRUE(copy->WaitUntilIdle(10000));
         QCoreApplication::processEvents();
@@ -45,11 +46,11 @@ class ClassRecordTest : public RecordTest {
         DealAndLay(7, {{1, -1, 2}, {-2}});
         PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
         PressPair(BlockIndex(0, 0), BlockIndex(0, 1));
-        QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+        QTest::mouseClick(Button("startButton"), Qt::LeftButton);
     }
     QLabel* ClassNote() {
-        Choose("m1", QStringLiteral("m1f"));
-        auto* window = qobject_cast<StatisticsWindow*>(form->Statistics());
+        Choose("startMenu", QStringLiteral("learningRecord"));
+        auto* window = qobject_cast<StatisticsWindow*>(mainWindow->Statistics());
         return window != nullptr ? window->findChild<QLabel*>(QStringLiteral("classNote"))
                                  : nullptr;
     }
@@ -57,7 +58,7 @@ class ClassRecordTest : public RecordTest {
 
 TEST_F(ClassRecordTest, AGamePlayedOnTheWindowReachesThePupilsFileInTheClassFolder) {
     ASSERT_TRUE(QDir().mkpath(ClassDir()));
-    form->SetClassFolder(ClassDir());
+    mainWindow->SetClassFolder(ClassDir());
     PlayAGame();
     WaitForTheCopy();
     const auto copied = FileLines(ClassPath());
@@ -70,7 +71,7 @@ TEST_F(ClassRecordTest, AGamePlayedOnTheWindowReachesThePupilsFileInTheClassFold
 }
 
 TEST_F(ClassRecordTest, AFolderOutOfReachIsOneLineInTheStatisticsUntilItIsBack) {
-    form->SetClassFolder(ClassDir());
+    mainWindow->SetClassFolder(ClassDir());
     PlayAGame();
     WaitForTheCopy();
     QLabel* note = ClassNote();
@@ -96,7 +97,7 @@ TEST_F(ClassRecordTest, AnotherUsersFileAtThePupilsNameIsToldOnceAndPlayGoesOn) 
     Plant(Planted::OtherUsersFile, ClassPath(), {});
     const std::string planted = DescribeEntry(ClassPath());
     ModalAnswerer answerer;
-    form->SetClassFolder(ClassDir());
+    mainWindow->SetClassFolder(ClassDir());
     WaitForTheCopy();
     PlayAGame();
     WaitForTheCopy();

@@ -224,26 +224,26 @@ TEST_F(ClassWindowTest, PrintsTheClassTableWithEveryNameAsItIs) {
     EXPECT_TRUE(text.contains(QStringLiteral("2026-12-24")));
 }
 
-class ClassRecordItemTest : public Form1Test {};
+class ClassRecordItemTest : public MainWindowTest {};
 
-QAction* ClassItem(Form1& form) {
-    return form.findChild<QAction*>(QStringLiteral("m1i"));
+QAction* ClassItem(MainWindow& window) {
+    return window.findChild<QAction*>(QStringLiteral("classRecord"));
 }
 
 TEST_F(ClassRecordItemTest, ComesAfterTheLearningRecordAndOpensTheClassWindow) {
-    QAction* item = ClassItem(*form);
+    QAction* item = ClassItem(*mainWindow);
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->isVisible());
-    const QList<QAction*> items = Menu("m1")->actions();
-    EXPECT_EQ(items.indexOf(item), items.indexOf(Action(QStringLiteral("m1f"))) + 1);
-    form->SetClassFolder(QStringLiteral("/nonexistent/class"));
+    const QList<QAction*> items = Menu("startMenu")->actions();
+    EXPECT_EQ(items.indexOf(item), items.indexOf(Action(QStringLiteral("learningRecord"))) + 1);
+    mainWindow->SetClassFolder(QStringLiteral("/nonexistent/class"));
     EXPECT_FALSE(item->isVisible());
     QTemporaryDir folder;
-    form->SetClassFolder(folder.path());
+    mainWindow->SetClassFolder(folder.path());
     EXPECT_TRUE(item->isVisible());
-    Choose("m1", QStringLiteral("m1i"));
-    Choose("m1", QStringLiteral("m1i"));  // brought to the front, not opened twice
-    EXPECT_EQ(form->findChildren<ClassWindow*>().size(), 1);
+    Choose("startMenu", QStringLiteral("classRecord"));
+    Choose("startMenu", QStringLiteral("classRecord"));  // brought to the front, not opened twice
+    EXPECT_EQ(mainWindow->findChildren<ClassWindow*>().size(), 1);
 }
 
 // A pupil may make their file in the folder but not list it: no item for them.
@@ -258,8 +258,8 @@ TEST_F(ClassRecordItemTest, IsNotOfferedWhereTheFolderCannotBeListed) {
         return;
     if (prepared.path.isEmpty())
         GTEST_SKIP() << "needs root, to run as a pupil";
-    form->SetClassFolder(prepared.path + QStringLiteral("/class"));
-    EXPECT_FALSE(ClassItem(*form)->isVisible());
+    mainWindow->SetClassFolder(prepared.path + QStringLiteral("/class"));
+    EXPECT_FALSE(ClassItem(*mainWindow)->isVisible());
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 
 namespace {
 
-using HelpWindowTest = Form1Test;
+using HelpWindowTest = MainWindowTest;
 
 TEST_F(HelpWindowTest, OpensModelessCentredOverTheGameWithItsTexts) {
-    EXPECT_EQ(form->HelpWindow(), nullptr);
-    Choose("m5", QStringLiteral("m5c"));
-    Form2* help = form->HelpWindow();
+    EXPECT_EQ(mainWindow->Help(), nullptr);
+    Choose("helpMenu", QStringLiteral("instructions"));
+    HelpWindow* help = mainWindow->Help();
     ASSERT_NE(help, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
     EXPECT_TRUE(help->isWindow());
@@ -20,7 +20,7 @@ TEST_F(HelpWindowTest, OpensModelessCentredOverTheGameWithItsTexts) {
     EXPECT_EQ(help->windowTitle(), QStringLiteral("Velmora　Tarnel"));
     EXPECT_EQ(help->size(), QSize(293, 346));
     EXPECT_EQ(help->palette().color(QPalette::Window), QColor(255, 255, 0));
-    EXPECT_LE((help->geometry().center() - form->geometry().center()).manhattanLength(), 1);
+    EXPECT_LE((help->geometry().center() - mainWindow->geometry().center()).manhattanLength(), 1);
 
     struct LabelCase {
         const char* name;
@@ -30,22 +30,22 @@ TEST_F(HelpWindowTest, OpensModelessCentredOverTheGameWithItsTexts) {
         QString text;
     };
     const LabelCase labels[] = {
-        {"Label1", {64, 8, 169, 36}, 19.5, QColor(0, 0, 255), QStringLiteral("ゲームの説明")},
-        {"Label2",
+        {"title", {64, 8, 169, 36}, 19.5, QColor(0, 0, 255), QStringLiteral("ゲームの説明")},
+        {"rulesText",
          {24, 48, 258, 89},
          10.5,
          Qt::black,
          QStringLiteral("　文字の式とその計算結果（答え）のブロックを探し、それぞれクリックして消す"
                         "ゲームです。ブロックは、同じ列同士、同じ行同士か、斜めに接しているもの"
                         "しか、消すことはできません。")},
-        {"Label3",
+        {"aimText",
          {24, 128, 257, 73},
          10.5,
          Qt::black,
          QStringLiteral("　文字の式の計算が暗算で速くできるようになる「学習ソフト」です。自分の力"
                         "にあったレベルからはじめ上級を目指しましょう。また、初級から上級で、サー"
                         "チを使わず速くクリアすると、名前が残せます。")},
-        {"Label4",
+        {"toolsText",
          {24, 208, 257, 97},
          10.5,
          Qt::black,
@@ -66,46 +66,46 @@ TEST_F(HelpWindowTest, OpensModelessCentredOverTheGameWithItsTexts) {
         EXPECT_TRUE(label->wordWrap());
         EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
     }
-    auto* back = help->findChild<QPushButton*>(QStringLiteral("Command1"));
+    auto* back = help->findChild<QPushButton*>(QStringLiteral("backButton"));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->text(), QStringLiteral("戻る"));
     EXPECT_EQ(back->geometry(), QRect(200, 312, 81, 28));
 }
 
 TEST_F(HelpWindowTest, BackEscapeAndTheFrameHideItAndExplanationShowsTheSameWindowAgain) {
-    Choose("m5", QStringLiteral("m5c"));
-    Form2* help = form->HelpWindow();
+    Choose("helpMenu", QStringLiteral("instructions"));
+    HelpWindow* help = mainWindow->Help();
     ASSERT_NE(help, nullptr);
     const QPoint movedTo = help->pos() + QPoint(30, 20);
     help->move(movedTo);
 
-    QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("backButton")), Qt::LeftButton);
     EXPECT_TRUE(help->isHidden());
-    Choose("m5", QStringLiteral("m5c"));
-    EXPECT_EQ(form->HelpWindow(), help);
+    Choose("helpMenu", QStringLiteral("instructions"));
+    EXPECT_EQ(mainWindow->Help(), help);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->pos(), movedTo);
     EXPECT_EQ(help->windowTitle(), QStringLiteral("Velmora　Tarnel"));
 
     // Escape, on the window or on its button, as Back does.
-    for (const char* on : {"Form2", "Command1"}) {
+    for (const char* on : {"HelpWindow", "backButton"}) {
         SCOPED_TRACE(on);
         auto* target = help->objectName() == QLatin1String(on)
                            ? static_cast<QWidget*>(help)
                            : help->findChild<QWidget*>(QLatin1String(on));
         QTest::keyClick(target, Qt::Key_Escape);
         EXPECT_TRUE(help->isHidden());
-        Choose("m5", QStringLiteral("m5c"));
+        Choose("helpMenu", QStringLiteral("instructions"));
         EXPECT_TRUE(help->isVisible());
     }
 
     EXPECT_TRUE(help->close());
     EXPECT_TRUE(help->isHidden());
-    Choose("m5", QStringLiteral("m5c"));
-    EXPECT_EQ(form->HelpWindow(), help);
+    Choose("helpMenu", QStringLiteral("instructions"));
+    EXPECT_EQ(mainWindow->Help(), help);
     EXPECT_TRUE(help->isVisible());
     // Chosen while shown, it stays shown.
-    Choose("m5", QStringLiteral("m5c"));
+    Choose("helpMenu", QStringLiteral("instructions"));
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(exits, 0);
 }

@@ -64,9 +64,9 @@ TEST_P(MessageBoxTitleTest, EachBoxHoldsItsTitle) {
     ScratchDir scratch;
     Module1 module1;
     module1.level = 3;
-    Form3 results(module1, scratch.Path());
+    ResultsWindow results(module1, scratch.Path());
     Expect("the ranking's reset, asked first",
-           [&] { results.findChild<QPushButton*>(QStringLiteral("Command2"))->click(); });
+           [&] { results.findChild<QPushButton*>(QStringLiteral("clearButton"))->click(); });
 
     ShowRecordDamaged(owner);
     auto* notice = owner.findChild<QMessageBox*>(QStringLiteral("recordDamagedNotice"));

@@ -16,11 +16,11 @@
 
 namespace {
 
-class TranslatedWindowsTest : public Form1Test, public testing::WithParamInterface<Language> {
+class TranslatedWindowsTest : public MainWindowTest, public testing::WithParamInterface<Language> {
   public:
     void SetUp() override {
         language.emplace(GetParam());
-        Form1Test::SetUp();
+        MainWindowTest::SetUp();
     }
 
   protected:
@@ -41,47 +41,47 @@ class TranslatedWindowsTest : public Form1Test, public testing::WithParamInterfa
 
 TEST_P(TranslatedWindowsTest, MainWindowMenusAndButtons) {
     std::vector<Shown> shown = {
-        {"window caption", form->windowTitle(), "Velmora　文字の式(Orvane)",
+        {"window caption", mainWindow->windowTitle(), "Velmora　文字の式(Orvane)",
          "Velmora Letter Expressions (Orvane)"},
-        {"start button", Button("Command1")->text(), "スタート：初級", "Start Easy"},
-        {"form button", Button("Command3")->text(), "式の形", "Form"},
-        {"clock button", Button("Command4")->text(), "Time:  0:00:00", "Time:  0:00:00"},
-        {"exit button", Button("Command5")->text(), "終了", "Quit"},
-        {"start menu", Menu("m1")->title(), "スタート", "Start"},
-        {"m1a", MenuItem("m1a"), "開始", "New game"},
-        {"m1b", MenuItem("m1b"), "再開", "Restart"},
-        {"m1c", MenuItem("m1c"), "一覧", "Ranking"},
-        {"m1d", MenuItem("m1d"), "終了", "Quit"},
-        {"level menu", Menu("m2")->title(), "レベル", "Level"},
-        {"kyu_0", MenuItem("kyu_0"), "練習", "Practice"},
-        {"kyu_1", MenuItem("kyu_1"), "初級", "Easy"},
-        {"kyu_2", MenuItem("kyu_2"), "中級", "Normal"},
-        {"kyu_3", MenuItem("kyu_3"), "上級", "Hard"},
-        {"m2a", MenuItem("m2a"), "解ける盤面だけ", "Clearable boards only"},
-        {"form menu", Menu("m4")->title(), "式の形", "Form"},
-        {"en_0", MenuItem("en_0"), "-3x+2x", "-3x+2x"},
-        {"en_1", MenuItem("en_1"), "5x+7-3x", "5x+7-3x"},
-        {"en_2", MenuItem("en_2"), "2x×3", "2x×3"},
-        {"en_3", MenuItem("en_3"), "12x÷3", "12x÷3"},
-        {"en_4", MenuItem("en_4"), "すべて", "All"},
-        {"help menu", Menu("m5")->title(), "ヘルプ", "Help"},
-        {"m5a", MenuItem("m5a"), "サーチ", "Hint"},
-        {"m5b", MenuItem("m5b"), "１つ前", "Undo"},
-        {"m5c", MenuItem("m5c"), "説明", "How to play"},
+        {"start button", Button("startButton")->text(), "スタート：初級", "Start Easy"},
+        {"form button", Button("formButton")->text(), "式の形", "Form"},
+        {"clock button", Button("clockButton")->text(), "Time:  0:00:00", "Time:  0:00:00"},
+        {"exit button", Button("exitButton")->text(), "終了", "Quit"},
+        {"start menu", Menu("startMenu")->title(), "スタート", "Start"},
+        {"newGame", MenuItem("newGame"), "開始", "New game"},
+        {"restart", MenuItem("restart"), "再開", "Restart"},
+        {"rankingList", MenuItem("rankingList"), "一覧", "Ranking"},
+        {"exit", MenuItem("exit"), "終了", "Quit"},
+        {"level menu", Menu("levelMenu")->title(), "レベル", "Level"},
+        {"level_0", MenuItem("level_0"), "練習", "Practice"},
+        {"level_1", MenuItem("level_1"), "初級", "Easy"},
+        {"level_2", MenuItem("level_2"), "中級", "Normal"},
+        {"level_3", MenuItem("level_3"), "上級", "Hard"},
+        {"clearableOnly", MenuItem("clearableOnly"), "解ける盤面だけ", "Clearable boards only"},
+        {"form menu", Menu("formMenu")->title(), "式の形", "Form"},
+        {"form_0", MenuItem("form_0"), "-3x+2x", "-3x+2x"},
+        {"form_1", MenuItem("form_1"), "5x+7-3x", "5x+7-3x"},
+        {"form_2", MenuItem("form_2"), "2x×3", "2x×3"},
+        {"form_3", MenuItem("form_3"), "12x÷3", "12x÷3"},
+        {"form_4", MenuItem("form_4"), "すべて", "All"},
+        {"help menu", Menu("helpMenu")->title(), "ヘルプ", "Help"},
+        {"hint", MenuItem("hint"), "サーチ", "Hint"},
+        {"undo", MenuItem("undo"), "１つ前", "Undo"},
+        {"instructions", MenuItem("instructions"), "説明", "How to play"},
     };
-    Choose("m2", QStringLiteral("kyu_0"));
-    shown.push_back({"start button at level 1", Button("Command1")->text(), "スタート：練習",
+    Choose("levelMenu", QStringLiteral("level_0"));
+    shown.push_back({"start button at level 1", Button("startButton")->text(), "スタート：練習",
                      "Start Practice"});
-    Choose("m2", QStringLiteral("kyu_3"));
+    Choose("levelMenu", QStringLiteral("level_3"));
     shown.push_back(
-        {"start button at level 4", Button("Command1")->text(), "スタート：上級", "Start Hard"});
-    Choose("m4", QStringLiteral("en_2"));
-    shown.push_back({"form button after a deal", Button("Command3")->text(), "2x×3", "2x×3"});
-    Choose("m4", QStringLiteral("en_4"));
-    shown.push_back({"form button, mixed forms", Button("Command3")->text(), "すべて", "All"});
+        {"start button at level 4", Button("startButton")->text(), "スタート：上級", "Start Hard"});
+    Choose("formMenu", QStringLiteral("form_2"));
+    shown.push_back({"form button after a deal", Button("formButton")->text(), "2x×3", "2x×3"});
+    Choose("formMenu", QStringLiteral("form_4"));
+    shown.push_back({"form button, mixed forms", Button("formButton")->text(), "すべて", "All"});
     time.now += 3725;
-    form->Timer1_Timer();
-    shown.push_back({"clock", Button("Command4")->text(), "Time: 1:02:05", "Time: 1:02:05"});
+    mainWindow->Tick();
+    shown.push_back({"clock", Button("clockButton")->text(), "Time: 1:02:05", "Time: 1:02:05"});
     ExpectAll(shown);
 }
 
@@ -125,29 +125,29 @@ TEST_P(TranslatedWindowsTest, StuckAndClearedMessages) {
 }
 
 TEST_P(TranslatedWindowsTest, HelpWindowWithEveryTextInsideItsBox) {
-    Choose("m5", QStringLiteral("m5c"));
-    Form2* help = form->HelpWindow();
+    Choose("helpMenu", QStringLiteral("instructions"));
+    HelpWindow* help = mainWindow->Help();
     ASSERT_NE(help, nullptr);
     auto text = [&](const char* name) {
         return help->findChild<QWidget*>(QLatin1String(name))->property("text").toString();
     };
     ExpectAll({
         {"caption", help->windowTitle(), "Velmora　Tarnel", "Velmora Tarnel"},
-        {"heading", text("Label1"), "ゲームの説明", "How to play"},
-        {"rules", text("Label2"),
+        {"heading", text("title"), "ゲームの説明", "How to play"},
+        {"rules", text("rulesText"),
          "　文字の式とその計算結果（答え）のブロックを探し、それぞれクリックして消すゲームです。"
          "ブロックは、同じ列同士、同じ行同士か、斜めに接しているものしか、消すことはできません。",
          "Find an expression and the block with its result (the answer), and click both to "
          "erase them. Two blocks can only be erased when they share a column or a row, or touch "
          "diagonally."},
-        {"aim", text("Label3"),
+        {"aim", text("aimText"),
          "　文字の式の計算が暗算で速くできるようになる「学習ソフト」です。"
          "自分の力にあったレベルからはじめ上級を目指しましょう。"
          "また、初級から上級で、サーチを使わず速くクリアすると、名前が残せます。",
          "A learning program for working out letter expressions quickly in your head. Start "
          "at a level that suits you and aim for Hard. From Easy up, a fast clear without Hint "
          "lets you leave your name."},
-        {"tools", text("Label4"),
+        {"tools", text("toolsText"),
          "　レベルは，「練習」「初級」「中級」「上級」とあります。"
          "式の形は「-3x+2x」「5x+7-3x」「2x×3」「12x÷3」「すべて」を選択できます。"
          "便利な機能として，同じ画面を繰り返す「再開」，消せるブロックを表示させる「サーチ」，"
@@ -155,12 +155,12 @@ TEST_P(TranslatedWindowsTest, HelpWindowWithEveryTextInsideItsBox) {
          "The levels are Practice, Easy, Normal and Hard; the forms of expression are -3x+2x, "
          "5x+7-3x, 2x×3, 12x÷3 and All. Handy tools: Restart plays the same board again, Hint "
          "shows blocks you can erase, and Undo brings back the blocks you erased last."},
-        {"back", text("Command1"), "戻る", "Back"},
+        {"back", text("backButton"), "戻る", "Back"},
     });
     // The boxes as designed overlap the one below them a little; the text must also stay
     // clear of whatever stands below it.
     const QList<HelpLabel*> labels = help->findChildren<HelpLabel*>();
-    const auto* back = help->findChild<QWidget*>(QStringLiteral("Command1"));
+    const auto* back = help->findChild<QWidget*>(QStringLiteral("backButton"));
     for (HelpLabel* label : labels) {
         const std::string name = label->objectName().toStdString();
         const qreal bottom = label->y() + label->TextHeight();
@@ -174,7 +174,7 @@ TEST_P(TranslatedWindowsTest, HelpWindowWithEveryTextInsideItsBox) {
         }
     }
     // The heading is one line: its letters that reach below it (p, y) show whole.
-    const auto* heading = help->findChild<HelpLabel*>(QStringLiteral("Label1"));
+    const auto* heading = help->findChild<HelpLabel*>(QStringLiteral("title"));
     const QFontMetrics metrics(heading->font());
     EXPECT_LT(metrics.ascent() + metrics.boundingRect(heading->text()).bottom(), heading->height())
         << "the heading's letters are cut at its bottom";
@@ -184,12 +184,12 @@ class TranslatedResultsTest : public TranslatedWindowsTest {
   protected:
     // The results window of a cleared game at level 4 in the mixed forms, with the result
     // at the ranking's first place and the name box waiting.
-    std::unique_ptr<Form3> OpenWithResult() {
+    std::unique_ptr<ResultsWindow> OpenWithResult() {
         module1.level = 4;
         module1.expressionForm = 4;
         module1.resultSeconds = 50;
         WriteBytes(rankingPath, EmptyPlaces());
-        return std::make_unique<Form3>(module1, rankingPath);
+        return std::make_unique<ResultsWindow>(module1, rankingPath);
     }
     static QString Text(const QWidget& window, const char* name) {
         return window.findChild<QWidget*>(QLatin1String(name))->property("text").toString();
@@ -199,21 +199,21 @@ class TranslatedResultsTest : public TranslatedWindowsTest {
 };
 
 TEST_P(TranslatedResultsTest, ResultsWindowAndItsConfirmation) {
-    std::unique_ptr<Form3> results = OpenWithResult();
+    std::unique_ptr<ResultsWindow> results = OpenWithResult();
     std::vector<Shown> shown = {
         {"caption", results->windowTitle(), "結果一覧", "Results"},
-        {"title", Text(*results, "Label1"), "成績一覧", "Ranking"},
-        {"reset", Text(*results, "Command2"), "初期化", "Reset"},
-        {"level", Text(*results, "kyub"), "上級", "Hard"},
-        {"form", Text(*results, "enz0"), "すべて", "All"},
-        {"placed row", Text(*results, "namae_0"), "ここです！", "That's you!"},
-        {"own list", Text(*results, "Label3"), "あなたの記録", "Your best"},
-        {"own place 1", Text(*results, "jyun1_0"), "１", " 1"},
-        {"own place 2", Text(*results, "jyun1_1"), " 2", " 2"},
-        {"this game", Text(*results, "Label2"), "今回の記録", "This game"},
-        {"prompt", Text(*results, "Label6"), " 1番です。名前を入力して下さい。",
+        {"title", Text(*results, "title"), "成績一覧", "Ranking"},
+        {"reset", Text(*results, "clearButton"), "初期化", "Reset"},
+        {"level", Text(*results, "levelLabel"), "上級", "Hard"},
+        {"form", Text(*results, "formLabel"), "すべて", "All"},
+        {"placed row", Text(*results, "name_0"), "ここです！", "That's you!"},
+        {"own list", Text(*results, "ownBestHeading"), "あなたの記録", "Your best"},
+        {"own place 1", Text(*results, "ownPlace_0"), "１", " 1"},
+        {"own place 2", Text(*results, "ownPlace_1"), " 2", " 2"},
+        {"this game", Text(*results, "resultHeading"), "今回の記録", "This game"},
+        {"prompt", Text(*results, "namePrompt"), " 1番です。名前を入力して下さい。",
          " Place 1! Please enter your name."},
-        {"back", Text(*results, "Command1"), "戻る", "Back"},
+        {"back", Text(*results, "backButton"), "戻る", "Back"},
     };
     ModalAnswerer answerer;
     QString cancel;
@@ -221,7 +221,8 @@ TEST_P(TranslatedResultsTest, ResultsWindowAndItsConfirmation) {
         if (auto* box = qobject_cast<QMessageBox*>(&modal))
             cancel = box->button(QMessageBox::Cancel)->text();
     };
-    QTest::mouseClick(results->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    QTest::mouseClick(results->findChild<QPushButton*>(QStringLiteral("clearButton")),
+                      Qt::LeftButton);
     ASSERT_EQ(answerer.seen.size(), 1u);
     shown.push_back({"confirmation title", answerer.seen[0].title, "確認", "Confirm"});
     shown.push_back({"confirmation", answerer.seen[0].text, "成績一覧の名前と時間を消去しますか？",
@@ -240,9 +241,9 @@ TEST_P(TranslatedResultsTest, TheRankingFileHoldsTheSameBytesInEitherLanguage) {
     const Case cases[] = {{"", Record("", 50)}, {"Ann", Record("Ann", 50)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        std::unique_ptr<Form3> results = OpenWithResult();
-        results->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QLatin1String(c.typed));
-        QTest::mouseClick(results->findChild<QPushButton*>(QStringLiteral("Command1")),
+        std::unique_ptr<ResultsWindow> results = OpenWithResult();
+        results->findChild<QLineEdit*>(QStringLiteral("nameBox"))->setText(QLatin1String(c.typed));
+        QTest::mouseClick(results->findChild<QPushButton*>(QStringLiteral("backButton")),
                           Qt::LeftButton);
         QByteArray expected = EmptyPlaces();
         expected.replace(Entry(14, 0) * 12, 12, c.stored);  // level 4, mixed forms, place 1

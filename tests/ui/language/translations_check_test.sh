@@ -34,9 +34,9 @@ bash "$work/tree/scripts/test-translations.sh" "$work/tree" >/dev/null ||
     { echo "FAIL: the check fails on the sources as they are" >&2; exit 1; }
 
 copy
-printf '\nQString Form2::Untranslated() const {\n    return tr("まだ訳のない文");\n}\n' \
+printf '\nQString HelpWindow::Untranslated() const {\n    return tr("まだ訳のない文");\n}\n' \
     >>"$work/tree/ui/help/help_window.cpp"
-expect_failure "a new text" "Form2 | まだ訳のない文: no finished English translation"
+expect_failure "a new text" "HelpWindow | まだ訳のない文: no finished English translation"
 
 copy
 printf '\nQString Untranslated() {\n    return QCoreApplication::translate("Extra", "新しい文");\n}\n' \
@@ -45,7 +45,7 @@ expect_failure "a new text in plain code" "Extra | 新しい文"
 
 copy
 sed -i 's/"ゲームの説明"/"遊び方"/' "$work/tree/ui/help/help_window.cpp"
-expect_failure "a changed text" "Form2 | 遊び方: no finished English translation"
-expect_failure "the changed text's old source" "Form2 | ゲームの説明: no longer in the sources"
+expect_failure "a changed text" "HelpWindow | 遊び方: no finished English translation"
+expect_failure "the changed text's old source" "HelpWindow | ゲームの説明: no longer in the sources"
 
 echo "translation check catches new, changed and vanished texts"

@@ -140,7 +140,7 @@ QStringList WidestNames(const QFont& font) {
             QStringLiteral("MMMMMMMMMM"), QStringLiteral("@@@@@@@@@@")};
 }
 
-class CaptionsFitTest : public Form1Test {
+class CaptionsFitTest : public MainWindowTest {
   protected:
     // Notes the control's text when it is wider than the control's room.
     void Measure(const QWidget* control) {
@@ -171,27 +171,27 @@ class CaptionsFitTest : public Form1Test {
         m.level = level;
         m.expressionForm = form;
         m.resultSeconds = resultSeconds;
-        Form3 results(m, rankingPath);
+        ResultsWindow results(m, rankingPath);
         results.SetScale(factor);  // as the main window opens it
         results.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&results));
-        MeasureAll(results, {"Label1", "Command2", "kyub", "enz0", "Label3", "Label2", "jikan9",
-                             "Command1"});
+        MeasureAll(results, {"title", "clearButton", "levelLabel", "formLabel", "ownBestHeading",
+                             "resultHeading", "resultTime", "backButton"});
         for (int k = 0; k < 5; ++k)
-            MeasureAll(results, {qPrintable(QStringLiteral("jyun_%1").arg(k)),
-                                 qPrintable(QStringLiteral("namae_%1").arg(k)),
-                                 qPrintable(QStringLiteral("jikan_%1").arg(k))});
+            MeasureAll(results, {qPrintable(QStringLiteral("place_%1").arg(k)),
+                                 qPrintable(QStringLiteral("name_%1").arg(k)),
+                                 qPrintable(QStringLiteral("time_%1").arg(k))});
         for (int k = 0; k < 3; ++k)
-            MeasureAll(results, {qPrintable(QStringLiteral("jyun1_%1").arg(k)),
-                                 qPrintable(QStringLiteral("jikan1_%1").arg(k))});
-        auto* nameBox = Find<QLineEdit>(results, QStringLiteral("Text1"));
+            MeasureAll(results, {qPrintable(QStringLiteral("ownPlace_%1").arg(k)),
+                                 qPrintable(QStringLiteral("ownTime_%1").arg(k))});
+        auto* nameBox = Find<QLineEdit>(results, QStringLiteral("nameBox"));
         if (nameBox->isHidden())
             return;
-        Measure(Find(results, QStringLiteral("Label6")));
+        Measure(Find(results, QStringLiteral("namePrompt")));
         for (const QString& name : WidestNames(JapaneseFont(13.5))) {
             nameBox->setText(name);  // shown live in the placed row
             for (int k = 0; k < 5; ++k)
-                Measure(Find(results, QStringLiteral("namae_%1").arg(k)));
+                Measure(Find(results, QStringLiteral("name_%1").arg(k)));
         }
     }
 
@@ -271,32 +271,32 @@ TEST_P(CaptionsFitAtEveryFactor, EveryTextFitsItsControlInTheJapaneseFace) {
          }},
         {"start button at every level, form button for every form",
          [&] {
-             Measure(Button("Command3"));  // "式の形" before the first deal
+             Measure(Button("formButton"));  // "式の形" before the first deal
              for (int i = 0; i <= 3; ++i) {
-                 Choose("m2", QStringLiteral("kyu_%1").arg(i));
-                 Measure(Button("Command1"));
+                 Choose("levelMenu", QStringLiteral("level_%1").arg(i));
+                 Measure(Button("startButton"));
              }
              for (int i = 0; i <= 4; ++i) {
-                 Choose("m4", QStringLiteral("en_%1").arg(i));
-                 Measure(Button("Command3"));
+                 Choose("formMenu", QStringLiteral("form_%1").arg(i));
+                 Measure(Button("formButton"));
              }
-             Measure(Button("Command5"));
+             Measure(Button("exitButton"));
          }},
         {"clock at its design caption, 9:59:59 and the longest time it can count",
          [&] {
-             Measure(Button("Command4"));
+             Measure(Button("clockButton"));
              time.now = 1000;
-             QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+             QTest::mouseClick(Button("startButton"), Qt::LeftButton);
              for (double elapsed : {35999.0, 2147483647.0}) {
                  time.now = 1000 + elapsed;
-                 form->Timer1_Timer();
-                 Measure(Button("Command4"));
+                 mainWindow->Tick();
+                 Measure(Button("clockButton"));
              }
          }},
         {"help window",
          [&] {
-             Choose("m5", QStringLiteral("m5c"));
-             MeasureAll(*form->HelpWindow(), {"Label1", "Command1"});
+             Choose("helpMenu", QStringLiteral("instructions"));
+             MeasureAll(*mainWindow->Help(), {"title", "backButton"});
          }},
         {"results window of every level and form, with the widest names and times",
          [&] {
@@ -316,12 +316,12 @@ TEST_P(CaptionsFitAtEveryFactor, EveryTextFitsItsControlInTheJapaneseFace) {
                  Module1 m;
                  m.level = 4;
                  m.expressionForm = kMixedForm;
-                 Form3 results(m, rankingPath);
+                 ResultsWindow results(m, rankingPath);
                  results.SetScale(factor);
                  results.ShowNote(note);
                  results.show();
                  ASSERT_TRUE(QTest::qWaitForWindowExposed(&results));
-                 Measure(Find(results, QStringLiteral("Label6")));
+                 Measure(Find(results, QStringLiteral("namePrompt")));
              }
          }},
         {"results window asking for a name at every place, names typed live",
@@ -374,14 +374,14 @@ TEST_F(CaptionsFitTest, ABlockShowsOnlyATooWideTextSmaller) {
 
 TEST_F(CaptionsFitTest, TheClockIsShownSmallerOnlyPastWhatFitsAtItsDesignSize) {
     time.now = 1000;
-    QTest::mouseClick(Button("Command1"), Qt::LeftButton);
-    QPushButton* clock = Button("Command4");
+    QTest::mouseClick(Button("startButton"), Qt::LeftButton);
+    QPushButton* clock = Button("clockButton");
     const QRect place = clock->geometry();
     // Up to 99:59:59 at the design size, from 100 hours smaller, and back once it is short.
     for (double elapsed : {35999.0, 359999.0, 360000.0, 2147483647.0, 65.0}) {
         SCOPED_TRACE(elapsed);
         time.now = 1000 + elapsed;
-        form->Timer1_Timer();
+        mainWindow->Tick();
         EXPECT_EQ(clock->font().pointSizeF() == 14.25, elapsed < 360000)
             << clock->text().toStdString();
         EXPECT_LE(Width(clock->font(), clock->text()), Room(*clock));
@@ -389,7 +389,7 @@ TEST_F(CaptionsFitTest, TheClockIsShownSmallerOnlyPastWhatFitsAtItsDesignSize) {
     }
 }
 
-// enz0 keeps its designed 65 x 25 pixels wherever the form's name fits, and grows by the
+// formLabel keeps its designed 65 x 25 pixels wherever the form's name fits, and grows by the
 // same amount on both sides, in its row, where it does not.
 TEST_F(CaptionsFitTest, TheResultsWindowWidensTheFormLabelAboutItsCentre) {
     const QRect design(128, 40, 65, 25);
@@ -398,20 +398,20 @@ TEST_F(CaptionsFitTest, TheResultsWindowWidensTheFormLabelAboutItsCentre) {
         Module1 m;
         m.level = 2;
         m.expressionForm = form;
-        Form3 results(m, rankingPath);
-        auto* enz0 = Find<QLabel>(results, QStringLiteral("enz0"));
-        EXPECT_DOUBLE_EQ(enz0->font().pointSizeF(), 13.5);
-        EXPECT_LE(Width(enz0->font(), enz0->text()), Room(*enz0));
+        ResultsWindow results(m, rankingPath);
+        auto* formLabel = Find<QLabel>(results, QStringLiteral("formLabel"));
+        EXPECT_DOUBLE_EQ(formLabel->font().pointSizeF(), 13.5);
+        EXPECT_LE(Width(formLabel->font(), formLabel->text()), Room(*formLabel));
         if (form != 1) {
-            EXPECT_EQ(enz0->geometry(), design);
+            EXPECT_EQ(formLabel->geometry(), design);
             continue;
         }
-        EXPECT_GT(enz0->width(), design.width());
-        EXPECT_EQ(enz0->geometry().center(), design.center());
-        EXPECT_EQ(enz0->y(), design.y());
-        EXPECT_EQ(enz0->height(), design.height());
-        EXPECT_GT(enz0->geometry().left(),
-                  Find<QLabel>(results, QStringLiteral("kyub"))->geometry().right());
+        EXPECT_GT(formLabel->width(), design.width());
+        EXPECT_EQ(formLabel->geometry().center(), design.center());
+        EXPECT_EQ(formLabel->y(), design.y());
+        EXPECT_EQ(formLabel->height(), design.height());
+        EXPECT_GT(formLabel->geometry().left(),
+                  Find<QLabel>(results, QStringLiteral("levelLabel"))->geometry().right());
     }
 }
 
@@ -429,7 +429,7 @@ TEST_F(CaptionsFitTest, AWideNameIsShownSmallerOnItsRowsBaseline) {
     m.level = 3;
     m.expressionForm = 1;
     m.resultSeconds = 50;  // takes place 1
-    Form3 results(m, rankingPath);
+    ResultsWindow results(m, rankingPath);
     const QFont design = JapaneseFont(13.5);
     auto baseline = [&](const QLabel& row) {
         return row.y() + row.contentsMargins().top() + QFontMetrics(row.font()).ascent();
@@ -437,8 +437,8 @@ TEST_F(CaptionsFitTest, AWideNameIsShownSmallerOnItsRowsBaseline) {
     auto designBaseline = [&](const QLabel& row) {
         return row.y() + QFontMetrics(design).ascent();
     };
-    auto row = [&](int k) { return Find<QLabel>(results, QStringLiteral("namae_%1").arg(k)); };
-    auto* nameBox = Find<QLineEdit>(results, QStringLiteral("Text1"));
+    auto row = [&](int k) { return Find<QLabel>(results, QStringLiteral("name_%1").arg(k)); };
+    auto* nameBox = Find<QLineEdit>(results, QStringLiteral("nameBox"));
     struct Case {
         const char* typed;  // nullptr: as loaded
         int row;

@@ -10,7 +10,7 @@
 
 namespace {
 
-using AccessibilityTest = Form1Test;
+using AccessibilityTest = MainWindowTest;
 
 QAccessibleInterface* Accessible(QObject* object) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
@@ -61,13 +61,13 @@ TEST_F(AccessibilityTest, ABlockIsNamedByItsCaptionAndDescribedByItsKindAndMarks
     EXPECT_EQ(NameOf(Block(0)), QStringLiteral("e10"));
     EXPECT_EQ(DescriptionOf(Block(0)), QStringLiteral("式"));
 
-    const Board& board = form->board();
+    const Board& board = mainWindow->board();
     const Int16 first = board.hintFirst;
     const Int16 second = board.hintSecond;
     ASSERT_GE(second, 0);
     const Int16 firstTag = board.tagGrid[ColumnOf(first)][RowOf(first)];
     const Int16 secondTag = board.tagGrid[ColumnOf(second)][RowOf(second)];
-    QTest::mouseClick(Button("Command3"), Qt::LeftButton);  // Search
+    QTest::mouseClick(Button("formButton"), Qt::LeftButton);  // Search
     EXPECT_EQ(DescriptionOf(Block(first)), Kind(firstTag) + QStringLiteral("、ヒント"));
     EXPECT_EQ(DescriptionOf(Block(second)), Kind(secondTag) + QStringLiteral("、ヒント"));
     Press(first);
@@ -85,31 +85,31 @@ TEST_F(AccessibilityTest, BeforeTheFirstDealBlocksAreNamedByTheirNumbers) {
 
 TEST_F(AccessibilityTest, HiddenBlocksAreNotInTheTree) {
     LayBoard(3, {{1, 2, -1}, {-2}});
-    QSet<QObject*> reachable = Reachable(form.get());
-    for (const char* name : {"Command1", "Command3", "Command4", "Command5"})
+    QSet<QObject*> reachable = Reachable(mainWindow.get());
+    for (const char* name : {"startButton", "formButton", "clockButton", "exitButton"})
         EXPECT_TRUE(reachable.contains(Button(name))) << name;
     for (int k = 0; k < 60; ++k)
         EXPECT_EQ(reachable.contains(Block(k)), k == 0 || k == 1 || k == 2 || k == 15) << k;
-    EXPECT_EQ(Accessible(form->centralWidget())->indexOfChild(Accessible(Block(3))), -1);
+    EXPECT_EQ(Accessible(mainWindow->centralWidget())->indexOfChild(Accessible(Block(3))), -1);
 
     Press(1);
     Press(15);  // diagonal neighbours taken: column 1 is gone
-    reachable = Reachable(form.get());
+    reachable = Reachable(mainWindow.get());
     for (int k = 0; k < 60; ++k)
         EXPECT_EQ(reachable.contains(Block(k)), k == 0 || k == 1) << k;
     QAccessibleInterface* shown = Accessible(Block(1));
     EXPECT_FALSE(shown->state().invisible);
-    EXPECT_EQ(Accessible(form->centralWidget())
+    EXPECT_EQ(Accessible(mainWindow->centralWidget())
                   ->childAt(shown->rect().center().x(), shown->rect().center().y()),
               shown);
 }
 
 TEST_F(AccessibilityTest, TheClockButtonIsNamedByItsCaption) {
-    EXPECT_EQ(NameOf(Button("Command4")), QStringLiteral("Time:  0:00:00"));
+    EXPECT_EQ(NameOf(Button("clockButton")), QStringLiteral("Time:  0:00:00"));
     LayBoard(7, {{1, -1}});
     time.now += 65;
-    form->Timer1_Timer();
-    EXPECT_EQ(NameOf(Button("Command4")), QStringLiteral("Time: 0:01:05"));
+    mainWindow->Tick();
+    EXPECT_EQ(NameOf(Button("clockButton")), QStringLiteral("Time: 0:01:05"));
 }
 
 TEST_F(AccessibilityTest, TheMessageBoxAndTheResultsWindowKeepTheirStandardAccessibility) {
@@ -124,7 +124,7 @@ TEST_F(AccessibilityTest, TheMessageBoxAndTheResultsWindowKeepTheirStandardAcces
     };
     PressPair(0, 1);
     ASSERT_EQ(answerer.seen.size(), 2u);
-    EXPECT_EQ(answerer.seen[1].className, QStringLiteral("Form3"));
+    EXPECT_EQ(answerer.seen[1].className, QStringLiteral("ResultsWindow"));
     EXPECT_THAT(roles, ::testing::ElementsAre(QAccessible::AlertMessage, QAccessible::Dialog));
     ASSERT_EQ(names.size(), 1u);
     EXPECT_FALSE(names[0].isEmpty());

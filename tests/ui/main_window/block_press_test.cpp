@@ -11,22 +11,22 @@
 
 namespace {
 
-using BlockPressTest = Form1Test;
+using BlockPressTest = MainWindowTest;
 
 TEST_F(BlockPressTest, EachMouseButtonPicksOnThePress) {
     LayBoard(7, {{1, -1}, {2, -2}, {3, -3}, {4, -4}});
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         SCOPED_TRACE(button);
         QTest::mousePress(Block(16), button);
-        EXPECT_EQ(form->board().pickCount, 1);
-        EXPECT_EQ(form->board().firstIndex, 16);
+        EXPECT_EQ(mainWindow->board().pickCount, 1);
+        EXPECT_EQ(mainWindow->board().firstIndex, 16);
         EXPECT_TRUE(Block(16)->font().italic());
         EXPECT_FALSE(Block(16)->isDown());
         QTest::mouseRelease(Block(16), button);
         // The second press on the same block withdraws the pick.
         QTest::mousePress(Block(16), button);
         QTest::mouseRelease(Block(16), button);
-        EXPECT_EQ(form->board().pickCount, 0);
+        EXPECT_EQ(mainWindow->board().pickCount, 0);
         EXPECT_FALSE(Block(16)->font().italic());
     }
 }
@@ -37,22 +37,22 @@ TEST_F(BlockPressTest, AQuickSecondPressOnTheSameBlockIsAPressToo) {
     // double click, release.
     QTest::mouseClick(Block(16), Qt::LeftButton);
     QTest::mouseDClick(Block(16), Qt::LeftButton);
-    EXPECT_EQ(form->board().pickCount, 0);
+    EXPECT_EQ(mainWindow->board().pickCount, 0);
     EXPECT_FALSE(Block(16)->font().italic());
     EXPECT_FALSE(Block(16)->isHidden());
 }
 
 TEST_F(BlockPressTest, APairTakenWithTheRightButtonVanishesAndFocusReturnsToStart) {
     LayBoard(7, {{1, -1}, {2, -2}, {3, -3}, {4, -4}});
-    QApplication::setActiveWindow(form.get());
+    QApplication::setActiveWindow(mainWindow.get());
     Press(0, Qt::RightButton);
     Press(1, Qt::MiddleButton);
-    EXPECT_EQ(form->board().moveCounter, 2);
+    EXPECT_EQ(mainWindow->board().moveCounter, 2);
     // Column 0 is gone and the others closed up from the right.
     EXPECT_EQ(Block(0)->text(), QStringLiteral("e10"));
     EXPECT_TRUE(Block(45)->isHidden());
     EXPECT_TRUE(Block(46)->isHidden());
-    EXPECT_EQ(QApplication::focusWidget(), Button("Command1"));
+    EXPECT_EQ(QApplication::focusWidget(), Button("startButton"));
 }
 
 TEST_F(BlockPressTest, RepaintFollowsFallingBlocksWithTheirCaptionAndBold) {
@@ -95,18 +95,18 @@ TEST_F(BlockPressTest, APickAndASearchLeftBeforeADealAreGoneAndTheNextTwoPresses
         std::function<void()> run;
     };
     const Deal deals[] = {
-        {"start button", [this] { QTest::mouseClick(Button("Command1"), Qt::LeftButton); }},
-        {"another level", [this] { Choose("m2", QStringLiteral("kyu_2")); }},
-        {"another form", [this] { Choose("m4", QStringLiteral("en_3")); }},
+        {"start button", [this] { QTest::mouseClick(Button("startButton"), Qt::LeftButton); }},
+        {"another level", [this] { Choose("levelMenu", QStringLiteral("level_2")); }},
+        {"another form", [this] { Choose("formMenu", QStringLiteral("form_3")); }},
     };
     for (const Deal& deal : deals) {
         SCOPED_TRACE(deal.what);
         Renew();
-        QTest::mouseClick(Button("Command1"), Qt::LeftButton);
-        auto pair = PlayablePair(form->board());
+        QTest::mouseClick(Button("startButton"), Qt::LeftButton);
+        auto pair = PlayablePair(mainWindow->board());
         ASSERT_TRUE(pair.has_value());
         PressPair(pair->first, pair->second);
-        QTest::mouseClick(Button("Command3"), Qt::LeftButton);  // Search
+        QTest::mouseClick(Button("formButton"), Qt::LeftButton);  // Search
         ASSERT_EQ(module1.searchUsed, 1);
         Press(0);
         ASSERT_TRUE(Block(0)->font().italic());
@@ -116,11 +116,11 @@ TEST_F(BlockPressTest, APickAndASearchLeftBeforeADealAreGoneAndTheNextTwoPresses
             EXPECT_FALSE(Block(k)->font().italic()) << k;
             EXPECT_FALSE(Block(k)->font().underline()) << k;
         }
-        pair = PlayablePair(form->board());
+        pair = PlayablePair(mainWindow->board());
         ASSERT_TRUE(pair.has_value());
         PressPair(pair->first, pair->second);
-        EXPECT_EQ(form->board().moveCounter, 2);
-        EXPECT_EQ(form->board().pickCount, 0);
+        EXPECT_EQ(mainWindow->board().moveCounter, 2);
+        EXPECT_EQ(mainWindow->board().pickCount, 0);
         for (int k = 0; k < kBlockCount; ++k)
             EXPECT_FALSE(Block(k)->font().italic()) << k;
     }
@@ -133,8 +133,8 @@ TEST_F(BlockPressTest, BeforeTheFirstDealAPressDoesNothing) {
         Press(0, button);
         Press(3, button);  // one column, three rows apart: tags 0 + 0 would pair
     }
-    EXPECT_EQ(form->board().moveCounter, 1);
-    EXPECT_EQ(form->board().pickCount, 0);
+    EXPECT_EQ(mainWindow->board().moveCounter, 1);
+    EXPECT_EQ(mainWindow->board().pickCount, 0);
     for (int k = 0; k < kBlockCount; ++k) {
         SCOPED_TRACE(k);
         EXPECT_FALSE(Block(k)->isHidden());
@@ -142,8 +142,8 @@ TEST_F(BlockPressTest, BeforeTheFirstDealAPressDoesNothing) {
         EXPECT_FALSE(Block(k)->font().italic());
         EXPECT_EQ(Block(k)->text(), QString::fromStdU16String(NumberText(static_cast<Int16>(k))));
     }
-    EXPECT_FALSE(Offered("m5", "m5b"));
-    EXPECT_FALSE(Offered("m5", "m5a"));
+    EXPECT_FALSE(Offered("helpMenu", "undo"));
+    EXPECT_FALSE(Offered("helpMenu", "hint"));
 }
 
 }  // namespace

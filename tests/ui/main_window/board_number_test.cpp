@@ -170,114 +170,114 @@ TEST(BoardNumberTitle, TheNumberReplacesTheOneBefore) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Letter Expressions　No.7"));
 }
 
-using BoardNumberTest = Form1Test;
+using BoardNumberTest = MainWindowTest;
 
 TEST_F(BoardNumberTest, ANewGameShowsItsNumberAfterTheTitle) {
-    EXPECT_EQ(form->windowTitle(), kTitle) << "no number before the first deal";
+    EXPECT_EQ(mainWindow->windowTitle(), kTitle) << "no number before the first deal";
     for (int game = 0; game < 3; ++game) {
-        QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+        QTest::mouseClick(Button("startButton"), Qt::LeftButton);
         const Int32 number = module1.boardNumber;
         ASSERT_TRUE(IsBoardNumber(number));
-        EXPECT_EQ(form->windowTitle(), kTitle + QStringLiteral("　No.%1").arg(number));
-        EXPECT_EQ(form->board().tagGrid, NumberedBoard(number, 2, 0).tagGrid);
+        EXPECT_EQ(mainWindow->windowTitle(), kTitle + QStringLiteral("　No.%1").arg(number));
+        EXPECT_EQ(mainWindow->board().tagGrid, NumberedBoard(number, 2, 0).tagGrid);
     }
 }
 
 TEST_F(BoardNumberTest, TheMenuItemDealsTheTypedNumberAtTheLevelAndFormInForce) {
-    Choose("m2", QStringLiteral("kyu_2"));
-    Choose("m4", QStringLiteral("en_3"));
+    Choose("levelMenu", QStringLiteral("level_2"));
+    Choose("formMenu", QStringLiteral("form_3"));
     const Int32 before = module1.boardNumber;
     PressPair(0, 1);  // whatever it takes, the deal starts afresh
     module1.searchUsed = 1;
     time.now = 5000.0;
     {
         NumberAnswer answer({QStringLiteral("31415"), QDialogButtonBox::Ok});
-        Choose("m1", QStringLiteral("m1e"));
+        Choose("startMenu", QStringLiteral("dealByNumber"));
         EXPECT_EQ(answer.preset, before) << "the board in play is preset";
     }
     const Board want = NumberedBoard(31415, 3, 3);
-    EXPECT_EQ(form->board().tagGrid, want.tagGrid);
-    EXPECT_EQ(form->board().textGrid, want.textGrid);
+    EXPECT_EQ(mainWindow->board().tagGrid, want.tagGrid);
+    EXPECT_EQ(mainWindow->board().textGrid, want.textGrid);
     EXPECT_EQ(module1.boardNumber, 31415);
-    EXPECT_EQ(form->windowTitle(), kTitle + QStringLiteral("　No.31415"));
-    EXPECT_EQ(form->board().moveCounter, 1);
+    EXPECT_EQ(mainWindow->windowTitle(), kTitle + QStringLiteral("　No.31415"));
+    EXPECT_EQ(mainWindow->board().moveCounter, 1);
     EXPECT_EQ(module1.searchUsed, 0);
-    EXPECT_EQ(form->board().startSeconds, 5000);
-    EXPECT_TRUE(form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    EXPECT_EQ(mainWindow->board().startSeconds, 5000);
+    EXPECT_TRUE(mainWindow->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
 }
 
 TEST_F(BoardNumberTest, CancelLeavesTheGameAsItWas) {
     {
         NumberAnswer answer({QStringLiteral("8"), QDialogButtonBox::Cancel});
-        Choose("m1", QStringLiteral("m1e"));
+        Choose("startMenu", QStringLiteral("dealByNumber"));
         EXPECT_EQ(answer.preset, 1) << "before any deal the first board is preset";
     }
-    EXPECT_FALSE(HasDealtBoard(form->board()));
-    EXPECT_EQ(form->windowTitle(), kTitle);
+    EXPECT_FALSE(HasDealtBoard(mainWindow->board()));
+    EXPECT_EQ(mainWindow->windowTitle(), kTitle);
     EXPECT_EQ(module1.boardNumber, 0);
 
-    QTest::mouseClick(Button("Command1"), Qt::LeftButton);
-    const TagGrid dealt = form->board().tagGrid;
-    const QString title = form->windowTitle();
+    QTest::mouseClick(Button("startButton"), Qt::LeftButton);
+    const TagGrid dealt = mainWindow->board().tagGrid;
+    const QString title = mainWindow->windowTitle();
     {
         NumberAnswer answer({QStringLiteral("8"), QDialogButtonBox::Cancel});
-        Choose("m1", QStringLiteral("m1e"));
+        Choose("startMenu", QStringLiteral("dealByNumber"));
     }
-    EXPECT_EQ(form->board().tagGrid, dealt);
-    EXPECT_EQ(form->windowTitle(), title);
+    EXPECT_EQ(mainWindow->board().tagGrid, dealt);
+    EXPECT_EQ(mainWindow->windowTitle(), title);
 }
 
 // Typed one digit too many, the number is refused, not cut to another board.
 TEST_F(BoardNumberTest, ANumberOutOfRangeDealsNoBoard) {
-    QTest::mouseClick(Button("Command1"), Qt::LeftButton);
-    const TagGrid dealt = form->board().tagGrid;
+    QTest::mouseClick(Button("startButton"), Qt::LeftButton);
+    const TagGrid dealt = mainWindow->board().tagGrid;
     const Int32 number = module1.boardNumber;
     {
         NumberAnswer answer({std::nullopt, QDialogButtonBox::Cancel, {QStringLiteral("1000000")}});
-        Choose("m1", QStringLiteral("m1e"));
+        Choose("startMenu", QStringLiteral("dealByNumber"));
     }
-    EXPECT_EQ(form->board().tagGrid, dealt);
+    EXPECT_EQ(mainWindow->board().tagGrid, dealt);
     EXPECT_EQ(module1.boardNumber, number);
 }
 
 TEST_F(BoardNumberTest, WithClearableBoardsOnlyTheNumberDealsItsClearableBoard) {
-    Choose("m2", QStringLiteral("m2a"));
-    Choose("m2", QStringLiteral("kyu_3"));
+    Choose("levelMenu", QStringLiteral("clearableOnly"));
+    Choose("levelMenu", QStringLiteral("level_3"));
     {
         NumberAnswer answer({QStringLiteral("194"), QDialogButtonBox::Ok});
-        Choose("m4", QStringLiteral("en_1"));
-        Choose("m1", QStringLiteral("m1e"));
+        Choose("formMenu", QStringLiteral("form_1"));
+        Choose("startMenu", QStringLiteral("dealByNumber"));
     }
     // Board 194 at this level and form is proven only by its third deal.
-    EXPECT_EQ(form->board().tagGrid, NumberedBoard(194, 4, 1, true).tagGrid);
-    EXPECT_NE(form->board().tagGrid, NumberedBoard(194, 4, 1, false).tagGrid);
+    EXPECT_EQ(mainWindow->board().tagGrid, NumberedBoard(194, 4, 1, true).tagGrid);
+    EXPECT_NE(mainWindow->board().tagGrid, NumberedBoard(194, 4, 1, false).tagGrid);
 }
 
 TEST_F(BoardNumberTest, TheResultsWindowShowsTheNumberBesideLevelAndForm) {
     auto shown = [this] {
-        Form3 results(module1, scratch.filePath("moji.rnk"));
-        auto* label = results.findChild<QLabel*>(QStringLiteral("bango"));
+        ResultsWindow results(module1, scratch.filePath("moji.rnk"));
+        auto* label = results.findChild<QLabel*>(QStringLiteral("boardNumberLabel"));
         EXPECT_NE(label, nullptr);
         return label != nullptr ? label->text() : QString();
     };
     EXPECT_EQ(shown(), QString()) << "no board yet";
-    QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+    QTest::mouseClick(Button("startButton"), Qt::LeftButton);
     EXPECT_EQ(shown(), QStringLiteral("No.%1").arg(module1.boardNumber));
 }
 
 TEST_F(BoardNumberTest, StartChoicesSetTheMenusAndDealOnlyANamedBoard) {
     QSettings settings(scratch.filePath("moji.ini"), QSettings::IniFormat);
-    auto window = std::make_unique<Form1>(module1, random, time, scratch.filePath("moji.rnk"),
-                                          nullptr, &settings);
+    auto window = std::make_unique<MainWindow>(module1, random, time, scratch.filePath("moji.rnk"),
+                                               nullptr, &settings);
     window->ApplyStartChoices({Int16{3}, Int16{2}, true, std::nullopt});
     EXPECT_EQ(module1.level, 3);
     EXPECT_EQ(window->board().rows, 11);
     EXPECT_EQ(module1.expressionForm, 2);
-    EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("kyu_2"))->isChecked());
-    EXPECT_FALSE(window->findChild<QAction*>(QStringLiteral("kyu_1"))->isChecked());
-    EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("en_2"))->isChecked());
-    EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("m2a"))->isChecked());
-    EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("Command1"))->text(),
+    EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("level_2"))->isChecked());
+    EXPECT_FALSE(window->findChild<QAction*>(QStringLiteral("level_1"))->isChecked());
+    EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("form_2"))->isChecked());
+    EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("clearableOnly"))->isChecked());
+    EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("startButton"))->text(),
               QStringLiteral("スタート：中級"));
     EXPECT_FALSE(HasDealtBoard(window->board()));
     EXPECT_FALSE(settings.contains(QStringLiteral("deal/clearableOnly")))

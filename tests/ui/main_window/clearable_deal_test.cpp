@@ -11,7 +11,7 @@
 
 namespace {
 
-using ClearableDealTest = Form1Test;
+using ClearableDealTest = MainWindowTest;
 
 bool Dealt(const Board& board) {
     return board.tagGrid[4][0] == EMPTY;
@@ -30,7 +30,7 @@ Board DealFromSeed(std::uint64_t seed, Int16 level, Int16 form, bool clearableOn
 
 // Its place in the menu is checked with the other items'.
 TEST_F(ClearableDealTest, TheItemIsACheckItemThatStartsOff) {
-    QAction* item = Action(QStringLiteral("m2a"));
+    QAction* item = Action(QStringLiteral("clearableOnly"));
     EXPECT_TRUE(item->isCheckable());
     EXPECT_FALSE(item->isChecked());
 }
@@ -39,33 +39,35 @@ TEST_F(ClearableDealTest, EachWayToANewGameDealsTheBoardOfItsChoice) {
     struct Case {
         const char* name;
         bool clearableOnly;
-        void (*start)(Form1Test&);
+        void (*start)(MainWindowTest&);
         Int16 level;
         Int16 form;
     };
     const Case cases[] = {
         {"start button, plain", false,
-         [](Form1Test& t) { QTest::mouseClick(t.Button("Command1"), Qt::LeftButton); }, 2, 0},
+         [](MainWindowTest& t) { QTest::mouseClick(t.Button("startButton"), Qt::LeftButton); }, 2,
+         0},
         {"start button, clearable", true,
-         [](Form1Test& t) { QTest::mouseClick(t.Button("Command1"), Qt::LeftButton); }, 2, 0},
-        {"start item, clearable", true, [](Form1Test& t) { t.Choose("m1", QStringLiteral("m1a")); },
-         2, 0},
-        {"level, plain", false, [](Form1Test& t) { t.Choose("m2", QStringLiteral("kyu_3")); }, 4,
+         [](MainWindowTest& t) { QTest::mouseClick(t.Button("startButton"), Qt::LeftButton); }, 2,
          0},
-        {"level, clearable", true, [](Form1Test& t) { t.Choose("m2", QStringLiteral("kyu_3")); }, 4,
-         0},
-        {"form, clearable", true, [](Form1Test& t) { t.Choose("m4", QStringLiteral("en_1")); }, 2,
-         1},
+        {"start item, clearable", true,
+         [](MainWindowTest& t) { t.Choose("startMenu", QStringLiteral("newGame")); }, 2, 0},
+        {"level, plain", false,
+         [](MainWindowTest& t) { t.Choose("levelMenu", QStringLiteral("level_3")); }, 4, 0},
+        {"level, clearable", true,
+         [](MainWindowTest& t) { t.Choose("levelMenu", QStringLiteral("level_3")); }, 4, 0},
+        {"form, clearable", true,
+         [](MainWindowTest& t) { t.Choose("formMenu", QStringLiteral("form_1")); }, 2, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         random = StdRandomSource(20240601);
         Renew();
         if (c.clearableOnly)
-            Choose("m2", QStringLiteral("m2a"));
-        EXPECT_FALSE(Dealt(form->board())) << "choosing it deals nothing";
+            Choose("levelMenu", QStringLiteral("clearableOnly"));
+        EXPECT_FALSE(Dealt(mainWindow->board())) << "choosing it deals nothing";
         c.start(*this);
-        const Board& board = form->board();
+        const Board& board = mainWindow->board();
         const Board want = DealFromSeed(20240601, c.level, c.form, c.clearableOnly);
         EXPECT_EQ(board.tagGrid, want.tagGrid);
         EXPECT_EQ(board.textGrid, want.textGrid);
@@ -78,13 +80,13 @@ TEST_F(ClearableDealTest, EachWayToANewGameDealsTheBoardOfItsChoice) {
 TEST_F(ClearableDealTest, TheChoiceIsRememberedInTheSettingsGiven) {
     const QString path = scratch.filePath("moji.ini");
     auto open = [&](QSettings& settings) {
-        return std::make_unique<Form1>(module1, random, time, scratch.filePath("moji.rnk"), nullptr,
-                                       &settings);
+        return std::make_unique<MainWindow>(module1, random, time, scratch.filePath("moji.rnk"),
+                                            nullptr, &settings);
     };
     {
         QSettings settings(path, QSettings::IniFormat);
         auto window = open(settings);
-        QAction* item = window->findChild<QAction*>(QStringLiteral("m2a"));
+        QAction* item = window->findChild<QAction*>(QStringLiteral("clearableOnly"));
         EXPECT_FALSE(item->isChecked());
         item->trigger();
         EXPECT_TRUE(item->isChecked());
@@ -92,12 +94,12 @@ TEST_F(ClearableDealTest, TheChoiceIsRememberedInTheSettingsGiven) {
     {
         QSettings settings(path, QSettings::IniFormat);
         auto window = open(settings);
-        QAction* item = window->findChild<QAction*>(QStringLiteral("m2a"));
+        QAction* item = window->findChild<QAction*>(QStringLiteral("clearableOnly"));
         EXPECT_TRUE(item->isChecked());
         item->trigger();
     }
     QSettings settings(path, QSettings::IniFormat);
-    EXPECT_FALSE(open(settings)->findChild<QAction*>(QStringLiteral("m2a"))->isChecked());
+    EXPECT_FALSE(open(settings)->findChild<QAction*>(QStringLiteral("clearableOnly"))->isChecked());
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 
 namespace {
 
-using ClockTest = Form1Test;
+using ClockTest = MainWindowTest;
 
-QTimer* Timer1(Form1Test& t) {
-    return t.form->findChild<QTimer*>(QStringLiteral("Timer1"));
+QTimer* Timer1(MainWindowTest& t) {
+    return t.mainWindow->findChild<QTimer*>(QStringLiteral("Timer1"));
 }
 
 // Lets the real timer run until the clock button reads `caption`, for at most 3 seconds.
@@ -33,27 +33,27 @@ TEST_F(ClockTest, CaptionShowsTheTimeSinceTheDeal) {
         {90000, QStringLiteral("Time: 25:00:00")},
     };
     time.now = 86000.0;  // the game runs past midnight: the time of day keeps rising
-    QTest::mouseClick(Button("Command1"), Qt::LeftButton);
-    ASSERT_EQ(form->board().startSeconds, 86000);
+    QTest::mouseClick(Button("startButton"), Qt::LeftButton);
+    ASSERT_EQ(mainWindow->board().startSeconds, 86000);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.elapsed);
         time.now = 86000.0 + c.elapsed;
-        form->Timer1_Timer();
-        EXPECT_EQ(Button("Command4")->text(), c.caption);
+        mainWindow->Tick();
+        EXPECT_EQ(Button("clockButton")->text(), c.caption);
     }
 }
 
 TEST_F(ClockTest, StandsStillUntilTheFirstDealThenTicksEvery200Milliseconds) {
     time.now = 50;
     QTest::qWait(300);
-    EXPECT_EQ(Button("Command4")->text(), QStringLiteral("Time:  0:00:00"));
+    EXPECT_EQ(Button("clockButton")->text(), QStringLiteral("Time:  0:00:00"));
     EXPECT_FALSE(Timer1(*this)->isActive());
     time.now = 100;
-    QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+    QTest::mouseClick(Button("startButton"), Qt::LeftButton);
     EXPECT_TRUE(Timer1(*this)->isActive());
     EXPECT_EQ(Timer1(*this)->interval(), 200);
     time.now = 107;
-    EXPECT_TRUE(ClockReads(Button("Command4"), QStringLiteral("Time: 0:00:07")));
+    EXPECT_TRUE(ClockReads(Button("clockButton"), QStringLiteral("Time: 0:00:07")));
 }
 
 TEST_F(ClockTest, KeepsTickingWhileTheStuckMessageIsOpenAndStopsWhenItCloses) {
@@ -65,7 +65,7 @@ TEST_F(ClockTest, KeepsTickingWhileTheStuckMessageIsOpenAndStopsWhenItCloses) {
     ::testing::AssertionResult tickedWhileOpen = ::testing::AssertionFailure() << "never open";
     answerer.whileOpen = [&](QWidget&) {
         time.now = 1065;
-        tickedWhileOpen = ClockReads(Button("Command4"), QStringLiteral("Time: 0:01:05"));
+        tickedWhileOpen = ClockReads(Button("clockButton"), QStringLiteral("Time: 0:01:05"));
     };
     PressPair(kStuckMoveFirst, kStuckMoveSecond);
     ASSERT_EQ(answerer.seen.size(), 1u);
@@ -76,12 +76,12 @@ TEST_F(ClockTest, KeepsTickingWhileTheStuckMessageIsOpenAndStopsWhenItCloses) {
     // Undo out of the stuck board sets it going again, counting from the deal: the time the
     // board stood stuck counts. A restart goes on counting from the deal too.
     time.now = 1200;
-    Choose("m5", QStringLiteral("m5b"));
+    Choose("helpMenu", QStringLiteral("undo"));
     EXPECT_TRUE(Timer1(*this)->isActive());
-    EXPECT_TRUE(ClockReads(Button("Command4"), QStringLiteral("Time: 0:03:20")));
+    EXPECT_TRUE(ClockReads(Button("clockButton"), QStringLiteral("Time: 0:03:20")));
     time.now = 1300;
-    Choose("m1", QStringLiteral("m1b"));
-    EXPECT_TRUE(ClockReads(Button("Command4"), QStringLiteral("Time: 0:05:00")));
+    Choose("startMenu", QStringLiteral("restart"));
+    EXPECT_TRUE(ClockReads(Button("clockButton"), QStringLiteral("Time: 0:05:00")));
 }
 
 // Taking -4 / 4 first sticks the board; after taking it back, -3 / 3 first clears it.
@@ -93,16 +93,16 @@ TEST_F(ClockTest, AGameClearedAfterAnUndoOutOfADeadEndIsRankedAtItsTrueTime) {
     ModalAnswerer answerer;
     Int16 rankedSeconds = -1;
     answerer.whileOpen = [&](QWidget& modal) {
-        if (qobject_cast<Form3*>(&modal) != nullptr)
+        if (qobject_cast<ResultsWindow*>(&modal) != nullptr)
             rankedSeconds = module1.resultSeconds;
     };
     time.now = 505;
     PressPair(0, 15);
     ASSERT_FALSE(Timer1(*this)->isActive()) << "the board did not stick";
     time.now = 525;  // twenty seconds before the player takes the move back
-    Choose("m5", QStringLiteral("m5b"));
+    Choose("helpMenu", QStringLiteral("undo"));
     time.now = 534;
-    ASSERT_TRUE(ClockReads(Button("Command4"), QStringLiteral("Time: 0:00:34")));
+    ASSERT_TRUE(ClockReads(Button("clockButton"), QStringLiteral("Time: 0:00:34")));
     for (const auto& [a, b] : {std::pair{1, 31}, {0, 15}, {0, 30}, {0, 15}})
         PressPair(a, b);
     ASSERT_EQ(answerer.seen.size(), 3u);
@@ -111,14 +111,14 @@ TEST_F(ClockTest, AGameClearedAfterAnUndoOutOfADeadEndIsRankedAtItsTrueTime) {
 
 TEST_F(ClockTest, HelpAndRankingListLeaveTheClockAlone) {
     time.now = 10;
-    QTest::mouseClick(Button("Command1"), Qt::LeftButton);
-    Choose("m5", QStringLiteral("m5c"));
-    QTest::mouseClick(Button("Command4"), Qt::LeftButton);
+    QTest::mouseClick(Button("startButton"), Qt::LeftButton);
+    Choose("helpMenu", QStringLiteral("instructions"));
+    QTest::mouseClick(Button("clockButton"), Qt::LeftButton);
     EXPECT_TRUE(Timer1(*this)->isActive());
-    EXPECT_EQ(form->board().startSeconds, 10);
+    EXPECT_EQ(mainWindow->board().startSeconds, 10);
     // Blocks can still be picked beside the two modeless windows.
     Press(0);
-    EXPECT_EQ(form->board().pickCount, 1);
+    EXPECT_EQ(mainWindow->board().pickCount, 1);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 namespace {
 
-using EnabledStatesTest = Form1Test;
+using EnabledStatesTest = MainWindowTest;
 
 struct Offers {
     bool restart;
@@ -32,40 +32,41 @@ void RunSteps(EnabledStatesTest& t, const std::vector<Step>& steps) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.act();
-        const Offers seen{t.Offered("m1", "m1b"), t.Offered("m5", "m5a"), t.Offered("m5", "m5b")};
+        const Offers seen{t.Offered("startMenu", "restart"), t.Offered("helpMenu", "hint"),
+                          t.Offered("helpMenu", "undo")};
         EXPECT_EQ(seen, step.offers);
     }
 }
 
 TEST_F(EnabledStatesTest, OffersFollowDealMovesUndoAndRestart) {
-    RunSteps(
-        *this,
-        {
-            {"before the first deal", [] {}, {false, false, false}},
-            // The numbered blocks before any deal are no game to play.
-            {"after presses on the numbered blocks",
-             [this] { PressPair(0, 3); },
-             {false, false, false}},
-            {"after a deal",
-             [this] { Choose("m1", QStringLiteral("m1a")); },
-             {false, false, false}},
-            {"after a move that leaves pairs",
-             [this] {
-                 LayBoard(7, {{1, -1, 2, -2}, {3, -3}, {4, -4}});
-                 PressPair(0, 1);
-             },
-             {true, true, true}},
-            {"after a second move", [this] { PressPair(0, 1); }, {true, true, true}},
-            {"after an undo", [this] { Choose("m5", QStringLiteral("m5b")); }, {true, false, true}},
-            {"after undoing every move",
-             [this] { Choose("m5", QStringLiteral("m5b")); },
-             {false, false, false}},
-            {"after another move", [this] { PressPair(0, 1); }, {true, true, true}},
-            {"after a restart",
-             [this] { Choose("m1", QStringLiteral("m1b")); },
-             {false, false, false}},
-        });
-    EXPECT_EQ(form->board().tagGrid, form->board().dealtTags);
+    RunSteps(*this, {
+                        {"before the first deal", [] {}, {false, false, false}},
+                        // The numbered blocks before any deal are no game to play.
+                        {"after presses on the numbered blocks",
+                         [this] { PressPair(0, 3); },
+                         {false, false, false}},
+                        {"after a deal",
+                         [this] { Choose("startMenu", QStringLiteral("newGame")); },
+                         {false, false, false}},
+                        {"after a move that leaves pairs",
+                         [this] {
+                             LayBoard(7, {{1, -1, 2, -2}, {3, -3}, {4, -4}});
+                             PressPair(0, 1);
+                         },
+                         {true, true, true}},
+                        {"after a second move", [this] { PressPair(0, 1); }, {true, true, true}},
+                        {"after an undo",
+                         [this] { Choose("helpMenu", QStringLiteral("undo")); },
+                         {true, false, true}},
+                        {"after undoing every move",
+                         [this] { Choose("helpMenu", QStringLiteral("undo")); },
+                         {false, false, false}},
+                        {"after another move", [this] { PressPair(0, 1); }, {true, true, true}},
+                        {"after a restart",
+                         [this] { Choose("startMenu", QStringLiteral("restart")); },
+                         {false, false, false}},
+                    });
+    EXPECT_EQ(mainWindow->board().tagGrid, mainWindow->board().dealtTags);
 }
 
 TEST_F(EnabledStatesTest, AStuckBoardOffersUndoAndRestartButNoSearch) {
@@ -78,7 +79,7 @@ TEST_F(EnabledStatesTest, AStuckBoardOffersUndoAndRestartButNoSearch) {
                          },
                          {true, false, true}},
                         {"after the undo",
-                         [this] { Choose("m5", QStringLiteral("m5b")); },
+                         [this] { Choose("helpMenu", QStringLiteral("undo")); },
                          {false, false, false}},
                     });
     ASSERT_EQ(answerer.seen.size(), 1u);

@@ -6,69 +6,69 @@
 
 namespace {
 
-using ExitTest = Form1Test;
-using ResultsWindowTest = Form1Test;
+using ExitTest = MainWindowTest;
+using RankingListTest = MainWindowTest;
 
 TEST_F(ExitTest, ExitButtonItemAndFrameAllEndTheProgram) {
-    QTest::mouseClick(Button("Command5"), Qt::LeftButton);
+    QTest::mouseClick(Button("exitButton"), Qt::LeftButton);
     EXPECT_EQ(exits, 1);
-    Choose("m1", QStringLiteral("m1d"));
+    Choose("startMenu", QStringLiteral("exit"));
     EXPECT_EQ(exits, 2);
     // An open help window does not keep the program alive.
-    Choose("m5", QStringLiteral("m5c"));
-    form->close();
+    Choose("helpMenu", QStringLiteral("instructions"));
+    mainWindow->close();
     EXPECT_EQ(exits, 3);
     EXPECT_FALSE(QFile::exists(scratch.filePath("moji.rnk")));
 }
 
-TEST_F(ResultsWindowTest, RankingListOpensModelessOnceAndIsOnlyRaisedAgain) {
+TEST_F(RankingListTest, RankingListOpensModelessOnceAndIsOnlyRaisedAgain) {
     module1.resultSeconds = 77;
-    QTest::mouseClick(Button("Command4"), Qt::LeftButton);
+    QTest::mouseClick(Button("clockButton"), Qt::LeftButton);
     EXPECT_EQ(module1.resultSeconds, 0);
-    QPointer<Form3> list = form->RankingList();
+    QPointer<ResultsWindow> list = mainWindow->RankingList();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
     EXPECT_FALSE(list->isModal());
-    EXPECT_LE((list->geometry().center() - form->geometry().center()).manhattanLength(), 2)
+    EXPECT_LE((list->geometry().center() - mainWindow->geometry().center()).manhattanLength(), 2)
         << "the list opens centred over the game";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
-    Choose("m1", QStringLiteral("m1c"));
-    EXPECT_EQ(form->RankingList(), list.data());
-    QTest::mouseClick(Button("Command4"), Qt::LeftButton);
-    EXPECT_EQ(form->RankingList(), list.data());
+    Choose("startMenu", QStringLiteral("rankingList"));
+    EXPECT_EQ(mainWindow->RankingList(), list.data());
+    QTest::mouseClick(Button("clockButton"), Qt::LeftButton);
+    EXPECT_EQ(mainWindow->RankingList(), list.data());
 
     list->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(list, nullptr);
-    QTest::mouseClick(Button("Command4"), Qt::LeftButton);
-    EXPECT_NE(form->RankingList(), nullptr);
-    EXPECT_TRUE(form->RankingList()->isVisible());
+    QTest::mouseClick(Button("clockButton"), Qt::LeftButton);
+    EXPECT_NE(mainWindow->RankingList(), nullptr);
+    EXPECT_TRUE(mainWindow->RankingList()->isVisible());
 }
 
-TEST_F(ResultsWindowTest, AClearWhileTheListIsOpenClosesItAndOpensTheResultModally) {
+TEST_F(RankingListTest, AClearWhileTheListIsOpenClosesItAndOpensTheResultModally) {
     time.now = 500;
     LayBoard(7, {{1, -1}});
-    QTest::mouseClick(Button("Command4"), Qt::LeftButton);
-    QPointer<Form3> list = form->RankingList();
+    QTest::mouseClick(Button("clockButton"), Qt::LeftButton);
+    QPointer<ResultsWindow> list = mainWindow->RankingList();
     ASSERT_NE(list, nullptr);
 
     ModalAnswerer answerer;
     bool listOpenWithResult = true;
     answerer.whileOpen = [&](QWidget& modal) {
-        if (qobject_cast<Form3*>(&modal) != nullptr)
+        if (qobject_cast<ResultsWindow*>(&modal) != nullptr)
             listOpenWithResult = list != nullptr && list->isVisible();
     };
     time.now = 542;
-    form->Timer1_Timer();
+    mainWindow->Tick();
     PressPair(0, 1);
     ASSERT_EQ(answerer.seen.size(), 2u);
     EXPECT_EQ(answerer.seen[0].text, QStringLiteral("おめでとう"));
     EXPECT_EQ(answerer.seen[0].title, QStringLiteral("いい"));
-    EXPECT_EQ(answerer.seen[1].className, QStringLiteral("Form3"));
+    EXPECT_EQ(answerer.seen[1].className, QStringLiteral("ResultsWindow"));
     EXPECT_FALSE(listOpenWithResult);
     EXPECT_EQ(module1.resultSeconds, 42);
-    EXPECT_EQ(form->RankingList(), nullptr);
+    EXPECT_EQ(mainWindow->RankingList(), nullptr);
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 
 #include "tests/ui/main_window/main_window_fixture.h"
 
-class KeyboardTest : public Form1Test {
+class KeyboardTest : public MainWindowTest {
   public:
     void SetUp() override {
-        Form1Test::SetUp();
-        QApplication::setActiveWindow(form.get());
+        MainWindowTest::SetUp();
+        QApplication::setActiveWindow(mainWindow.get());
     }
 
     // A key pressed and released on whatever holds the focus (an open menu first).
@@ -26,9 +26,9 @@ class KeyboardTest : public Form1Test {
     // active again, as the player's window is when the player types into it.
     void Activate() {
         QApplication::processEvents();
-        form->windowHandle()->requestActivate();
+        mainWindow->windowHandle()->requestActivate();
         ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return QGuiApplication::focusWindow() == form->windowHandle(); }));
+            [this] { return QGuiApplication::focusWindow() == mainWindow->windowHandle(); }));
     }
 
     // The focus put on block k as Tab would bring it there.

@@ -24,13 +24,13 @@ TEST_F(KeyboardPlayTest, SpaceAndEnterPressTheFocusedBlockAsTheMouseDoes) {
         LayBoard(7, kFourPairs);
         TabTo(15);
         Key(key);
-        EXPECT_EQ(form->board().pickCount, 1);
-        EXPECT_EQ(form->board().firstIndex, 15);
+        EXPECT_EQ(mainWindow->board().pickCount, 1);
+        EXPECT_EQ(mainWindow->board().firstIndex, 15);
         EXPECT_TRUE(Block(15)->font().italic());
         EXPECT_FALSE(Block(15)->isDown());
         Key(Qt::Key_Up);
         Key(key);
-        EXPECT_EQ(form->board().moveCounter, 2);
+        EXPECT_EQ(mainWindow->board().moveCounter, 2);
         EXPECT_FALSE(Block(15)->font().italic());
         // Column 1 is gone and the others closed up from the right.
         EXPECT_EQ(Block(15)->text(), QStringLiteral("e20"));
@@ -47,7 +47,7 @@ TEST_F(KeyboardPlayTest, AKeyHeldDownPicksOnce) {
     QApplication::sendEvent(Block(16), &first);
     QApplication::sendEvent(Block(16), &repeat);
     QApplication::sendEvent(Block(16), &repeat);
-    EXPECT_EQ(form->board().pickCount, 1);
+    EXPECT_EQ(mainWindow->board().pickCount, 1);
     EXPECT_TRUE(Block(16)->font().italic());
 }
 
@@ -65,7 +65,7 @@ TEST_F(KeyboardPlayTest, ArrowsWalkTheBlocksOnShowAndStopAtTheEdge) {
     EXPECT_EQ(Focus(), Block(15));
     Key(Qt::Key_Up);  // nothing above in column 1
     EXPECT_EQ(Focus(), Block(15));
-    EXPECT_EQ(form->board().pickCount, 0);
+    EXPECT_EQ(mainWindow->board().pickCount, 0);
 }
 
 struct FocusCase {
@@ -90,7 +90,7 @@ TEST_F(KeyboardPlayTest, AfterAKeyboardMoveTheFocusStaysOnTheWall) {
         Key(Qt::Key_Space);
         Block(c.second)->FocusFromKeyboard();
         Key(Qt::Key_Space);
-        ASSERT_EQ(form->board().moveCounter, 2);
+        ASSERT_EQ(mainWindow->board().moveCounter, 2);
         EXPECT_EQ(Focus(), Block(c.focused));
         EXPECT_TRUE(Block(c.focused)->ShowsFocusFrame());
     }
@@ -101,7 +101,7 @@ TEST_F(KeyboardPlayTest, TheDeviceOfTheSecondPressDecidesWhereTheFocusGoes) {
     TabTo(0);
     Key(Qt::Key_Space);
     Press(1);  // a mouse move
-    EXPECT_EQ(Focus(), Button("Command1"));
+    EXPECT_EQ(Focus(), Button("startButton"));
 
     Press(0);
     TabTo(1);
@@ -119,9 +119,9 @@ TEST_F(KeyboardPlayTest, AStuckBoardIsAnnouncedAndTheFocusComesBackToTheWall) {
     Key(Qt::Key_Return);
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0].text, QStringLiteral("もうできません"));
-    EXPECT_FALSE(form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    EXPECT_FALSE(mainWindow->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
     // A fallen block stands there; it has the focus once the window is active again.
-    EXPECT_EQ(form->focusWidget(), Block(kStuckMoveSecond));
+    EXPECT_EQ(mainWindow->focusWidget(), Block(kStuckMoveSecond));
     for (int k = 0; k < 60; ++k)
         EXPECT_FALSE(Block(k)->isDown()) << k;
 }
@@ -135,8 +135,8 @@ TEST_F(KeyboardPlayTest, BeforeTheFirstDealKeysPressNothing) {
         Key(Qt::Key_Up);
     ASSERT_EQ(Focus(), Block(3));
     Key(Qt::Key_Space);
-    EXPECT_EQ(form->board().moveCounter, 1);
-    EXPECT_EQ(form->board().pickCount, 0);
+    EXPECT_EQ(mainWindow->board().moveCounter, 1);
+    EXPECT_EQ(mainWindow->board().pickCount, 0);
     EXPECT_FALSE(Block(0)->font().italic());
     EXPECT_EQ(Block(3)->text(), QStringLiteral(" 3"));
     EXPECT_EQ(Focus(), Block(3));
@@ -189,8 +189,8 @@ TEST_F(KeyboardPlayTest, AFocusedBlockHiddenByADealGivesTheFocusToTheStartButton
     auto choose = [this](const char* menu, const char* item) {
         Choose(menu, QLatin1String(item));
         QCoreApplication::processEvents();
-        QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QApplication::setActiveWindow(mainWindow.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get()));
         QCoreApplication::processEvents();
     };
     enum class Way { Tab, Mouse, ArrowsToTheLastColumn };
@@ -199,13 +199,13 @@ TEST_F(KeyboardPlayTest, AFocusedBlockHiddenByADealGivesTheFocusToTheStartButton
         Renew();
         int focused = 5;  // column 0, row 5
         if (way == Way::ArrowsToTheLastColumn) {
-            choose("m2", "kyu_3");  // 上級: 15 rows
+            choose("levelMenu", "level_3");  // 上級: 15 rows
             TabTo(5);
             for (int step = 0; step < 3; ++step)
                 Key(Qt::Key_Right);
             focused = 50;  // column 3, row 5
         } else {
-            choose("m1", "m1a");  // a board of 7 rows
+            choose("startMenu", "newGame");  // a board of 7 rows
             if (way == Way::Tab) {
                 TabTo(5);
             } else {
@@ -214,10 +214,10 @@ TEST_F(KeyboardPlayTest, AFocusedBlockHiddenByADealGivesTheFocusToTheStartButton
             }
         }
         ASSERT_EQ(Focus(), Block(focused));
-        choose("m2", "kyu_0");  // 練習: 3 rows, row 5 is hidden
+        choose("levelMenu", "level_0");  // 練習: 3 rows, row 5 is hidden
         ASSERT_TRUE(Block(focused)->isHidden());
-        EXPECT_EQ(Focus(), Button("Command1"));
-        QSignalSpy started(Button("Command1"), &QPushButton::clicked);
+        EXPECT_EQ(Focus(), Button("startButton"));
+        QSignalSpy started(Button("startButton"), &QPushButton::clicked);
         Key(Qt::Key_Space);
         EXPECT_EQ(started.count(), 1) << "Space deals";
         EXPECT_EQ(exits, 0);

@@ -25,29 +25,29 @@ struct KeyCase {
 };
 
 bool Undone(KeysTest& t) {
-    return t.form->board().moveCounter == 1 && !t.Block(0)->isHidden();
+    return t.mainWindow->board().moveCounter == 1 && !t.Block(0)->isHidden();
 }
 
 void MoveAndUndo(KeysTest& t) {
     t.PressPair(0, 15);
-    t.Choose("m5", QStringLiteral("m5b"));
+    t.Choose("helpMenu", QStringLiteral("undo"));
 }
 
 bool Redone(KeysTest& t) {
-    return t.form->board().moveCounter == 2 && t.Block(15)->isHidden() == false &&
-           t.form->board().tagGrid[0][0] == 2;
+    return t.mainWindow->board().moveCounter == 2 && t.Block(15)->isHidden() == false &&
+           t.mainWindow->board().tagGrid[0][0] == 2;
 }
 
 const KeyCase kOfferedCases[] = {
     {"Ctrl+N deals", Qt::Key_N, Qt::ControlModifier, [](KeysTest&) {},
-     [](KeysTest& t) { return t.form->board().tagGrid[2][0] != EMPTY; }},
+     [](KeysTest& t) { return t.mainWindow->board().tagGrid[2][0] != EMPTY; }},
     {"F5 restarts", Qt::Key_F5, Qt::NoModifier, [](KeysTest& t) { t.PressPair(0, 15); }, Undone},
     {"P pauses", Qt::Key_P, Qt::NoModifier, [](KeysTest&) {},
-     [](KeysTest& t) { return t.Action(QStringLiteral("m1g"))->isChecked(); }},
+     [](KeysTest& t) { return t.Action(QStringLiteral("pause"))->isChecked(); }},
     {"Pause pauses", Qt::Key_Pause, Qt::NoModifier, [](KeysTest&) {},
-     [](KeysTest& t) { return t.Action(QStringLiteral("m1g"))->isChecked(); }},
+     [](KeysTest& t) { return t.Action(QStringLiteral("pause"))->isChecked(); }},
     {"Ctrl+H lists the ranking", Qt::Key_H, Qt::ControlModifier, [](KeysTest&) {},
-     [](KeysTest& t) { return t.form->RankingList() != nullptr; }},
+     [](KeysTest& t) { return t.mainWindow->RankingList() != nullptr; }},
     {"Ctrl+Q ends the program", Qt::Key_Q, Qt::ControlModifier, [](KeysTest&) {},
      [](KeysTest& t) { return t.exits == 1; }},
     {"H searches", Qt::Key_H, Qt::NoModifier, [](KeysTest& t) { t.PressPair(0, 15); },
@@ -58,7 +58,7 @@ const KeyCase kOfferedCases[] = {
      Redone},
     {"Ctrl+Y redoes", Qt::Key_Y, Qt::ControlModifier, MoveAndUndo, Redone},
     {"F1 explains", Qt::Key_F1, Qt::NoModifier, [](KeysTest&) {},
-     [](KeysTest& t) { return t.form->HelpWindow() != nullptr; }},
+     [](KeysTest& t) { return t.mainWindow->Help() != nullptr; }},
 };
 
 // The menus last worked out their offers on the fresh board, where Restart, Undo, Search
@@ -69,17 +69,18 @@ TEST_F(KeysTest, EachKeyRunsItsCommandFromAnyControlOnceItsItemIsOffered) {
         for (const char* focus : focusOn) {
             SCOPED_TRACE(std::string(c.what) + ", focus on the " + focus);
             Renew();
-            QApplication::setActiveWindow(form.get());
+            QApplication::setActiveWindow(mainWindow.get());
             LayBoard(7, kTwoPairs);
-            ASSERT_FALSE(Offered("m1", "m1b"));
-            ASSERT_FALSE(Offered("m5", "m5b"));
-            ASSERT_FALSE(Offered("m5", "m5e"));
+            ASSERT_FALSE(Offered("startMenu", "restart"));
+            ASSERT_FALSE(Offered("helpMenu", "undo"));
+            ASSERT_FALSE(Offered("helpMenu", "redo"));
             c.prepare(*this);
             Activate();
             if (std::string(focus) == "block")
                 TabTo(1);
             else
-                Button(std::string(focus) == "start button" ? "Command1" : "Command4")->setFocus();
+                Button(std::string(focus) == "start button" ? "startButton" : "clockButton")
+                    ->setFocus();
             ASSERT_FALSE(c.done(*this));
             Key(c.key, c.modifiers);
             EXPECT_TRUE(c.done(*this));
@@ -100,28 +101,28 @@ struct IdleCase {
 };
 
 bool PickStillPending(KeysTest& t) {
-    return t.form->board().pickCount == 1 && t.Block(1)->Italic();
+    return t.mainWindow->board().pickCount == 1 && t.Block(1)->Italic();
 }
 
 const IdleCase kIdleCases[] = {
     {"P before the first deal", Qt::Key_P, Qt::NoModifier, [](KeysTest&) {},
-     [](KeysTest& t) { return !t.Action(QStringLiteral("m1g"))->isChecked(); }},
+     [](KeysTest& t) { return !t.Action(QStringLiteral("pause"))->isChecked(); }},
     {"P on a stuck board", Qt::Key_P, Qt::NoModifier,
      [](KeysTest& t) {
          t.LayBoard(7, kStuckAfterOneMove);
-         ASSERT_TRUE(t.Offered("m1", "m1g"));
+         ASSERT_TRUE(t.Offered("startMenu", "pause"));
          ModalAnswerer answerer;
          t.PressPair(kStuckMoveFirst, kStuckMoveSecond);
          ASSERT_EQ(answerer.seen.size(), 1u);
      },
-     [](KeysTest& t) { return !t.Action(QStringLiteral("m1g"))->isChecked(); }},
+     [](KeysTest& t) { return !t.Action(QStringLiteral("pause"))->isChecked(); }},
     // Restart would withdraw the pending pick.
     {"F5 once every move is undone", Qt::Key_F5, Qt::NoModifier,
      [](KeysTest& t) {
          t.LayBoard(7, kTwoPairs);
          t.PressPair(0, 15);
-         ASSERT_TRUE(t.Offered("m1", "m1b"));
-         t.Choose("m5", QStringLiteral("m5b"));
+         ASSERT_TRUE(t.Offered("startMenu", "restart"));
+         t.Choose("helpMenu", QStringLiteral("undo"));
          t.Press(1);
      },
      PickStillPending},
@@ -129,25 +130,25 @@ const IdleCase kIdleCases[] = {
      [](KeysTest& t) {
          t.LayBoard(7, kTwoPairs);
          t.PressPair(0, 15);
-         t.Choose("m5", QStringLiteral("m5b"));  // worked out before the undo
+         t.Choose("helpMenu", QStringLiteral("undo"));  // worked out before the undo
      },
      [](KeysTest& t) { return t.module1.searchUsed == 0; }},
     {"Ctrl+Y after a new move", Qt::Key_Y, Qt::ControlModifier,
      [](KeysTest& t) {
          t.LayBoard(7, kRowPairs);
          t.PressPair(0, 15);
-         t.Choose("m5", QStringLiteral("m5b"));
-         ASSERT_TRUE(t.Offered("m5", "m5e"));
+         t.Choose("helpMenu", QStringLiteral("undo"));
+         ASSERT_TRUE(t.Offered("helpMenu", "redo"));
          t.PressPair(30, 45);
      },
-     [](KeysTest& t) { return t.form->board().moveCounter == 2 && !t.Block(0)->isHidden(); }},
+     [](KeysTest& t) { return t.mainWindow->board().moveCounter == 2 && !t.Block(0)->isHidden(); }},
 };
 
 TEST_F(KeysTest, KeysOfItemsNotOfferedDoNothing) {
     for (const IdleCase& c : kIdleCases) {
         SCOPED_TRACE(c.what);
         Renew();
-        QApplication::setActiveWindow(form.get());
+        QApplication::setActiveWindow(mainWindow.get());
         c.prepare(*this);
         Activate();
         ASSERT_TRUE(c.unchanged(*this));
@@ -163,7 +164,7 @@ TEST_F(KeysTest, TheBlockKeysStillPlay) {
     Key(Qt::Key_Space);
     Key(Qt::Key_Right);
     Key(Qt::Key_Return);
-    EXPECT_EQ(form->board().moveCounter, 2);
+    EXPECT_EQ(mainWindow->board().moveCounter, 2);
 }
 
 // The keys belong to the main window: typed into the help window or the ranking list they
@@ -171,12 +172,12 @@ TEST_F(KeysTest, TheBlockKeysStillPlay) {
 TEST_F(KeysTest, KeysInTheHelpAndResultsWindowsDoNothingToTheGame) {
     LayBoard(7, kTwoPairs);
     PressPair(0, 15);
-    Choose("m5", QStringLiteral("m5c"));
-    Choose("m1", QStringLiteral("m1c"));
-    const Board before = form->board();
+    Choose("helpMenu", QStringLiteral("instructions"));
+    Choose("startMenu", QStringLiteral("rankingList"));
+    const Board before = mainWindow->board();
     QApplication::processEvents();
-    for (QWidget* other :
-         {static_cast<QWidget*>(form->HelpWindow()), static_cast<QWidget*>(form->RankingList())}) {
+    for (QWidget* other : {static_cast<QWidget*>(mainWindow->Help()),
+                           static_cast<QWidget*>(mainWindow->RankingList())}) {
         SCOPED_TRACE(other->objectName().toStdString());
         QApplication::setActiveWindow(other);
         ASSERT_EQ(QApplication::activeWindow(), other);
@@ -189,10 +190,10 @@ TEST_F(KeysTest, KeysInTheHelpAndResultsWindowsDoNothingToTheGame) {
                                                                 {Qt::Key_Q, Qt::ControlModifier}})
             QTest::keyClick(other, static_cast<Qt::Key>(key), modifiers);
     }
-    EXPECT_EQ(Blocks(form->board()), Blocks(before));
-    EXPECT_EQ(form->board().moveCounter, 2);
+    EXPECT_EQ(Blocks(mainWindow->board()), Blocks(before));
+    EXPECT_EQ(mainWindow->board().moveCounter, 2);
     EXPECT_EQ(module1.searchUsed, 0);
-    EXPECT_FALSE(Action(QStringLiteral("m1g"))->isChecked());
+    EXPECT_FALSE(Action(QStringLiteral("pause"))->isChecked());
     EXPECT_EQ(exits, 0);
 }
 

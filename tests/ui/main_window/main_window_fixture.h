@@ -33,19 +33,20 @@ inline std::u16string NameByKind(int c, int r, Int16 tag) {
            std::u16string(1, static_cast<char16_t>(u'0' + r));
 }
 
-class Form1Test : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
   public:
     void SetUp() override {
         ASSERT_TRUE(scratch.isValid());
-        form = std::make_unique<Form1>(module1, random, time, scratch.filePath("moji.rnk"));
-        form->SetExitHandler([this] { ++exits; });
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        mainWindow =
+            std::make_unique<MainWindow>(module1, random, time, scratch.filePath("moji.rnk"));
+        mainWindow->SetExitHandler([this] { ++exits; });
+        mainWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
     }
 
     // A fresh window and fresh program-wide values, for one case of a table.
     void Renew() {
-        form.reset();
+        mainWindow.reset();
         module1 = Module1();
         exits = 0;
         SetUp();
@@ -54,28 +55,28 @@ class Form1Test : public ::testing::Test {
     // Sizes the window so that its client area holds the board at `factor` exactly, as a
     // player dragging its frame would, whatever the test screen's size.
     void SetClientFactor(double factor) {
-        ResizeForClient(*form, RoomForFactor(DesignClientSize(), factor));
+        ResizeForClient(*mainWindow, RoomForFactor(DesignClientSize(), factor));
         QCoreApplication::processEvents();
-        ASSERT_DOUBLE_EQ(form->Scale().factor(), factor);
+        ASSERT_DOUBLE_EQ(mainWindow->Scale().factor(), factor);
     }
 
     BlockButton* Block(int k) const {
-        auto* block = form->findChild<BlockButton*>(QStringLiteral("suu_%1").arg(k));
+        auto* block = mainWindow->findChild<BlockButton*>(QStringLiteral("block_%1").arg(k));
         EXPECT_NE(block, nullptr) << "no block " << k;
         return block;
     }
     QPushButton* Button(const char* name) const {
-        auto* button = form->findChild<QPushButton*>(QLatin1String(name));
+        auto* button = mainWindow->findChild<QPushButton*>(QLatin1String(name));
         EXPECT_NE(button, nullptr) << name;
         return button;
     }
     QAction* Action(const QString& name) const {
-        auto* action = form->findChild<QAction*>(name);
+        auto* action = mainWindow->findChild<QAction*>(name);
         EXPECT_NE(action, nullptr) << name.toStdString();
         return action;
     }
     QMenu* Menu(const char* name) const {
-        auto* menu = form->findChild<QMenu*>(QLatin1String(name));
+        auto* menu = mainWindow->findChild<QMenu*>(QLatin1String(name));
         EXPECT_NE(menu, nullptr) << name;
         return menu;
     }
@@ -84,7 +85,7 @@ class Form1Test : public ::testing::Test {
     // tells whether the item is offered.
     bool Offered(const char* menuName, const char* item) {
         QMenu* menu = Menu(menuName);
-        menu->popup(form->mapToGlobal(QPoint(10, 10)));
+        menu->popup(mainWindow->mapToGlobal(QPoint(10, 10)));
         const bool enabled = Action(QLatin1String(item))->isEnabled();
         menu->hide();
         return enabled;
@@ -92,7 +93,7 @@ class Form1Test : public ::testing::Test {
     // Chooses an item through its opened menu; an item not offered cannot be chosen.
     void Choose(const char* menuName, const QString& item) {
         QMenu* menu = Menu(menuName);
-        menu->popup(form->mapToGlobal(QPoint(10, 10)));
+        menu->popup(mainWindow->mapToGlobal(QPoint(10, 10)));
         QAction* action = Action(item);
         EXPECT_TRUE(action->isEnabled()) << item.toStdString() << " is not offered";
         action->trigger();
@@ -111,7 +112,7 @@ class Form1Test : public ::testing::Test {
     // sentinels EMPTY, dealt copies kept, no move), at the level of `rows`, with the clock
     // running from the fake time's now, and repaints.
     void LayBoard(Int16 rows, const std::vector<std::vector<Int16>>& columns) {
-        Board& board = form->board();
+        Board& board = mainWindow->board();
         module1.level = static_cast<Int16>((rows + 1) / 4);
         SetUpBoard(board, rows, columns, NameByKind);
         board.startSeconds = static_cast<Int32>(time.now);
@@ -123,13 +124,13 @@ class Form1Test : public ::testing::Test {
     }
 
     // The operations through which the rules draw on the window.
-    WindowOps& Ops() const { return form->Session().Window(); }
+    WindowOps& Ops() const { return mainWindow->Session().Window(); }
 
     QTemporaryDir scratch;
     Module1 module1;
     StdRandomSource random{20240601};
     FakeTime time;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> mainWindow;
     int exits = 0;
 };
 

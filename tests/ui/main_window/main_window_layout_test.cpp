@@ -11,18 +11,18 @@
 
 namespace {
 
-using LayoutTest = Form1Test;
+using LayoutTest = MainWindowTest;
 
 TEST_F(LayoutTest, ClientAreaOpensAtItsDesignSizeDarkGreenBelowTheMenuBar) {
-    QWidget* client = form->centralWidget();
+    QWidget* client = mainWindow->centralWidget();
     EXPECT_EQ(client->size(), QSize(597, 540));
     EXPECT_EQ(client->palette().color(QPalette::Window), QColor(0, 128, 0));
     EXPECT_TRUE(client->autoFillBackground());
-    EXPECT_GE(client->y(), form->menuBar()->height());
+    EXPECT_GE(client->y(), mainWindow->menuBar()->height());
     // The frame resizes it: smaller down to three quarters, larger without a bound.
     EXPECT_EQ(client->minimumSize(), QSize(448, 405));
-    EXPECT_GT(form->maximumWidth(), 4 * form->width());
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Velmora　文字の式(Orvane)"));
+    EXPECT_GT(mainWindow->maximumWidth(), 4 * mainWindow->width());
+    EXPECT_EQ(mainWindow->windowTitle(), QStringLiteral("Velmora　文字の式(Orvane)"));
 }
 
 // The style keeps a drawn button look under the palette's key: buttons with palettes of
@@ -41,7 +41,7 @@ void ExpectOnePaletteWithTheClientColours(const QWidget& client) {
 }
 
 TEST_F(LayoutTest, ButtonsShareOnePaletteWithTheClientColours) {
-    const QWidget& client = *form->centralWidget();
+    const QWidget& client = *mainWindow->centralWidget();
     ExpectOnePaletteWithTheClientColours(client);
     EXPECT_EQ(Block(0)->palette().color(QPalette::Window), QColor(0, 128, 0));
     EXPECT_EQ(Block(0)->palette().color(QPalette::Button),
@@ -56,10 +56,10 @@ TEST_F(LayoutTest, ButtonsFollowTheDesktopColoursWhenTheyChange) {
     QApplication::setPalette(changed);
     QCoreApplication::processEvents();
 
-    const QWidget& client = *form->centralWidget();
+    const QWidget& client = *mainWindow->centralWidget();
     EXPECT_EQ(client.palette().color(QPalette::Window), QColor(0, 128, 0));
     EXPECT_EQ(Block(59)->palette().color(QPalette::Button), QColor(40, 40, 40));
-    EXPECT_EQ(Button("Command1")->palette().color(QPalette::ButtonText), QColor(230, 230, 230));
+    EXPECT_EQ(Button("startButton")->palette().color(QPalette::ButtonText), QColor(230, 230, 230));
     ExpectOnePaletteWithTheClientColours(client);
 
     QApplication::setPalette(desktop);
@@ -73,15 +73,15 @@ TEST_F(LayoutTest, TopButtonsStandAtTheirPlacesWithTheirCaptions) {
         QString caption;
     };
     const Case cases[] = {
-        {"Command1", {8, 8, 129, 33}, QStringLiteral("スタート：初級")},
-        {"Command3", {160, 8, 121, 33}, QStringLiteral("式の形")},
-        {"Command4", {344, 8, 153, 33}, QStringLiteral("Time:  0:00:00")},
-        {"Command5", {512, 8, 73, 33}, QStringLiteral("終了")},
+        {"startButton", {8, 8, 129, 33}, QStringLiteral("スタート：初級")},
+        {"formButton", {160, 8, 121, 33}, QStringLiteral("式の形")},
+        {"clockButton", {344, 8, 153, 33}, QStringLiteral("Time:  0:00:00")},
+        {"exitButton", {512, 8, 73, 33}, QStringLiteral("終了")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QPushButton* button = Button(c.name);
-        EXPECT_EQ(button->parentWidget(), form->centralWidget());
+        EXPECT_EQ(button->parentWidget(), mainWindow->centralWidget());
         EXPECT_EQ(button->geometry(), c.place);
         EXPECT_EQ(button->text(), c.caption);
         EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 14.25);
@@ -99,7 +99,7 @@ TEST_F(LayoutTest, BlocksTouchInFourColumnsFromRowZeroAtTheBottom) {
         EXPECT_DOUBLE_EQ(block->font().pointSizeF(), 15.75);
     }
     EXPECT_EQ(Block(14)->y(), 56);
-    EXPECT_GT(Block(14)->y(), Button("Command1")->geometry().bottom());
+    EXPECT_GT(Block(14)->y(), Button("startButton")->geometry().bottom());
     EXPECT_EQ(Block(59)->geometry().right(), 446 + 146 - 1);
 }
 
@@ -113,20 +113,21 @@ TEST_F(LayoutTest, BeforeTheFirstDealBlocksShowTheirNumbersWithALeadingBlank) {
         EXPECT_FALSE(block->font().italic());
         EXPECT_FALSE(block->font().underline());
     }
-    EXPECT_EQ(form->board().moveCounter, 1);
-    EXPECT_EQ(form->board().hintSecond, -1);
+    EXPECT_EQ(mainWindow->board().moveCounter, 1);
+    EXPECT_EQ(mainWindow->board().hintSecond, -1);
     EXPECT_EQ(module1.level, 2);
-    EXPECT_EQ(form->board().rows, 7);
-    EXPECT_FALSE(form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    EXPECT_EQ(mainWindow->board().rows, 7);
+    EXPECT_FALSE(mainWindow->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
 }
 
 TEST_F(LayoutTest, StartButtonHoldsTheFocusAndTabFollowsTheDesignedOrder) {
-    QApplication::setActiveWindow(form.get());
-    EXPECT_EQ(QApplication::focusWidget(), Button("Command1"));
-    std::vector<QWidget*> expected = {Button("Command1"), Button("Command3"), Button("Command4")};
+    QApplication::setActiveWindow(mainWindow.get());
+    EXPECT_EQ(QApplication::focusWidget(), Button("startButton"));
+    std::vector<QWidget*> expected = {Button("startButton"), Button("formButton"),
+                                      Button("clockButton")};
     for (int k = 0; k < 60; ++k)
         expected.push_back(Block(k));
-    expected.push_back(Button("Command5"));
+    expected.push_back(Button("exitButton"));
     QWidget* w = expected.front();
     for (std::size_t i = 1; i < expected.size(); ++i) {
         w = w->nextInFocusChain();
@@ -138,7 +139,7 @@ TEST_F(LayoutTest, StartButtonHoldsTheFocusAndTabFollowsTheDesignedOrder) {
 
 TEST_F(LayoutTest, JapaneseTextIsDrawnInAGothicFace) {
     // Where the design face is missing, a Japanese Gothic stands in; never a box font.
-    const QString family = QFontInfo(Button("Command1")->font()).family();
+    const QString family = QFontInfo(Button("startButton")->font()).family();
     EXPECT_TRUE(family.contains(QStringLiteral("Gothic"), Qt::CaseInsensitive) ||
                 family.contains(QStringLiteral("ゴシック")) ||
                 family.contains(QStringLiteral("CJK")))
@@ -160,27 +161,27 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithTheTableKeys) {
         std::vector<QString> items;  // "-" for a separator
     };
     const MenuCase menus[] = {
-        {"m1",
+        {"startMenu",
          QStringLiteral("スタート"),
          {QStringLiteral("開始"), QStringLiteral("番号で開始…"), QStringLiteral("復習"),
           QStringLiteral("再開"), QStringLiteral("一時停止"), QStringLiteral("-"),
           QStringLiteral("一覧"), QStringLiteral("学習の記録…"), QStringLiteral("クラスの記録…"),
           QStringLiteral("練習プリント…"), QStringLiteral("-"), QStringLiteral("終了")}},
-        {"m2",
+        {"levelMenu",
          QStringLiteral("レベル"),
          {QStringLiteral("練習"), QStringLiteral("初級"), QStringLiteral("中級"),
           QStringLiteral("上級"), QStringLiteral("-"), QStringLiteral("解ける盤面だけ")}},
-        {"m4",
+        {"formMenu",
          QStringLiteral("式の形"),
          {QStringLiteral("-3x+2x"), QStringLiteral("5x+7-3x"), QStringLiteral("2x×3"),
           QStringLiteral("12x÷3"), QStringLiteral("すべて")}},
-        {"m5",
+        {"helpMenu",
          QStringLiteral("ヘルプ"),
          {QStringLiteral("サーチ"), QStringLiteral("１つ前"), QStringLiteral("やり直し"),
           QStringLiteral("-"), QStringLiteral("説明"), QStringLiteral("-"),
           QStringLiteral("間違いを知らせる")}},
     };
-    const QList<QAction*> bar = form->menuBar()->actions();
+    const QList<QAction*> bar = mainWindow->menuBar()->actions();
     ASSERT_EQ(bar.size(), 5);  // the fifth, 表示, has keys of its own: see the window's growth
     for (std::size_t m = 0; m < std::size(menus); ++m) {
         const MenuCase& mc = menus[m];
@@ -200,8 +201,8 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithTheTableKeys) {
             EXPECT_EQ(items[i]->shortcuts(), TableKeys(items[i]->objectName()));
             // The class record's item is hidden, and so disabled, without a class folder;
             // this window keeps no learning record, so it has no practice sheet to offer.
-            const bool classItem = items[i]->objectName() == QLatin1String("m1i");
-            const bool sheetItem = items[i]->objectName() == QLatin1String("m1j");
+            const bool classItem = items[i]->objectName() == QLatin1String("classRecord");
+            const bool sheetItem = items[i]->objectName() == QLatin1String("practiceSheet");
             EXPECT_EQ(items[i]->isEnabled(), !classItem && !sheetItem);
             EXPECT_EQ(items[i]->isVisible(), !classItem);
         }
@@ -210,9 +211,9 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithTheTableKeys) {
 
 TEST_F(LayoutTest, CheckMarksStartOnBeginnerAndTheFirstForm) {
     for (int i = 0; i <= 3; ++i)
-        EXPECT_EQ(Action(QStringLiteral("kyu_%1").arg(i))->isChecked(), i == 1) << i;
+        EXPECT_EQ(Action(QStringLiteral("level_%1").arg(i))->isChecked(), i == 1) << i;
     for (int i = 0; i <= 4; ++i)
-        EXPECT_EQ(Action(QStringLiteral("en_%1").arg(i))->isChecked(), i == 0) << i;
+        EXPECT_EQ(Action(QStringLiteral("form_%1").arg(i))->isChecked(), i == 0) << i;
 }
 
 }  // namespace

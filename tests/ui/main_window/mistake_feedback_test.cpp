@@ -46,18 +46,20 @@ void GiveNumbers(Board& board) {
 
 class FeedbackTest : public RecordTest {
   public:
-    QLabel* Text() const { return form->findChild<QLabel*>(QStringLiteral("mistakeFeedback")); }
+    QLabel* Text() const {
+        return mainWindow->findChild<QLabel*>(QStringLiteral("mistakeFeedback"));
+    }
     // The hand-made board over a real deal, its blocks saying what they are worth.
     void Lay(Int16 rows = 7) {
         DealAndLay(rows, kBoard);
-        SetUpBoard(form->board(), rows, kBoard, Named);
-        GiveNumbers(form->board());
-        ShowBoardOn(form->board(), Ops());
+        SetUpBoard(mainWindow->board(), rows, kBoard, Named);
+        GiveNumbers(mainWindow->board());
+        ShowBoardOn(mainWindow->board(), Ops());
     }
 };
 
 TEST_F(FeedbackTest, OffAtFirstAMistakeShowsNothing) {
-    QAction* item = Action(QStringLiteral("m5d"));
+    QAction* item = Action(QStringLiteral("explainMistakes"));
     EXPECT_TRUE(item->isCheckable());
     EXPECT_FALSE(item->isChecked());
     Lay();
@@ -66,7 +68,7 @@ TEST_F(FeedbackTest, OffAtFirstAMistakeShowsNothing) {
 }
 
 TEST_F(FeedbackTest, EachKindOfPickIsExplainedInItsOwnWords) {
-    Choose("m5", QStringLiteral("m5d"));
+    Choose("helpMenu", QStringLiteral("explainMistakes"));
     Lay();
     const struct {
         const char* what;
@@ -105,27 +107,27 @@ TEST_F(FeedbackTest, EachKindOfPickIsExplainedInItsOwnWords) {
 // covers no block: on the green above the wall, or where the tallest wall leaves too
 // little of it, in a band of its own over the button strip.
 TEST_F(FeedbackTest, TheTextHasTheBlocksSizeAndCoversNoBlockAtEveryLevel) {
-    Choose("m5", QStringLiteral("m5d"));
+    Choose("helpMenu", QStringLiteral("explainMistakes"));
     for (double factor : {0.75, 1.0, 2.0}) {
         SetClientFactor(factor);
         for (int level = 0; level <= 3; ++level) {
             SCOPED_TRACE(testing::Message() << "factor " << factor << ", level " << level);
-            Choose("m2", QStringLiteral("kyu_%1").arg(level));
-            QTest::mouseClick(Button("Command1"), Qt::LeftButton);  // a full wall dealt
-            PressPair(BlockIndex(0, 0), BlockIndex(2, 1));          // never in line
+            Choose("levelMenu", QStringLiteral("level_%1").arg(level));
+            QTest::mouseClick(Button("startButton"), Qt::LeftButton);  // a full wall dealt
+            PressPair(BlockIndex(0, 0), BlockIndex(2, 1));             // never in line
             ASSERT_TRUE(Text()->isVisible());
             const QRect place = Text()->geometry();
             const QFont font = Text()->font();
             EXPECT_DOUBLE_EQ(font.pointSizeF(), ScaledPointSize(15.75, factor));
             EXPECT_GE(place.height(), QFontMetrics(font).height()) << "the line is cut";
             EXPECT_LE(QFontMetrics(font).horizontalAdvance(Text()->text()), place.width());
-            EXPECT_TRUE(form->centralWidget()->rect().contains(place));
+            EXPECT_TRUE(mainWindow->centralWidget()->rect().contains(place));
             for (int k = 0; k < 60; ++k) {
                 if (Block(k)->isVisible()) {
                     EXPECT_FALSE(Block(k)->geometry().intersects(place)) << "over block " << k;
                 }
             }
-            const bool overStrip = place.intersects(Button("Command1")->geometry());
+            const bool overStrip = place.intersects(Button("startButton")->geometry());
             EXPECT_EQ(overStrip, level == 3);
             EXPECT_EQ(Text()->autoFillBackground(), overStrip)
                 << "yellow over the buttons is not read";
@@ -136,11 +138,11 @@ TEST_F(FeedbackTest, TheTextHasTheBlocksSizeAndCoversNoBlockAtEveryLevel) {
 // The band over the strip takes a click on it and goes, so that a click meant for it does
 // not press a button that cannot be seen.
 TEST_F(FeedbackTest, AClickOnTheBandOverTheStripPutsItAway) {
-    Choose("m5", QStringLiteral("m5d"));
-    Choose("m2", QStringLiteral("kyu_3"));
+    Choose("helpMenu", QStringLiteral("explainMistakes"));
+    Choose("levelMenu", QStringLiteral("level_3"));
     PressPair(BlockIndex(0, 0), BlockIndex(2, 1));
     ASSERT_TRUE(Text()->isVisible());
-    const QPoint exit = Button("Command5")->geometry().center();
+    const QPoint exit = Button("exitButton")->geometry().center();
     ASSERT_TRUE(Text()->geometry().contains(exit));
     QTest::mouseClick(Text(), Qt::LeftButton, Qt::NoModifier, Text()->mapFromParent(exit));
     EXPECT_TRUE(Text()->isHidden());
@@ -148,7 +150,7 @@ TEST_F(FeedbackTest, AClickOnTheBandOverTheStripPutsItAway) {
 }
 
 TEST_F(FeedbackTest, TheTextGoesAfterTwoSeconds) {
-    Choose("m5", QStringLiteral("m5d"));
+    Choose("helpMenu", QStringLiteral("explainMistakes"));
     Lay();
     PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
     EXPECT_TRUE(Text()->isVisible());
@@ -158,19 +160,19 @@ TEST_F(FeedbackTest, TheTextGoesAfterTwoSeconds) {
 }
 
 TEST_F(FeedbackTest, TheChoiceIsRememberedAndTurningItOffStopsTheText) {
-    Choose("m5", QStringLiteral("m5d"));
+    Choose("helpMenu", QStringLiteral("explainMistakes"));
     EXPECT_TRUE(settings->value("help/explainMistakes").toBool());
     Renew();
-    EXPECT_TRUE(Action(QStringLiteral("m5d"))->isChecked());
+    EXPECT_TRUE(Action(QStringLiteral("explainMistakes"))->isChecked());
     Lay();
     PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
     EXPECT_TRUE(Text()->isVisible());
-    Choose("m5", QStringLiteral("m5d"));
+    Choose("helpMenu", QStringLiteral("explainMistakes"));
     EXPECT_TRUE(Text()->isHidden());
     PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
     EXPECT_TRUE(Text()->isHidden());
     Renew();
-    EXPECT_FALSE(Action(QStringLiteral("m5d"))->isChecked());
+    EXPECT_FALSE(Action(QStringLiteral("explainMistakes"))->isChecked());
 }
 
 // Like Search: a game played with the explanations on, or turned on during it, takes no
@@ -181,26 +183,26 @@ TEST_F(FeedbackTest, AGamePlayedWithItIsNotRankedAndTheResultsWindowSaysSo) {
         Renew();
         QFile::remove(HistoryPath());
         if (beforeTheDeal)
-            Choose("m5", QStringLiteral("m5d"));
+            Choose("helpMenu", QStringLiteral("explainMistakes"));
         Lay();
         if (!beforeTheDeal)
-            Choose("m5", QStringLiteral("m5d"));
+            Choose("helpMenu", QStringLiteral("explainMistakes"));
         QString note;
         bool nameBox = true;
         bool noteFits = false;
         ModalAnswerer answerer;
         answerer.whileOpen = [&](QWidget& modal) {
-            auto* label = modal.findChild<QLabel*>(QStringLiteral("Label6"));
+            auto* label = modal.findChild<QLabel*>(QStringLiteral("namePrompt"));
             if (label == nullptr)
                 return;  // the congratulation
             note = label->isVisible() ? label->text() : QString();
             noteFits = QFontMetrics(label->font()).horizontalAdvance(label->text()) <=
                        label->contentsRect().width();
-            nameBox = modal.findChild<QLineEdit*>(QStringLiteral("Text1"))->isVisible();
+            nameBox = modal.findChild<QLineEdit*>(QStringLiteral("nameBox"))->isVisible();
         };
         time.now += 50;
-        form->Timer1_Timer();
-        const std::optional<Moves> moves = ClearingMoves(form->board(), module1);
+        mainWindow->Tick();
+        const std::optional<Moves> moves = ClearingMoves(mainWindow->board(), module1);
         ASSERT_TRUE(moves.has_value());
         for (const auto& [a, b] : *moves)
             PressPair(a, b);

@@ -19,25 +19,25 @@ const std::vector<std::vector<Int16>> kTwoPairs = {{1, 2}, {-1, -2}};
 
 class PauseTest : public KeyboardTest {
   public:
-    QWidget* Cover() const { return form->findChild<QWidget*>(QStringLiteral("pauseCover")); }
+    QWidget* Cover() const { return mainWindow->findChild<QWidget*>(QStringLiteral("pauseCover")); }
     QPushButton* Resume() const {
-        return form->findChild<QPushButton*>(QStringLiteral("resumeButton"));
+        return mainWindow->findChild<QPushButton*>(QStringLiteral("resumeButton"));
     }
     bool Paused() const {
-        const bool checked = form->findChild<QAction*>(QStringLiteral("m1g"))->isChecked();
+        const bool checked = mainWindow->findChild<QAction*>(QStringLiteral("pause"))->isChecked();
         EXPECT_EQ(checked, Cover()->isVisible()) << "the check mark and the cover disagree";
         return checked;
     }
     // Through the opened menu; the window is active again afterwards, for the keys.
     void Pause() {
-        Choose("m1", QStringLiteral("m1g"));
+        Choose("startMenu", QStringLiteral("pause"));
         Activate();
     }
-    QString Clock() const { return Button("Command4")->text(); }
+    QString Clock() const { return Button("clockButton")->text(); }
     // Ticks at the fake time of day `now`.
     void TickAt(double now) {
         time.now = now;
-        form->Timer1_Timer();
+        mainWindow->Tick();
     }
 };
 
@@ -62,10 +62,10 @@ TEST_F(PauseTest, TheSpanPausedCountsNowhere) {
     QString shown;
     ModalAnswerer answerer;
     answerer.whileOpen = [&](QWidget& modal) {
-        if (qobject_cast<Form3*>(&modal) == nullptr)
+        if (qobject_cast<ResultsWindow*>(&modal) == nullptr)
             return;
-        shown = modal.findChild<QLabel*>(QStringLiteral("jikan9"))->text();
-        auto* name = modal.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        shown = modal.findChild<QLabel*>(QStringLiteral("resultTime"))->text();
+        auto* name = modal.findChild<QLineEdit*>(QStringLiteral("nameBox"));
         QTest::keyClicks(name, "Taro");
         QTest::keyClick(name, Qt::Key_Return);
     };
@@ -94,7 +94,7 @@ TEST_F(PauseTest, EveryPauseIsLeftOutAndARestartStillCountsFromTheDeal) {
     TickAt(700);
     Key(Qt::Key_Pause);
     ASSERT_FALSE(Paused());
-    Choose("m1", QStringLiteral("m1b"));
+    Choose("startMenu", QStringLiteral("restart"));
     TickAt(705);
     EXPECT_EQ(Clock(), QStringLiteral("Time: 0:00:25"));
 }
@@ -122,15 +122,16 @@ TEST_F(PauseTest, TheCoverHidesTheWallFromEyeMouseKeysAndScreenReader) {
                 2);
 
     QTest::mouseClick(cover, Qt::LeftButton, {}, Block(0)->geometry().center() - cover->pos());
-    EXPECT_EQ(form->board().pickCount, 0);
+    EXPECT_EQ(mainWindow->board().pickCount, 0);
     QTest::keyClick(Block(1), Qt::Key_Space);
-    EXPECT_EQ(form->board().pickCount, 0);
+    EXPECT_EQ(mainWindow->board().pickCount, 0);
 
-    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(form->centralWidget());
+    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(mainWindow->centralWidget());
     QStringList found;
     for (int i = 0; i < area->childCount(); ++i)
         found << area->child(i)->object()->objectName();
-    EXPECT_EQ(found, QStringList({"Command1", "Command3", "Command4", "Command5", "pauseCover"}));
+    EXPECT_EQ(found, QStringList(
+                         {"startButton", "formButton", "clockButton", "exitButton", "pauseCover"}));
 
     // Back with the focus frame on the block that had it.
     Key(Qt::Key_P);
@@ -145,7 +146,7 @@ TEST_F(PauseTest, TheCoverHidesTheWallFromEyeMouseKeysAndScreenReader) {
 TEST_F(PauseTest, TheCoverFollowsTheClientAreaWhenItGrows) {
     LayBoard(7, kTwoPairs);
     Pause();
-    QWidget* area = form->centralWidget();
+    QWidget* area = mainWindow->centralWidget();
     area->setFixedSize(area->width() * 2, area->height() * 2);
     QApplication::processEvents();
     QWidget* cover = Cover();
@@ -159,37 +160,37 @@ TEST_F(PauseTest, TheCoverFollowsTheClientAreaWhenItGrows) {
 TEST_F(PauseTest, APendingPickAndASearchSurviveThePause) {
     LayBoard(7, {{1, 2, 3}, {-1, -2, -3}});
     PressPair(0, 15);
-    Choose("m5", QStringLiteral("m5a"));
-    const Int16 first = form->board().hintFirst;
-    const Int16 second = form->board().hintSecond;
+    Choose("helpMenu", QStringLiteral("hint"));
+    const Int16 first = mainWindow->board().hintFirst;
+    const Int16 second = mainWindow->board().hintSecond;
     ASSERT_TRUE(Block(first)->Underline());
     Press(16);
     Pause();
-    EXPECT_FALSE(Offered("m5", "m5a"));
-    QTest::mouseClick(Button("Command3"), Qt::LeftButton);
+    EXPECT_FALSE(Offered("helpMenu", "hint"));
+    QTest::mouseClick(Button("formButton"), Qt::LeftButton);
     QTest::mouseClick(Resume(), Qt::LeftButton);
-    EXPECT_EQ(form->board().pickCount, 1);
+    EXPECT_EQ(mainWindow->board().pickCount, 1);
     EXPECT_TRUE(Block(16)->Italic());
     EXPECT_TRUE(Block(first)->Underline());
     EXPECT_TRUE(Block(second)->Underline());
     Press(1);  // 2 at (0, 1) with the waiting -2 at (1, 1)
-    EXPECT_EQ(form->board().moveCounter, 3);
+    EXPECT_EQ(mainWindow->board().moveCounter, 3);
 }
 
 TEST_F(PauseTest, WhilePausedOnlyTheGameCommandsRest) {
     LayBoard(7, {{1, 2, 3}, {-1, -2, -3}});
     PressPair(0, 15);
-    Choose("m5", QStringLiteral("m5b"));
+    Choose("helpMenu", QStringLiteral("undo"));
     PressPair(0, 15);
     PressPair(0, 15);
-    Choose("m5", QStringLiteral("m5b"));
+    Choose("helpMenu", QStringLiteral("undo"));
     Pause();
-    const Board before = form->board();
-    EXPECT_FALSE(Offered("m1", "m1b"));
-    EXPECT_FALSE(Offered("m5", "m5a"));
-    EXPECT_FALSE(Offered("m5", "m5b"));
-    EXPECT_FALSE(Offered("m5", "m5e"));
-    EXPECT_TRUE(Offered("m1", "m1g"));
+    const Board before = mainWindow->board();
+    EXPECT_FALSE(Offered("startMenu", "restart"));
+    EXPECT_FALSE(Offered("helpMenu", "hint"));
+    EXPECT_FALSE(Offered("helpMenu", "undo"));
+    EXPECT_FALSE(Offered("helpMenu", "redo"));
+    EXPECT_TRUE(Offered("startMenu", "pause"));
     for (auto [key, modifiers] :
          std::vector<std::pair<int, Qt::KeyboardModifiers>>{{Qt::Key_F5, Qt::NoModifier},
                                                             {Qt::Key_H, Qt::NoModifier},
@@ -197,14 +198,14 @@ TEST_F(PauseTest, WhilePausedOnlyTheGameCommandsRest) {
                                                             {Qt::Key_Y, Qt::ControlModifier},
                                                             {Qt::Key_Space, Qt::NoModifier}})
         Key(key, modifiers);
-    QTest::mouseClick(Button("Command3"), Qt::LeftButton);
-    EXPECT_EQ(Blocks(form->board()), Blocks(before));
-    EXPECT_EQ(form->board().moveCounter, before.moveCounter);
+    QTest::mouseClick(Button("formButton"), Qt::LeftButton);
+    EXPECT_EQ(Blocks(mainWindow->board()), Blocks(before));
+    EXPECT_EQ(mainWindow->board().moveCounter, before.moveCounter);
     EXPECT_EQ(module1.searchUsed, 0);
     EXPECT_TRUE(Paused());
     // The ranking list and the help window stand beside a paused game.
-    Choose("m1", QStringLiteral("m1c"));
-    Choose("m5", QStringLiteral("m5c"));
+    Choose("startMenu", QStringLiteral("rankingList"));
+    Choose("helpMenu", QStringLiteral("instructions"));
     EXPECT_TRUE(Paused());
 }
 
@@ -215,11 +216,11 @@ TEST_F(PauseTest, ANewGameAChangedLevelOrFormAndQuittingEndThePause) {
     };
     const Case cases[] = {
         {"start button",
-         [](PauseTest& t) { QTest::mouseClick(t.Button("Command1"), Qt::LeftButton); }},
-        {"開始", [](PauseTest& t) { t.Choose("m1", QStringLiteral("m1a")); }},
-        {"another level", [](PauseTest& t) { t.Choose("m2", QStringLiteral("kyu_2")); }},
-        {"another form", [](PauseTest& t) { t.Choose("m4", QStringLiteral("en_3")); }},
-        {"終了", [](PauseTest& t) { t.Choose("m1", QStringLiteral("m1d")); }},
+         [](PauseTest& t) { QTest::mouseClick(t.Button("startButton"), Qt::LeftButton); }},
+        {"開始", [](PauseTest& t) { t.Choose("startMenu", QStringLiteral("newGame")); }},
+        {"another level", [](PauseTest& t) { t.Choose("levelMenu", QStringLiteral("level_2")); }},
+        {"another form", [](PauseTest& t) { t.Choose("formMenu", QStringLiteral("form_3")); }},
+        {"終了", [](PauseTest& t) { t.Choose("startMenu", QStringLiteral("exit")); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -241,7 +242,7 @@ TEST_F(PauseTest, ANewGameAChangedLevelOrFormAndQuittingEndThePause) {
     Renew();
     LayBoard(7, kTwoPairs);
     Pause();
-    Choose("m2", QStringLiteral("kyu_1"));
+    Choose("levelMenu", QStringLiteral("level_1"));
     EXPECT_TRUE(Paused());
 }
 
@@ -249,11 +250,11 @@ TEST_F(PauseTest, MinimisingPausesAndTheGameStaysPausedWhenTheWindowComesBack) {
     time.now = 50;
     LayBoard(7, kTwoPairs);
     TickAt(60);
-    form->showMinimized();
+    mainWindow->showMinimized();
     EXPECT_TRUE(Paused());
     TickAt(90);
-    form->showNormal();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    mainWindow->showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
     EXPECT_TRUE(Paused());
     EXPECT_EQ(Clock(), QStringLiteral("Time: 0:00:10"));
 }
@@ -263,23 +264,23 @@ TEST_F(PauseTest, MinimisingPausesAndTheGameStaysPausedWhenTheWindowComesBack) {
 TEST_F(PauseTest, AGamePausedWhileTheStuckMessageIsOpenCanGoOnAfterwards) {
     LayBoard(7, kStuckAfterOneMove);
     ModalAnswerer answerer;
-    answerer.whileOpen = [this](QWidget&) { form->showMinimized(); };
+    answerer.whileOpen = [this](QWidget&) { mainWindow->showMinimized(); };
     PressPair(kStuckMoveFirst, kStuckMoveSecond);
     ASSERT_EQ(answerer.seen.size(), 1u);
-    form->showNormal();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    mainWindow->showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
     EXPECT_TRUE(Paused());
     Activate();
     Key(Qt::Key_P);
     EXPECT_FALSE(Paused());
-    EXPECT_FALSE(Offered("m1", "m1g"));
+    EXPECT_FALSE(Offered("startMenu", "pause"));
 }
 
 TEST_F(PauseTest, LosingTheFocusDoesNotPause) {
     LayBoard(7, kTwoPairs);
-    Choose("m5", QStringLiteral("m5c"));  // the help window takes the focus
-    QApplication::setActiveWindow(form->HelpWindow());
-    ASSERT_FALSE(form->isActiveWindow());
+    Choose("helpMenu", QStringLiteral("instructions"));  // the help window takes the focus
+    QApplication::setActiveWindow(mainWindow->Help());
+    ASSERT_FALSE(mainWindow->isActiveWindow());
     EXPECT_FALSE(Paused());
     EXPECT_FALSE(Cover()->isVisible());
 }
@@ -308,10 +309,10 @@ TEST_F(PauseTest, NothingPausesBeforeADealOrOnceTheGameHasEnded) {
         SCOPED_TRACE(c.what);
         Renew();
         c.reach(*this);
-        EXPECT_FALSE(Offered("m1", "m1g"));
-        form->showMinimized();
+        EXPECT_FALSE(Offered("startMenu", "pause"));
+        mainWindow->showMinimized();
         EXPECT_FALSE(Paused());
-        form->showNormal();
+        mainWindow->showNormal();
     }
     // A restart sets the stuck game running, and it can be paused again.
     Renew();
@@ -320,8 +321,8 @@ TEST_F(PauseTest, NothingPausesBeforeADealOrOnceTheGameHasEnded) {
         ModalAnswerer answerer;
         PressPair(kStuckMoveFirst, kStuckMoveSecond);
     }
-    Choose("m1", QStringLiteral("m1b"));
-    EXPECT_TRUE(Offered("m1", "m1g"));
+    Choose("startMenu", QStringLiteral("restart"));
+    EXPECT_TRUE(Offered("startMenu", "pause"));
 }
 
 }  // namespace

@@ -19,25 +19,25 @@ TEST_F(RedoTest, OfferedOnceAMoveIsTakenBackAndForgottenByAMoveADealOrARestart) 
     };
     const Case cases[] = {
         {"a new move", [](RedoTest& t) { t.PressPair(0, 15); }},
-        {"a deal", [](RedoTest& t) { t.Choose("m1", QStringLiteral("m1a")); }},
-        {"another level", [](RedoTest& t) { t.Choose("m2", QStringLiteral("kyu_0")); }},
-        {"a restart", [](RedoTest& t) { t.Choose("m1", QStringLiteral("m1b")); }},
+        {"a deal", [](RedoTest& t) { t.Choose("startMenu", QStringLiteral("newGame")); }},
+        {"another level", [](RedoTest& t) { t.Choose("levelMenu", QStringLiteral("level_0")); }},
+        {"a restart", [](RedoTest& t) { t.Choose("startMenu", QStringLiteral("restart")); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Renew();
         LayBoard(7, kThreePairs);
-        EXPECT_FALSE(Offered("m5", "m5e"));
+        EXPECT_FALSE(Offered("helpMenu", "redo"));
         PressPair(0, 15);
         PressPair(0, 15);
-        EXPECT_FALSE(Offered("m5", "m5e"));
-        Choose("m5", QStringLiteral("m5b"));
-        EXPECT_TRUE(Offered("m5", "m5e"));
+        EXPECT_FALSE(Offered("helpMenu", "redo"));
+        Choose("helpMenu", QStringLiteral("undo"));
+        EXPECT_TRUE(Offered("helpMenu", "redo"));
         // A pick withdrawn is no move.
         PressPair(0, 1);
-        EXPECT_TRUE(Offered("m5", "m5e"));
+        EXPECT_TRUE(Offered("helpMenu", "redo"));
         c.forget(*this);
-        EXPECT_FALSE(Offered("m5", "m5e"));
+        EXPECT_FALSE(Offered("helpMenu", "redo"));
     }
 }
 
@@ -46,11 +46,11 @@ TEST_F(RedoTest, AGameWithUndoAndRedoIsStillRanked) {
     time.now = 2000;
     LayBoard(7, {{1, 2}, {-1, -2}});
     PressPair(0, 15);
-    Choose("m5", QStringLiteral("m5b"));
-    Choose("m5", QStringLiteral("m5e"));
-    ASSERT_EQ(form->board().moveCounter, 2);
+    Choose("helpMenu", QStringLiteral("undo"));
+    Choose("helpMenu", QStringLiteral("redo"));
+    ASSERT_EQ(mainWindow->board().moveCounter, 2);
     time.now = 2075;
-    form->Timer1_Timer();
+    mainWindow->Tick();
     ModalAnswerer answerer;
     PressPair(0, 15);
     ASSERT_EQ(answerer.seen.size(), 2u);
@@ -63,19 +63,19 @@ TEST_F(RedoTest, AGameWithUndoAndRedoIsStillRanked) {
 TEST_F(RedoTest, ARedoFromTheKeysKeepsTheFocusOnTheWall) {
     LayBoard(7, kThreePairs);
     PressPair(0, 15);
-    Choose("m5", QStringLiteral("m5b"));
+    Choose("helpMenu", QStringLiteral("undo"));
     Activate();
     TabTo(2);
     Key(Qt::Key_Y, Qt::ControlModifier);
-    ASSERT_EQ(form->board().moveCounter, 2);
+    ASSERT_EQ(mainWindow->board().moveCounter, 2);
     EXPECT_EQ(Focus(), Block(1));  // the block that fell into the cell
     EXPECT_TRUE(Block(1)->ShowsFocusFrame());
 
-    Choose("m5", QStringLiteral("m5b"));
+    Choose("helpMenu", QStringLiteral("undo"));
     PressPair(2, 2);  // withdrawn, and the mouse's focus on the block, without a frame
-    Choose("m5", QStringLiteral("m5e"));
-    EXPECT_EQ(form->board().moveCounter, 2);
-    EXPECT_EQ(Focus(), Button("Command1"));
+    Choose("helpMenu", QStringLiteral("redo"));
+    EXPECT_EQ(mainWindow->board().moveCounter, 2);
+    EXPECT_EQ(Focus(), Button("startButton"));
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 
 namespace {
 
-using SearchTest = Form1Test;
+using SearchTest = MainWindowTest;
 
-std::vector<int> Underlined(Form1Test& t) {
+std::vector<int> Underlined(MainWindowTest& t) {
     std::vector<int> marked;
     for (int k = 0; k < 60; ++k)
         if (t.Block(k)->font().underline())
@@ -16,22 +16,22 @@ std::vector<int> Underlined(Form1Test& t) {
 }
 
 TEST_F(SearchTest, RightAfterADealTheFormButtonFindsNothing) {
-    QTest::mouseClick(Button("Command1"), Qt::LeftButton);
-    QTest::mouseClick(Button("Command3"), Qt::LeftButton);
+    QTest::mouseClick(Button("startButton"), Qt::LeftButton);
+    QTest::mouseClick(Button("formButton"), Qt::LeftButton);
     EXPECT_THAT(Underlined(*this), ::testing::IsEmpty());
     EXPECT_EQ(module1.searchUsed, 0);
-    EXPECT_EQ(Button("Command3")->text(), QStringLiteral("-3x+2x"));
+    EXPECT_EQ(Button("formButton")->text(), QStringLiteral("-3x+2x"));
 }
 
 TEST_F(SearchTest, AfterAMoveTheFormButtonUnderlinesAPlayablePairUntilTheNextPick) {
     // After 1 / -1 go, pairs are left in rows 0 and 1.
     LayBoard(7, {{1, -1, 3}, {2, 4}, {-3, -4}, {-2}});
     PressPair(0, 1);
-    QTest::mouseClick(Button("Command3"), Qt::LeftButton);
+    QTest::mouseClick(Button("formButton"), Qt::LeftButton);
     EXPECT_EQ(module1.searchUsed, 1);
     const std::vector<int> marked = Underlined(*this);
     ASSERT_EQ(marked.size(), 2u);
-    const Board& board = form->board();
+    const Board& board = mainWindow->board();
     EXPECT_EQ(board.tagGrid[ColumnOf(marked[0])][RowOf(marked[0])] +
                   board.tagGrid[ColumnOf(marked[1])][RowOf(marked[1])],
               0);
@@ -39,9 +39,9 @@ TEST_F(SearchTest, AfterAMoveTheFormButtonUnderlinesAPlayablePairUntilTheNextPic
     PressPair(marked[0], marked[0]);
     EXPECT_THAT(Underlined(*this), ::testing::IsEmpty());
     // The menu item marks the same pair again; a restart keeps the game marked as helped.
-    Choose("m5", QStringLiteral("m5a"));
+    Choose("helpMenu", QStringLiteral("hint"));
     EXPECT_EQ(Underlined(*this), marked);
-    Choose("m1", QStringLiteral("m1b"));
+    Choose("startMenu", QStringLiteral("restart"));
     EXPECT_EQ(module1.searchUsed, 1);
 }
 
@@ -50,7 +50,7 @@ TEST_F(SearchTest, OnAStuckBoardTheFormButtonChangesNothing) {
     LayBoard(7, kStuckAfterOneMove);
     PressPair(kStuckMoveFirst, kStuckMoveSecond);
     ASSERT_EQ(answerer.seen.size(), 1u);
-    QTest::mouseClick(Button("Command3"), Qt::LeftButton);
+    QTest::mouseClick(Button("formButton"), Qt::LeftButton);
     EXPECT_THAT(Underlined(*this), ::testing::IsEmpty());
     EXPECT_EQ(module1.searchUsed, 0);
 }

@@ -15,13 +15,13 @@
 
 namespace {
 
-using WholeGameTest = Form1Test;
+using WholeGameTest = MainWindowTest;
 TEST_F(WholeGameTest, APracticeGamePlayedByPressesEndsInTheCongratulation) {
-    Choose("m2", QStringLiteral("kyu_0"));
-    std::optional<Moves> moves = ClearingMoves(form->board(), module1);
+    Choose("levelMenu", QStringLiteral("level_0"));
+    std::optional<Moves> moves = ClearingMoves(mainWindow->board(), module1);
     for (int deal = 0; !moves && deal < 20; ++deal) {
-        QTest::mouseClick(Button("Command1"), Qt::LeftButton);
-        moves = ClearingMoves(form->board(), module1);
+        QTest::mouseClick(Button("startButton"), Qt::LeftButton);
+        moves = ClearingMoves(mainWindow->board(), module1);
     }
     ASSERT_TRUE(moves.has_value()) << "no practice deal in 20 could be cleared";
     ASSERT_EQ(moves->size(), 6u);
@@ -44,9 +44,9 @@ TEST_F(WholeGameTest, APracticeGamePlayedByPressesEndsInTheCongratulation) {
     EXPECT_TRUE(box.okButton);
     for (int k = 0; k < 60; ++k)
         EXPECT_TRUE(Block(k)->isHidden()) << k;
-    EXPECT_FALSE(form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    EXPECT_FALSE(mainWindow->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
     EXPECT_EQ(module1.resultSeconds, 0);  // practice games are not ranked
-    EXPECT_FALSE(Offered("m1", "m1b"));
+    EXPECT_FALSE(Offered("startMenu", "restart"));
 }
 
 using KeyboardGameTest = KeyboardTest;
@@ -68,17 +68,17 @@ void WalkTo(KeyboardGameTest& t, int k) {
 
 TEST_F(KeyboardGameTest, APracticeGamePlayedWithKeysOnlyEndsInTheCongratulation) {
     // "練習" from the menu bar: Alt, the next menu, open it, its first item.
-    ASSERT_EQ(Focus(), Button("Command1"));
+    ASSERT_EQ(Focus(), Button("startButton"));
     Key(Qt::Key_Alt);
     Key(Qt::Key_Right);
     Key(Qt::Key_Down);
     Key(Qt::Key_Return);
     ASSERT_EQ(module1.level, 1);
-    ASSERT_EQ(Focus(), Button("Command1"));
-    std::optional<Moves> moves = ClearingMoves(form->board(), module1);
+    ASSERT_EQ(Focus(), Button("startButton"));
+    std::optional<Moves> moves = ClearingMoves(mainWindow->board(), module1);
     for (int deal = 0; !moves && deal < 20; ++deal) {
         Key(Qt::Key_Space);  // the start button deals again
-        moves = ClearingMoves(form->board(), module1);
+        moves = ClearingMoves(mainWindow->board(), module1);
     }
     ASSERT_TRUE(moves.has_value()) << "no practice deal in 20 could be cleared";
 
@@ -94,7 +94,7 @@ TEST_F(KeyboardGameTest, APracticeGamePlayedWithKeysOnlyEndsInTheCongratulation)
         Key(Qt::Key_Space);
         WalkTo(*this, b);
         Key(m % 2 == 0 ? Qt::Key_Space : Qt::Key_Return);
-        ASSERT_EQ(form->board().moveCounter == 1, m + 1 == moves->size());
+        ASSERT_EQ(mainWindow->board().moveCounter == 1, m + 1 == moves->size());
         if (m + 1 < moves->size()) {
             ASSERT_NE(qobject_cast<BlockButton*>(Focus()), nullptr) << "focus left the wall";
         }
@@ -105,7 +105,7 @@ TEST_F(KeyboardGameTest, APracticeGamePlayedWithKeysOnlyEndsInTheCongratulation)
         EXPECT_TRUE(Block(k)->isHidden()) << k;
     // Nothing is left on the wall; the start button has the focus once the window is
     // active again after the message box.
-    EXPECT_EQ(form->focusWidget(), Button("Command1"));
+    EXPECT_EQ(mainWindow->focusWidget(), Button("startButton"));
     EXPECT_EQ(module1.resultSeconds, 0);
 }
 
@@ -134,13 +134,13 @@ TEST_F(KeyboardGameTest, AHeldReturnAtTheLastMoveDoesNotSaveAnEmptyName) {
     TabTo(0);
     Key(Qt::Key_Space);
     time.now += 30;
-    form->Timer1_Timer();
+    mainWindow->Tick();
     Block(15)->FocusFromKeyboard();
     Key(Qt::Key_Return);
 
     ASSERT_EQ(answerer.seen.size(), 2u);
     EXPECT_EQ(answerer.seen[0].text, QStringLiteral("おめでとう"));
-    EXPECT_EQ(answerer.seen[1].className, QStringLiteral("Form3"));
+    EXPECT_EQ(answerer.seen[1].className, QStringLiteral("ResultsWindow"));
     EXPECT_TRUE(stayedOpen) << "a repeated Return left the results window";
     QFile ranking(scratch.filePath(QStringLiteral("moji.rnk")));
     ASSERT_TRUE(ranking.open(QIODevice::ReadOnly));

@@ -18,10 +18,10 @@
 
 namespace {
 
-using WindowGrowthTest = Form1Test;
+using WindowGrowthTest = MainWindowTest;
 
 // The smallest rectangle around every block on show.
-QRect Wall(Form1Test& t) {
+QRect Wall(MainWindowTest& t) {
     QRect wall;
     for (int k = 0; k < 60; ++k)
         wall |= t.Block(k)->geometry();
@@ -63,16 +63,16 @@ TEST_F(WindowGrowthTest, EveryControlOfTheClientAreaGrowsByTheOneFactor) {
         SetClientFactor(c.factor);
         EXPECT_EQ(Block(0)->geometry(), c.block0);
         EXPECT_EQ(Block(59)->geometry(), c.block59);
-        EXPECT_EQ(Button("Command1")->geometry(), c.start);
-        EXPECT_EQ(Button("Command4")->geometry(), c.clock);
+        EXPECT_EQ(Button("startButton")->geometry(), c.start);
+        EXPECT_EQ(Button("clockButton")->geometry(), c.clock);
         EXPECT_DOUBLE_EQ(Block(0)->font().pointSizeF(), c.blockPoints);
         EXPECT_DOUBLE_EQ(Block(59)->font().pointSizeF(), c.blockPoints);
-        EXPECT_DOUBLE_EQ(Button("Command1")->font().pointSizeF(), c.stripPoints);
-        EXPECT_DOUBLE_EQ(Button("Command5")->font().pointSizeF(), c.stripPoints);
+        EXPECT_DOUBLE_EQ(Button("startButton")->font().pointSizeF(), c.stripPoints);
+        EXPECT_DOUBLE_EQ(Button("exitButton")->font().pointSizeF(), c.stripPoints);
         // The wall still closes up without gaps under the strip.
         EXPECT_EQ(Wall(*this).size(), QSize(c.block59.right() - c.block0.left() + 1,
                                             c.block0.bottom() - c.block59.top() + 1));
-        EXPECT_GT(Block(14)->y(), Button("Command1")->geometry().bottom());
+        EXPECT_GT(Block(14)->y(), Button("startButton")->geometry().bottom());
     }
 }
 
@@ -81,17 +81,17 @@ TEST_F(WindowGrowthTest, EveryControlOfTheClientAreaGrowsByTheOneFactor) {
 TEST_F(WindowGrowthTest, TheClockAndTheStartButtonKeepTheFactorAsTheyChange) {
     SetClientFactor(2.0);
     time.now = 1000;
-    QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+    QTest::mouseClick(Button("startButton"), Qt::LeftButton);
     time.now = 1065;
-    form->Timer1_Timer();
-    EXPECT_EQ(Button("Command4")->text(), QStringLiteral("Time: 0:01:05"));
-    EXPECT_DOUBLE_EQ(Button("Command4")->font().pointSizeF(), 28.5);
-    Choose("m2", QStringLiteral("kyu_3"));
-    EXPECT_EQ(Button("Command1")->text(), QStringLiteral("スタート：上級"));
-    EXPECT_DOUBLE_EQ(Button("Command1")->font().pointSizeF(), 28.5);
+    mainWindow->Tick();
+    EXPECT_EQ(Button("clockButton")->text(), QStringLiteral("Time: 0:01:05"));
+    EXPECT_DOUBLE_EQ(Button("clockButton")->font().pointSizeF(), 28.5);
+    Choose("levelMenu", QStringLiteral("level_3"));
+    EXPECT_EQ(Button("startButton")->text(), QStringLiteral("スタート：上級"));
+    EXPECT_DOUBLE_EQ(Button("startButton")->font().pointSizeF(), 28.5);
     SetClientFactor(1.5);
     SetClientFactor(1.0);
-    EXPECT_DOUBLE_EQ(Button("Command4")->font().pointSizeF(), 14.25);
+    EXPECT_DOUBLE_EQ(Button("clockButton")->font().pointSizeF(), 14.25);
     EXPECT_DOUBLE_EQ(Block(0)->font().pointSizeF(), 15.75);
     EXPECT_EQ(Block(0)->geometry(), QRect(8, 504, 146, 32));
 }
@@ -109,14 +109,14 @@ TEST_F(WindowGrowthTest, SpareRoomIsSharedEvenlyAroundTheBoard) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.client.width());
-        ResizeForClient(*form, c.client);
+        ResizeForClient(*mainWindow, c.client);
         QCoreApplication::processEvents();
-        ASSERT_EQ(form->centralWidget()->size(), c.client);
-        EXPECT_DOUBLE_EQ(form->Scale().factor(), c.factor);
+        ASSERT_EQ(mainWindow->centralWidget()->size(), c.client);
+        EXPECT_DOUBLE_EQ(mainWindow->Scale().factor(), c.factor);
         const QRect wall = Wall(*this);
         EXPECT_EQ(wall.topLeft(), c.wallTopLeft);
         // As much green left of the board as right of it, to the pixel.
-        const QRect strip = Button("Command1")->geometry() | Button("Command5")->geometry();
+        const QRect strip = Button("startButton")->geometry() | Button("exitButton")->geometry();
         const int leftOfBoard = strip.left() - ScaledPixels(8, c.factor);
         const int rightOfBoard = c.client.width() - (wall.right() + 1) - ScaledPixels(5, c.factor);
         EXPECT_LE(std::abs(leftOfBoard - rightOfBoard), 1);
@@ -124,12 +124,12 @@ TEST_F(WindowGrowthTest, SpareRoomIsSharedEvenlyAroundTheBoard) {
 }
 
 TEST_F(WindowGrowthTest, TheWindowCannotShrinkBelowTheSmallestFactor) {
-    form->resize(100, 100);
+    mainWindow->resize(100, 100);
     QCoreApplication::processEvents();
-    EXPECT_GE(form->centralWidget()->width(), 448);
-    EXPECT_GE(form->centralWidget()->height(), 405);
-    EXPECT_DOUBLE_EQ(form->Scale().factor(), 0.75);
-    EXPECT_TRUE(Wall(*this).bottom() < form->centralWidget()->height());
+    EXPECT_GE(mainWindow->centralWidget()->width(), 448);
+    EXPECT_GE(mainWindow->centralWidget()->height(), 405);
+    EXPECT_DOUBLE_EQ(mainWindow->Scale().factor(), 0.75);
+    EXPECT_TRUE(Wall(*this).bottom() < mainWindow->centralWidget()->height());
 }
 
 TEST_F(WindowGrowthTest, MarksStayOnAtEveryFactor) {
@@ -149,46 +149,47 @@ TEST_F(WindowGrowthTest, MarksStayOnAtEveryFactor) {
 // The View menu: a quarter up or down, back to the design size, the window resized with
 // it and kept on its screen.
 TEST_F(WindowGrowthTest, ZoomStepsAQuarterAndSizesTheWindowWithinItsScreen) {
-    QAction* zoomIn = Action(QStringLiteral("m6a"));
-    QAction* zoomOut = Action(QStringLiteral("m6b"));
-    QAction* actualSize = Action(QStringLiteral("m6c"));
-    const QRect area = form->screen()->availableGeometry();
+    QAction* zoomIn = Action(QStringLiteral("zoomIn"));
+    QAction* zoomOut = Action(QStringLiteral("zoomOut"));
+    QAction* actualSize = Action(QStringLiteral("actualSize"));
+    const QRect area = mainWindow->screen()->availableGeometry();
 
     zoomOut->trigger();
-    EXPECT_DOUBLE_EQ(form->Scale().factor(), 0.75);
-    EXPECT_EQ(form->centralWidget()->size(), QSize(448, 405));
+    EXPECT_DOUBLE_EQ(mainWindow->Scale().factor(), 0.75);
+    EXPECT_EQ(mainWindow->centralWidget()->size(), QSize(448, 405));
     zoomOut->trigger();
-    EXPECT_DOUBLE_EQ(form->Scale().factor(), 0.75) << "no smaller than the smallest";
+    EXPECT_DOUBLE_EQ(mainWindow->Scale().factor(), 0.75) << "no smaller than the smallest";
     zoomIn->trigger();
-    EXPECT_DOUBLE_EQ(form->Scale().factor(), 1.0);
-    EXPECT_EQ(form->centralWidget()->size(), QSize(597, 540));
+    EXPECT_DOUBLE_EQ(mainWindow->Scale().factor(), 1.0);
+    EXPECT_EQ(mainWindow->centralWidget()->size(), QSize(597, 540));
 
     // Up to what the test screen holds: the window is cut down to it, and the board takes
     // the largest factor that fits.
     for (int i = 0; i < 12; ++i) {
-        const double before = form->Scale().factor();
+        const double before = mainWindow->Scale().factor();
         zoomIn->trigger();
-        EXPECT_GE(form->Scale().factor(), before);
-        EXPECT_TRUE(area.contains(form->geometry())) << "off the screen's free area";
+        EXPECT_GE(mainWindow->Scale().factor(), before);
+        EXPECT_TRUE(area.contains(mainWindow->geometry())) << "off the screen's free area";
     }
-    const double fits = FactorToFit(area.size() - (form->size() - form->centralWidget()->size()));
-    EXPECT_NEAR(form->Scale().factor(), fits, 0.01);
-    EXPECT_EQ(form->centralWidget()->size(),
-              RoomForFactor(DesignClientSize(), form->Scale().factor()))
+    const double fits =
+        FactorToFit(area.size() - (mainWindow->size() - mainWindow->centralWidget()->size()));
+    EXPECT_NEAR(mainWindow->Scale().factor(), fits, 0.01);
+    EXPECT_EQ(mainWindow->centralWidget()->size(),
+              RoomForFactor(DesignClientSize(), mainWindow->Scale().factor()))
         << "green left over beside a board cut down to the screen";
 
-    form->setWindowState(Qt::WindowMaximized);
+    mainWindow->setWindowState(Qt::WindowMaximized);
     actualSize->trigger();
-    EXPECT_FALSE(form->isMaximized());
-    EXPECT_DOUBLE_EQ(form->Scale().factor(), 1.0);
-    EXPECT_EQ(form->centralWidget()->size(), QSize(597, 540));
+    EXPECT_FALSE(mainWindow->isMaximized());
+    EXPECT_DOUBLE_EQ(mainWindow->Scale().factor(), 1.0);
+    EXPECT_EQ(mainWindow->centralWidget()->size(), QSize(597, 540));
 }
 
 TEST_F(WindowGrowthTest, TheViewMenuFollowsTheHelpMenuWithItsKeys) {
-    const QList<QAction*> bar = form->menuBar()->actions();
+    const QList<QAction*> bar = mainWindow->menuBar()->actions();
     ASSERT_EQ(bar.size(), 5);
-    EXPECT_EQ(bar[3]->menu(), Menu("m5"));
-    QMenu* view = Menu("m6");
+    EXPECT_EQ(bar[3]->menu(), Menu("helpMenu"));
+    QMenu* view = Menu("viewMenu");
     EXPECT_EQ(bar[4]->menu(), view);
     EXPECT_EQ(view->title(), QStringLiteral("表示"));
     struct Item {
@@ -197,10 +198,10 @@ TEST_F(WindowGrowthTest, TheViewMenuFollowsTheHelpMenuWithItsKeys) {
         QKeySequence key;
     };
     const Item items[] = {
-        {"m6a", QStringLiteral("拡大"), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
-        {"m6b", QStringLiteral("縮小"), QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-        {"m6c", QStringLiteral("標準の大きさ"), QKeySequence(Qt::CTRL | Qt::Key_0)},
-        {"m6d", QStringLiteral("全画面"), QKeySequence(Qt::Key_F11)},
+        {"zoomIn", QStringLiteral("拡大"), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+        {"zoomOut", QStringLiteral("縮小"), QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+        {"actualSize", QStringLiteral("標準の大きさ"), QKeySequence(Qt::CTRL | Qt::Key_0)},
+        {"fullScreen", QStringLiteral("全画面"), QKeySequence(Qt::Key_F11)},
     };
     for (const Item& item : items) {
         SCOPED_TRACE(item.name);
@@ -212,9 +213,9 @@ TEST_F(WindowGrowthTest, TheViewMenuFollowsTheHelpMenuWithItsKeys) {
     for (QKeySequence::StandardKey standard :
          {QKeySequence::ZoomIn, QKeySequence::ZoomOut, QKeySequence::FullScreen}) {
         for (const QKeySequence& key : QKeySequence::keyBindings(standard))
-            EXPECT_TRUE(Action(QStringLiteral("m6a"))->shortcuts().contains(key) ||
-                        Action(QStringLiteral("m6b"))->shortcuts().contains(key) ||
-                        Action(QStringLiteral("m6d"))->shortcuts().contains(key))
+            EXPECT_TRUE(Action(QStringLiteral("zoomIn"))->shortcuts().contains(key) ||
+                        Action(QStringLiteral("zoomOut"))->shortcuts().contains(key) ||
+                        Action(QStringLiteral("fullScreen"))->shortcuts().contains(key))
                 << key.toString().toStdString();
     }
 }
@@ -222,24 +223,24 @@ TEST_F(WindowGrowthTest, TheViewMenuFollowsTheHelpMenuWithItsKeys) {
 using ViewKeysTest = KeyboardTest;
 
 TEST_F(ViewKeysTest, KeysZoomAndF11TogglesFullScreenWithItsCheckMark) {
-    QAction* fullScreen = Action(QStringLiteral("m6d"));
+    QAction* fullScreen = Action(QStringLiteral("fullScreen"));
     Key(Qt::Key_Minus, Qt::ControlModifier);
-    EXPECT_DOUBLE_EQ(form->Scale().factor(), 0.75);
+    EXPECT_DOUBLE_EQ(mainWindow->Scale().factor(), 0.75);
     Key(Qt::Key_0, Qt::ControlModifier);
-    EXPECT_DOUBLE_EQ(form->Scale().factor(), 1.0);
+    EXPECT_DOUBLE_EQ(mainWindow->Scale().factor(), 1.0);
 
     Key(Qt::Key_F11);
-    EXPECT_TRUE(form->isFullScreen());
+    EXPECT_TRUE(mainWindow->isFullScreen());
     EXPECT_TRUE(fullScreen->isChecked());
     QCoreApplication::processEvents();
-    EXPECT_EQ(form->Scale().factor(), FactorToFit(form->centralWidget()->size()));
+    EXPECT_EQ(mainWindow->Scale().factor(), FactorToFit(mainWindow->centralWidget()->size()));
     Key(Qt::Key_F11);
-    EXPECT_FALSE(form->isFullScreen());
+    EXPECT_FALSE(mainWindow->isFullScreen());
     EXPECT_FALSE(fullScreen->isChecked());
     // Full screen left another way: the mark follows the window.
-    form->showFullScreen();
+    mainWindow->showFullScreen();
     EXPECT_TRUE(fullScreen->isChecked());
-    form->showNormal();
+    mainWindow->showNormal();
     EXPECT_FALSE(fullScreen->isChecked());
 }
 
@@ -247,23 +248,23 @@ TEST_F(ViewKeysTest, KeysZoomAndF11TogglesFullScreenWithItsCheckMark) {
 // full screen: the window comes back at its place of before, its title bar on the screen,
 // and the full-screen mark goes with full screen.
 TEST_F(ViewKeysTest, AZoomOutOfFullScreenKeepsTheWholeFrameOnTheScreen) {
-    const QRect area = form->screen()->availableGeometry();
-    QAction* fullScreen = Action(QStringLiteral("m6d"));
-    form->move(area.topLeft() + QPoint(10, 10));  // the frame's corner near the screen's
+    const QRect area = mainWindow->screen()->availableGeometry();
+    QAction* fullScreen = Action(QStringLiteral("fullScreen"));
+    mainWindow->move(area.topLeft() + QPoint(10, 10));  // the frame's corner near the screen's
     QCoreApplication::processEvents();
-    ASSERT_NE(form->frameGeometry(), form->geometry()) << "the platform draws no frame";
+    ASSERT_NE(mainWindow->frameGeometry(), mainWindow->geometry()) << "the platform draws no frame";
     for (int key : {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_0}) {
         SCOPED_TRACE(key);
         Key(Qt::Key_F11);
         QCoreApplication::processEvents();
-        ASSERT_TRUE(form->isFullScreen());
+        ASSERT_TRUE(mainWindow->isFullScreen());
         Key(key, Qt::ControlModifier);
         QCoreApplication::processEvents();
-        EXPECT_FALSE(form->isFullScreen());
+        EXPECT_FALSE(mainWindow->isFullScreen());
         EXPECT_FALSE(fullScreen->isChecked());
-        EXPECT_TRUE(area.contains(form->frameGeometry()))
-            << "frame at " << form->frameGeometry().y() << ", screen from " << area.y();
-        EXPECT_NE(form->frameGeometry(), form->geometry());
+        EXPECT_TRUE(area.contains(mainWindow->frameGeometry()))
+            << "frame at " << mainWindow->frameGeometry().y() << ", screen from " << area.y();
+        EXPECT_NE(mainWindow->frameGeometry(), mainWindow->geometry());
     }
     // Zoomed up past what the screen holds, from full screen: cut down, frame and all.
     for (int i = 0; i < 12; ++i)
@@ -271,9 +272,9 @@ TEST_F(ViewKeysTest, AZoomOutOfFullScreenKeepsTheWholeFrameOnTheScreen) {
     Key(Qt::Key_F11);
     Key(Qt::Key_Plus, Qt::ControlModifier);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(area.contains(form->frameGeometry()));
-    EXPECT_EQ(form->centralWidget()->size(),
-              RoomForFactor(DesignClientSize(), form->Scale().factor()));
+    EXPECT_TRUE(area.contains(mainWindow->frameGeometry()));
+    EXPECT_EQ(mainWindow->centralWidget()->size(),
+              RoomForFactor(DesignClientSize(), mainWindow->Scale().factor()));
 }
 
 TEST(FramePlaceTest, TheInsideIsPlacedSoThatTheFrameFitsTheArea) {
@@ -328,25 +329,25 @@ TEST_F(WindowGrowthTest, HelpAndResultsOpenAtTheMainWindowsFactor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.factor);
         SetClientFactor(c.factor);
-        Choose("m5", QStringLiteral("m5c"));
-        Form2* help = form->HelpWindow();
+        Choose("helpMenu", QStringLiteral("instructions"));
+        HelpWindow* help = mainWindow->Help();
         ASSERT_NE(help, nullptr);
         EXPECT_EQ(help->size(), c.help);
-        auto* heading = help->findChild<QLabel*>(QStringLiteral("Label1"));
+        auto* heading = help->findChild<QLabel*>(QStringLiteral("title"));
         EXPECT_DOUBLE_EQ(heading->font().pointSizeF(), ScaledPointSize(19.5, c.factor));
         // As at factor 1, a pixel over is what the design face takes, at the factor.
-        for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {
+        for (const char* name : {"title", "rulesText", "aimText", "toolsText"}) {
             auto* text = help->findChild<HelpLabel*>(QLatin1String(name));
             EXPECT_LE(text->TextHeight(), text->height() + ScaledPixels(1, c.factor))
                 << name << " runs out";
         }
         help->hide();
 
-        QTest::mouseClick(Button("Command4"), Qt::LeftButton);
-        Form3* results = form->RankingList();
+        QTest::mouseClick(Button("clockButton"), Qt::LeftButton);
+        ResultsWindow* results = mainWindow->RankingList();
         ASSERT_NE(results, nullptr);
         EXPECT_EQ(results->size(), c.results);
-        auto* back = results->findChild<QPushButton*>(QStringLiteral("Command1"));
+        auto* back = results->findChild<QPushButton*>(QStringLiteral("backButton"));
         EXPECT_EQ(back->geometry(), ScaledRect(QRect(216, 384, 49, 25), c.factor));
         EXPECT_DOUBLE_EQ(back->font().pointSizeF(), ScaledPointSize(10.5, c.factor));
         results->close();
@@ -355,17 +356,17 @@ TEST_F(WindowGrowthTest, HelpAndResultsOpenAtTheMainWindowsFactor) {
 }
 
 // The window's place through a run's end and the next start, in settings of its own.
-class WindowMemoryTest : public Form1Test {
+class WindowMemoryTest : public MainWindowTest {
   protected:
-    std::unique_ptr<Form1> Run() {
-        auto next = std::make_unique<Form1>(module1, random, time, scratch.filePath("moji.rnk"),
-                                            nullptr, &settings);
+    std::unique_ptr<MainWindow> Run() {
+        auto next = std::make_unique<MainWindow>(module1, random, time,
+                                                 scratch.filePath("moji.rnk"), nullptr, &settings);
         next->SetExitHandler([this] { ++exits; });
         return next;
     }
     // The player leaves by the exit command.
-    void Leave(Form1& window) {
-        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command5")),
+    void Leave(MainWindow& window) {
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("exitButton")),
                           Qt::LeftButton);
     }
 
@@ -403,7 +404,7 @@ TEST_F(WindowMemoryTest, PlaceSizeAndFullScreenAreKeptFromOneRunToTheNext) {
         auto window = Run();
         window->show();
         EXPECT_TRUE(window->isFullScreen());
-        EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("m6d"))->isChecked());
+        EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("fullScreen"))->isChecked());
         window->showNormal();
         QCoreApplication::processEvents();
         EXPECT_EQ(window->geometry(), place) << "the size under full screen is kept";

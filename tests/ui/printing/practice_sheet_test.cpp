@@ -169,18 +169,18 @@ class PracticeSheetMenuTest : public RecordTest {
   public:
     void SetUp() override {
         RecordTest::SetUp();
-        form->SetPrinter(printer);
+        mainWindow->SetPrinter(printer);
     }
-    void TearDown() override { form.reset(); }
+    void TearDown() override { mainWindow.reset(); }
 
     // 2x×(-3) pressed with 6x, the answer of 2x×3.
     void MissOnce() {
         const std::vector<std::vector<Int16>> board = {{5, -3}, {3}, {2, -5}, {-2}};
         DealAndLay(7, board);
-        SetUpBoard(form->board(), 7, board, NameByValue);
-        ShowBoardOn(form->board(), Ops());
-        SetGroupNumbers(form->board(), 3, Product(2, 3));
-        SetGroupNumbers(form->board(), 5, Product(2, -3));
+        SetUpBoard(mainWindow->board(), 7, board, NameByValue);
+        ShowBoardOn(mainWindow->board(), Ops());
+        SetGroupNumbers(mainWindow->board(), 3, Product(2, 3));
+        SetGroupNumbers(mainWindow->board(), 5, Product(2, -3));
         PressPair(BlockIndex(0, 0), BlockIndex(0, 1));
     }
 
@@ -190,10 +190,10 @@ class PracticeSheetMenuTest : public RecordTest {
 TEST_F(PracticeSheetMenuTest, PrintsTheExpressionsMissedInTheGame) {
     MissOnce();
     ModalAnswerer answerer;
-    Choose("m1", QStringLiteral("m1j"));
+    Choose("startMenu", QStringLiteral("practiceSheet"));
     EXPECT_THAT(answerer.seen, SizeIs(0));
     ASSERT_EQ(printer.calls, 1);
-    EXPECT_EQ(printer.parent, form.get());
+    EXPECT_EQ(printer.parent, mainWindow.get());
     EXPECT_EQ(printer.title, QStringLiteral("練習プリント"));
     const std::string questions = S(PdfPageText(printer.Path(), 1));
     EXPECT_THAT(questions, HasSubstr("2x×(-3)"));
@@ -241,7 +241,7 @@ TEST_F(PracticeSheetMenuTest, EachEndOfThePrintingIsSaidOrNot) {
         if (c.missed)
             MissOnce();
         ModalAnswerer answerer;
-        Choose("m1", QStringLiteral("m1j"));
+        Choose("startMenu", QStringLiteral("practiceSheet"));
         EXPECT_EQ(printer.calls, c.printed);
         if (c.icon == QMessageBox::NoIcon) {
             EXPECT_THAT(answerer.seen, SizeIs(0));
@@ -262,11 +262,11 @@ TEST(PracticeSheetRecord, ARecordThatCannotBeReadIsSaidWithTheReason) {
     Module1 module1;
     StdRandomSource random{1};
     FakeTime time;
-    Form1 form(module1, random, time, scratch.filePath("moji.rnk"), nullptr, nullptr, path);
+    MainWindow window(module1, random, time, scratch.filePath("moji.rnk"), nullptr, nullptr, path);
     PdfPrinter printer;
-    form.SetPrinter(printer);
+    window.SetPrinter(printer);
     ModalAnswerer answerer;
-    form.findChild<QAction*>(QStringLiteral("m1j"))->trigger();
+    window.findChild<QAction*>(QStringLiteral("practiceSheet"))->trigger();
     EXPECT_EQ(printer.calls, 0);
     ASSERT_THAT(answerer.seen, SizeIs(1));
     EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Warning);
@@ -277,8 +277,8 @@ TEST(PracticeSheetRecord, ARecordThatCannotBeReadIsSaidWithTheReason) {
 }
 
 // A game that keeps no record has nothing to print from.
-TEST_F(Form1Test, ThePracticeSheetIsOfferedOnlyWithARecord) {
-    EXPECT_FALSE(Action(QStringLiteral("m1j"))->isEnabled());
+TEST_F(MainWindowTest, ThePracticeSheetIsOfferedOnlyWithARecord) {
+    EXPECT_FALSE(Action(QStringLiteral("practiceSheet"))->isEnabled());
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ std::vector<Row> Untimed(std::vector<Row> rows) {
 }
 
 void PlayToTheEnd(RecordTest& t) {
-    const std::optional<Moves> moves = ClearingMoves(t.form->board(), t.module1);
+    const std::optional<Moves> moves = ClearingMoves(t.mainWindow->board(), t.module1);
     ASSERT_TRUE(moves.has_value());
     for (const auto& [a, b] : *moves)
         t.PressPair(a, b);
@@ -62,25 +62,25 @@ TEST_F(RecordTest, TheRecordOpensAtTheFirstDealNotAtStart) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(QFileInfo::exists(HistoryPath()));
     EXPECT_THAT(QSqlDatabase::connectionNames(), IsEmpty());
-    QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+    QTest::mouseClick(Button("startButton"), Qt::LeftButton);
     EXPECT_TRUE(QFileInfo::exists(HistoryPath()));
     EXPECT_THAT(QSqlDatabase::connectionNames(), SizeIs(1));
 }
 
 TEST_F(RecordTest, AGamePlayedByPressesLeavesItsRowAndItsMistakes) {
     DealAndLay(7, kBoard);
-    SetGroupNumbers(form->board(), 1, Like(3, 2));
-    SetGroupNumbers(form->board(), 2, Like(4, -1));
+    SetGroupNumbers(mainWindow->board(), 1, Like(3, 2));
+    SetGroupNumbers(mainWindow->board(), 2, Like(4, -1));
     Press(BlockIndex(0, 0));
     Press(BlockIndex(0, 0));                        // the same block twice: no mistake
     PressPair(BlockIndex(0, 0), BlockIndex(0, 2));  // no partners
     PressPair(BlockIndex(0, 2), BlockIndex(2, 0));  // partners out of line
     PressPair(BlockIndex(0, 0), BlockIndex(0, 1));  // a move
-    Choose("m5", QStringLiteral("m5b"));            // taken back
+    Choose("helpMenu", QStringLiteral("undo"));     // taken back
     PressPair(BlockIndex(0, 1), BlockIndex(0, 0));
-    Choose("m1", QStringLiteral("m1b"));  // the board again
+    Choose("startMenu", QStringLiteral("restart"));  // the board again
     time.now += 42;
-    form->Timer1_Timer();
+    mainWindow->Tick();
     ModalAnswerer answerer;
     PlayToTheEnd(*this);
     ASSERT_THAT(answerer.seen, SizeIs(2));  // the congratulation and the results window
@@ -111,11 +111,11 @@ TEST_F(RecordTest, AGamePlayedByPressesLeavesItsRowAndItsMistakes) {
 TEST_F(RecordTest, ASignAndAPositionMistakeAreNamedWithTheirKinds) {
     const std::vector<std::vector<Int16>> board = {{5, -3}, {3}, {2, -5}, {-2}};
     DealAndLay(7, board);
-    SetUpBoard(form->board(), 7, board, NameByValue);
-    ShowBoardOn(form->board(), Ops());
-    SetGroupNumbers(form->board(), 2, Like(4, -1));
-    SetGroupNumbers(form->board(), 3, Product(2, 3));
-    SetGroupNumbers(form->board(), 5, Product(2, -3));
+    SetUpBoard(mainWindow->board(), 7, board, NameByValue);
+    ShowBoardOn(mainWindow->board(), Ops());
+    SetGroupNumbers(mainWindow->board(), 2, Like(4, -1));
+    SetGroupNumbers(mainWindow->board(), 3, Product(2, 3));
+    SetGroupNumbers(mainWindow->board(), 5, Product(2, -3));
     PressPair(BlockIndex(0, 0), BlockIndex(0, 1));
     PressPair(BlockIndex(0, 0), BlockIndex(2, 1));
     time.now += 4;
@@ -143,13 +143,13 @@ TEST_F(RecordTest, HowAGameEndedIsRecordedOnceItEnds) {
         {"a new deal after a move",
          [](RecordTest& t) {
              t.PressPair(BlockIndex(0, 0), BlockIndex(0, 1));
-             QTest::mouseClick(t.Button("Command1"), Qt::LeftButton);
+             QTest::mouseClick(t.Button("startButton"), Qt::LeftButton);
          },
          GameEnding::NewDeal, 0},
         {"another level chosen after a mistake",
          [](RecordTest& t) {
              t.PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
-             t.Choose("m2", QStringLiteral("kyu_2"));
+             t.Choose("levelMenu", QStringLiteral("level_2"));
          },
          GameEnding::NewDeal, 0},
         {"a stuck board, then a new deal",
@@ -157,7 +157,7 @@ TEST_F(RecordTest, HowAGameEndedIsRecordedOnceItEnds) {
              t.LayBoard(7, kStuckAfterOneMove);
              ModalAnswerer answerer;
              t.PressPair(kStuckMoveFirst, kStuckMoveSecond);
-             QTest::mouseClick(t.Button("Command1"), Qt::LeftButton);
+             QTest::mouseClick(t.Button("startButton"), Qt::LeftButton);
          },
          GameEnding::Stuck, 0},
         {"a stuck board taken back, then a new deal",
@@ -165,20 +165,20 @@ TEST_F(RecordTest, HowAGameEndedIsRecordedOnceItEnds) {
              t.LayBoard(7, kStuckAfterOneMove);
              ModalAnswerer answerer;
              t.PressPair(kStuckMoveFirst, kStuckMoveSecond);
-             t.Choose("m5", QStringLiteral("m5b"));
-             QTest::mouseClick(t.Button("Command1"), Qt::LeftButton);
+             t.Choose("helpMenu", QStringLiteral("undo"));
+             QTest::mouseClick(t.Button("startButton"), Qt::LeftButton);
          },
          GameEnding::NewDeal, 1},
         {"the program closed",
          [](RecordTest& t) {
              t.PressPair(BlockIndex(0, 0), BlockIndex(0, 1));
-             t.form.reset();
+             t.mainWindow.reset();
          },
          GameEnding::Closed, 0},
         {"a board given up untouched",
          [](RecordTest& t) {
-             QTest::mouseClick(t.Button("Command1"), Qt::LeftButton);
-             t.form.reset();
+             QTest::mouseClick(t.Button("startButton"), Qt::LeftButton);
+             t.mainWindow.reset();
          },
          std::nullopt, 0},
     };
@@ -200,11 +200,11 @@ TEST_F(RecordTest, HowAGameEndedIsRecordedOnceItEnds) {
 }
 
 TEST_F(RecordTest, SearchAndTheClearableChoiceAreRecordedWithTheGame) {
-    Choose("m2", QStringLiteral("m2a"));
+    Choose("levelMenu", QStringLiteral("clearableOnly"));
     DealAndLay(7, kBoard);
     PressPair(BlockIndex(0, 0), BlockIndex(0, 1));
-    Choose("m5", QStringLiteral("m5a"));
-    QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+    Choose("helpMenu", QStringLiteral("hint"));
+    QTest::mouseClick(Button("startButton"), Qt::LeftButton);
     const std::vector<GameRow> games = EndedGames();
     ASSERT_THAT(games, SizeIs(1));
     EXPECT_TRUE(games[0].searchUsed);
@@ -214,7 +214,7 @@ TEST_F(RecordTest, SearchAndTheClearableChoiceAreRecordedWithTheGame) {
 // A record file that is no database: the game goes on, records into a new file, and tells
 // the player once, without a modal box.
 TEST_F(RecordTest, ADamagedRecordIsMovedAsideAndThePlayerToldOnce) {
-    form.reset();
+    mainWindow.reset();
     QFile file(HistoryPath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(3000, '\x7f'));
@@ -224,7 +224,8 @@ TEST_F(RecordTest, ADamagedRecordIsMovedAsideAndThePlayerToldOnce) {
     PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
     PressPair(BlockIndex(0, 2), BlockIndex(2, 0));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    const auto notices = form->findChildren<QMessageBox*>(QStringLiteral("recordDamagedNotice"));
+    const auto notices =
+        mainWindow->findChildren<QMessageBox*>(QStringLiteral("recordDamagedNotice"));
     ASSERT_THAT(notices, SizeIs(1));
     EXPECT_TRUE(notices[0]->isVisible());
     EXPECT_THAT(Mistakes(), SizeIs(2));
@@ -271,7 +272,7 @@ TEST_F(RecordTest, ARecordThatCannotBeKeptIsToldOnceWithoutAModalBox) {
         SCOPED_TRACE(c.what);
         if (c.problem.fault == RecordFault::OtherUsersFile && !CanPlant(Planted::OtherUsersFile))
             continue;
-        form.reset();
+        mainWindow.reset();
         QDir(scratch.path()).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(scratch.path()));
         c.make(*this);
@@ -283,14 +284,14 @@ TEST_F(RecordTest, ARecordThatCannotBeKeptIsToldOnceWithoutAModalBox) {
         PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         const auto notices =
-            form->findChildren<QMessageBox*>(QStringLiteral("recordNotKeptNotice"));
+            mainWindow->findChildren<QMessageBox*>(QStringLiteral("recordNotKeptNotice"));
         ASSERT_THAT(notices, SizeIs(1));
         EXPECT_TRUE(notices[0]->isVisible());
         EXPECT_EQ(notices[0]->text(),
                   QStringLiteral("学習の記録を残せません。") + RecordProblemText(c.problem));
         EXPECT_EQ(DescribeEntry(HistoryPath()), before);
         PressPair(BlockIndex(0, 0), BlockIndex(0, 1));
-        EXPECT_EQ(form->board().moveCounter, 2) << "play goes on";
+        EXPECT_EQ(mainWindow->board().moveCounter, 2) << "play goes on";
     }
 }
 
@@ -301,7 +302,8 @@ TEST_F(RecordTest, AFullDiskIsToldOnce) {
     PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
     PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
     DealAndLay(7, kBoard);
-    const auto notices = form->findChildren<QMessageBox*>(QStringLiteral("recordNotKeptNotice"));
+    const auto notices =
+        mainWindow->findChildren<QMessageBox*>(QStringLiteral("recordNotKeptNotice"));
     ASSERT_THAT(notices, SizeIs(1));
     EXPECT_TRUE(notices[0]->text().startsWith(QStringLiteral("学習の記録を残せません。")));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

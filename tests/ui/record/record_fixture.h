@@ -11,16 +11,17 @@
 #include "history/history_database.h"
 #include "tests/ui/main_window/main_window_fixture.h"
 
-class RecordTest : public Form1Test {
+class RecordTest : public MainWindowTest {
   public:
     void SetUp() override {
         ASSERT_TRUE(scratch.isValid());
         settings = std::make_unique<QSettings>(scratch.filePath("moji.conf"), QSettings::IniFormat);
-        form = std::make_unique<Form1>(module1, random, time, scratch.filePath("moji.rnk"), nullptr,
-                                       settings.get(), HistoryPath());
-        form->SetExitHandler([this] { ++exits; });
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        mainWindow =
+            std::make_unique<MainWindow>(module1, random, time, scratch.filePath("moji.rnk"),
+                                         nullptr, settings.get(), HistoryPath());
+        mainWindow->SetExitHandler([this] { ++exits; });
+        mainWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
     }
 
     QString HistoryPath() const { return scratch.filePath("history.sqlite"); }
@@ -40,7 +41,7 @@ class RecordTest : public Form1Test {
     // A game dealt with the start button, whose board is then replaced by a hand-made one of
     // the same level.
     void DealAndLay(Int16 rows, const std::vector<std::vector<Int16>>& columns) {
-        QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+        QTest::mouseClick(Button("startButton"), Qt::LeftButton);
         LayBoard(rows, columns);
     }
 

@@ -12,11 +12,11 @@ namespace {
 class RecordedReviewTest : public RecordTest {
   public:
     QMessageBox* Notice() const {
-        return form->findChild<QMessageBox*>(QStringLiteral("nothingToReviewNotice"));
+        return mainWindow->findChild<QMessageBox*>(QStringLiteral("nothingToReviewNotice"));
     }
     // An expression block and the answer of another group, in cells of their own.
     std::pair<Int16, Int16> WrongPick() const {
-        const Board& b = form->board();
+        const Board& b = mainWindow->board();
         for (Int16 e = 0; e < kBlockCount; ++e)
             for (Int16 a = 0; a < kBlockCount; ++a) {
                 const Int16 te = b.tagGrid[ColumnOf(e)][RowOf(e)];
@@ -29,27 +29,27 @@ class RecordedReviewTest : public RecordTest {
     }
     int GroupsOf(ExpressionKind kind) const {
         int n = 0;
-        for (int j = 1; j <= form->board().rows; ++j)
-            n += KindOf(GroupNumbers(form->board(), j)) == kind ? 1 : 0;
+        for (int j = 1; j <= mainWindow->board().rows; ++j)
+            n += KindOf(GroupNumbers(mainWindow->board(), j)) == kind ? 1 : 0;
         return n;
     }
 };
 
 TEST_F(RecordedReviewTest, AMistakeMakesItsKindDueForTheReviewBoard) {
-    Choose("m1", QStringLiteral("m1h"));
+    Choose("startMenu", QStringLiteral("review"));
     ASSERT_NE(Notice(), nullptr) << "nothing was missed yet";
     Notice()->close();
 
-    QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+    QTest::mouseClick(Button("startButton"), Qt::LeftButton);
     const auto [expression, answer] = WrongPick();
-    const Int16 tag = form->board().tagGrid[ColumnOf(expression)][RowOf(expression)];
-    const ExpressionKind missed = KindOf(GroupNumbers(form->board(), tag));
+    const Int16 tag = mainWindow->board().tagGrid[ColumnOf(expression)][RowOf(expression)];
+    const ExpressionKind missed = KindOf(GroupNumbers(mainWindow->board(), tag));
     PressPair(expression, answer);
     ASSERT_EQ(Mistakes().size(), 1u);
 
-    Choose("m1", QStringLiteral("m1h"));
-    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("　復習")));
-    EXPECT_GE(GroupsOf(missed), DueGroupCount(form->board().rows));
+    Choose("startMenu", QStringLiteral("review"));
+    EXPECT_TRUE(mainWindow->windowTitle().endsWith(QStringLiteral("　復習")));
+    EXPECT_GE(GroupsOf(missed), DueGroupCount(mainWindow->board().rows));
     const std::vector<GameRow> games = Games();
     ASSERT_EQ(games.size(), 2u);
     EXPECT_EQ(games[0].mode, GameMode::Normal);

@@ -505,10 +505,10 @@ class StatisticsMenuTest : public RecordTest {
   public:
     void SetUp() override {
         RecordTest::SetUp();
-        form->SetStatisticsPluginFolder(QFileInfo(kBuiltPlugin).path());
+        mainWindow->SetStatisticsPluginFolder(QFileInfo(kBuiltPlugin).path());
     }
     StatisticsWindow* Statistics() const {
-        return qobject_cast<StatisticsWindow*>(form->Statistics());
+        return qobject_cast<StatisticsWindow*>(mainWindow->Statistics());
     }
 };
 
@@ -516,16 +516,16 @@ class StatisticsMenuTest : public RecordTest {
 TEST_F(StatisticsMenuTest, TheMenuItemAndCtrlROpenTheWindowWithTheGamesPlayed) {
     DealAndLay(7, {{1, -1, 2}, {-2}});
     PressPair(BlockIndex(0, 0), BlockIndex(0, 1));
-    QTest::mouseClick(Button("Command1"), Qt::LeftButton);
-    QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);
+    QTest::mouseClick(Button("startButton"), Qt::LeftButton);
+    QTest::keyClick(mainWindow.get(), Qt::Key_R, Qt::ControlModifier);
     StatisticsWindow* w = Statistics();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     ASSERT_THAT(w->Figures().categories, SizeIs(1));
     EXPECT_EQ(w->Figures().categories[0].games, 1);
     PressPair(BlockIndex(0, 0), BlockIndex(0, 1));
-    QTest::mouseClick(Button("Command1"), Qt::LeftButton);
-    Choose("m1", QStringLiteral("m1f"));
+    QTest::mouseClick(Button("startButton"), Qt::LeftButton);
+    Choose("startMenu", QStringLiteral("learningRecord"));
     EXPECT_EQ(Statistics(), w);  // brought to the front, not made again
     EXPECT_EQ(w->Figures().categories[0].games, 2);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -543,9 +543,9 @@ TEST_F(StatisticsMenuTest, APluginThatCannotBeLoadedIsSaidSo) {
         QTemporaryDir folder;
         if (!c.bytes.isNull())
             WriteFileBytes(folder.filePath(QFileInfo(kBuiltPlugin).fileName()), c.bytes);
-        form->SetStatisticsPluginFolder(folder.path());
+        mainWindow->SetStatisticsPluginFolder(folder.path());
         ModalAnswerer answerer;
-        Choose("m1", QStringLiteral("m1f"));
+        Choose("startMenu", QStringLiteral("learningRecord"));
         ASSERT_THAT(answerer.seen, SizeIs(1));
         EXPECT_EQ(answerer.seen[0].title, QStringLiteral("学習の記録"));
         EXPECT_TRUE(
@@ -553,10 +553,10 @@ TEST_F(StatisticsMenuTest, APluginThatCannotBeLoadedIsSaidSo) {
             << answerer.seen[0].text.toStdString();
         EXPECT_TRUE(answerer.seen[0].text.contains(
             QDir::toNativeSeparators(folder.filePath(QFileInfo(kBuiltPlugin).fileName()))));
-        EXPECT_EQ(form->Statistics(), nullptr);
+        EXPECT_EQ(mainWindow->Statistics(), nullptr);
     }
-    form->SetStatisticsPluginFolder(QFileInfo(kBuiltPlugin).path());
-    Choose("m1", QStringLiteral("m1f"));
+    mainWindow->SetStatisticsPluginFolder(QFileInfo(kBuiltPlugin).path());
+    Choose("startMenu", QStringLiteral("learningRecord"));
     ASSERT_NE(Statistics(), nullptr);
     EXPECT_TRUE(Statistics()->isVisible());
 }

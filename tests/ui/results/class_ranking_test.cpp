@@ -28,15 +28,15 @@ class ClassRankingTest : public testing::Test {
         module1_.level = 3;
         module1_.expressionForm = 2;
     }
-    std::unique_ptr<Form3> Open(Int16 resultSeconds, RankingUse use) {
+    std::unique_ptr<ResultsWindow> Open(Int16 resultSeconds, RankingUse use) {
         module1_.resultSeconds = resultSeconds;
-        return std::make_unique<Form3>(module1_, scratch_.Path(), nullptr, use);
+        return std::make_unique<ResultsWindow>(module1_, scratch_.Path(), nullptr, use);
     }
-    static QPushButton* Reset(const Form3& form) {
-        return form.findChild<QPushButton*>(QStringLiteral("Command2"));
+    static QPushButton* Reset(const ResultsWindow& dialog) {
+        return dialog.findChild<QPushButton*>(QStringLiteral("clearButton"));
     }
-    static QLineEdit* NameBox(const Form3& form) {
-        return form.findChild<QLineEdit*>(QStringLiteral("Text1"));
+    static QLineEdit* NameBox(const ResultsWindow& dialog) {
+        return dialog.findChild<QLineEdit*>(QStringLiteral("nameBox"));
     }
 
     ScratchDir scratch_;
@@ -65,22 +65,22 @@ TEST_F(ClassRankingTest, OnlyTheOwnerOfAClassRankingIsOfferedTheReset) {
                               static_cast<gid_t>(-1)),
                       0);
         }
-        auto form = Open(0, c.use);
-        EXPECT_EQ(Reset(*form)->isEnabled(), c.offered);
-        EXPECT_EQ(Reset(*form)->toolTip().isEmpty(), c.offered);
-        form.reset();
+        auto dialog = Open(0, c.use);
+        EXPECT_EQ(Reset(*dialog)->isEnabled(), c.offered);
+        EXPECT_EQ(Reset(*dialog)->toolTip().isEmpty(), c.offered);
+        dialog.reset();
         ::unlink(scratch_.Path().toLocal8Bit().constData());
     }
 }
 
 TEST_F(ClassRankingTest, APlacedResultOffersTheLoginNameToChange) {
-    auto form = Open(90, RankingUse::Class);
-    QLineEdit* box = NameBox(*form);
+    auto dialog = Open(90, RankingUse::Class);
+    QLineEdit* box = NameBox(*dialog);
     ASSERT_FALSE(box->isHidden());
     const QString login = LoginNameAsKept();
     ASSERT_FALSE(login.isEmpty());
     EXPECT_EQ(box->text(), login);
-    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("namae_0"))->text().trimmed(), login)
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("name_0"))->text().trimmed(), login)
         << "the placed row shows the name";
     QTest::keyClicks(box, QStringLiteral("Ken"));  // typed over the offered name
     EXPECT_EQ(box->text(), QStringLiteral("Ken"));

@@ -34,9 +34,9 @@ class NameBoxTest : public testing::Test {
         module1_.level = 3;
         module1_.expressionForm = 2;
         module1_.resultSeconds = result;
-        form = std::make_unique<Form3>(module1_, scratch_->Path());
-        form->show();
-        box = form->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        dialog = std::make_unique<ResultsWindow>(module1_, scratch_->Path());
+        dialog->show();
+        box = dialog->findChild<QLineEdit*>(QStringLiteral("nameBox"));
         ASSERT_NE(box, nullptr);
         ASSERT_TRUE(box->isVisible());
     }
@@ -58,16 +58,16 @@ class NameBoxTest : public testing::Test {
         QApplication::clipboard()->setText(text);
         box->paste();
     }
-    QString Row() const { return form->findChild<QLabel*>(QStringLiteral("namae_0"))->text(); }
+    QString Row() const { return dialog->findChild<QLabel*>(QStringLiteral("name_0"))->text(); }
     // The name field of the place taken, once the window is left by Back.
     QByteArray Stored() {
-        form->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        dialog->findChild<QPushButton*>(QStringLiteral("backButton"))->click();
         return ReadBytes(scratch_->Path()).mid(Entry(kCategory, 0) * 12, 10);
     }
 
     std::unique_ptr<ScratchDir> scratch_;
     Module1 module1_;
-    std::unique_ptr<Form3> form;
+    std::unique_ptr<ResultsWindow> dialog;
     QLineEdit* box = nullptr;
 };
 

@@ -74,90 +74,93 @@ class QuestionAnswerer {
     QTimer poll_;
 };
 
-void PressButton(Form3& form, const char* name) {
-    auto* button = form.findChild<QPushButton*>(QString::fromLatin1(name));
+void PressButton(ResultsWindow& dialog, const char* name) {
+    auto* button = dialog.findChild<QPushButton*>(QString::fromLatin1(name));
     ASSERT_NE(button, nullptr) << name;
     button->click();
 }
 
-class Form3Test : public testing::Test {
+class ResultsWindowTest : public testing::Test {
   protected:
     void SetUp() override {
         module1_.level = 3;
         module1_.expressionForm = 2;
     }
 
-    std::unique_ptr<Form3> Open(Int16 resultSeconds) {
+    std::unique_ptr<ResultsWindow> Open(Int16 resultSeconds) {
         module1_.resultSeconds = resultSeconds;
-        return std::make_unique<Form3>(module1_, Path());
+        return std::make_unique<ResultsWindow>(module1_, Path());
     }
 
     QString Path() const { return scratch_.Path(); }
 
     template <typename W = QLabel>
-    static W* Find(const Form3& form, const QString& name) {
-        W* widget = form.findChild<W*>(name);
+    static W* Find(const ResultsWindow& dialog, const QString& name) {
+        W* widget = dialog.findChild<W*>(name);
         EXPECT_NE(widget, nullptr) << name.toStdString();
         return widget;
     }
-    static QString Text(const Form3& form, const QString& name) { return Find(form, name)->text(); }
-    static QString Row(const Form3& form, const char* array, int k) {
-        return Text(form, QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(k));
+    static QString Text(const ResultsWindow& dialog, const QString& name) {
+        return Find(dialog, name)->text();
     }
-    static bool NameEntryShown(const Form3& form) {
-        return !Find(form, "Label6")->isHidden() && !Find<QLineEdit>(form, "Text1")->isHidden();
+    static QString Row(const ResultsWindow& dialog, const char* array, int k) {
+        return Text(dialog, QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(k));
     }
-    static void PressBack(Form3& form) { PressButton(form, "Command1"); }
+    static bool NameEntryShown(const ResultsWindow& dialog) {
+        return !Find(dialog, "namePrompt")->isHidden() &&
+               !Find<QLineEdit>(dialog, "nameBox")->isHidden();
+    }
+    static void PressBack(ResultsWindow& dialog) { PressButton(dialog, "backButton"); }
 
     ScratchDir scratch_;
     Module1 module1_;
 };
 
-TEST_F(Form3Test, NewFileListOnly) {
+TEST_F(ResultsWindowTest, NewFileListOnly) {
     module1_.level = 2;
     module1_.expressionForm = 0;
-    auto form = Open(0);
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("結果一覧"));
-    EXPECT_EQ(form->size(), QSize(272, 418));
-    EXPECT_EQ(Text(*form, "kyub"), QStringLiteral("初級"));
-    EXPECT_EQ(Text(*form, "enz0"), QStringLiteral("-3x+2x"));
+    auto dialog = Open(0);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("結果一覧"));
+    EXPECT_EQ(dialog->size(), QSize(272, 418));
+    EXPECT_EQ(Text(*dialog, "levelLabel"), QStringLiteral("初級"));
+    EXPECT_EQ(Text(*dialog, "formLabel"), QStringLiteral("-3x+2x"));
     for (int k = 0; k < 5; ++k) {
-        EXPECT_EQ(Row(*form, "jyun", k), QStringLiteral(" %1").arg(k + 1));
-        EXPECT_EQ(Row(*form, "namae", k), QString());
-        EXPECT_EQ(Row(*form, "jikan", k), QStringLiteral("1:00:00"));
+        EXPECT_EQ(Row(*dialog, "place", k), QStringLiteral(" %1").arg(k + 1));
+        EXPECT_EQ(Row(*dialog, "name", k), QString());
+        EXPECT_EQ(Row(*dialog, "time", k), QStringLiteral("1:00:00"));
     }
     Three personalPlaces = {"１", " 2", " 3"};
     for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(Row(*form, "jyun1", k), QString::fromUtf8(personalPlaces[k]));
-        EXPECT_EQ(Row(*form, "jikan1", k), QStringLiteral("1:00:00"));
+        EXPECT_EQ(Row(*dialog, "ownPlace", k), QString::fromUtf8(personalPlaces[k]));
+        EXPECT_EQ(Row(*dialog, "ownTime", k), QStringLiteral("1:00:00"));
     }
-    EXPECT_EQ(Text(*form, "jikan9"), QStringLiteral("0:00:00"));
-    EXPECT_FALSE(NameEntryShown(*form));
+    EXPECT_EQ(Text(*dialog, "resultTime"), QStringLiteral("0:00:00"));
+    EXPECT_FALSE(NameEntryShown(*dialog));
     EXPECT_EQ(QFileInfo(Path()).size(), 0) << "loading creates an empty file";
 
-    PressBack(*form);
-    EXPECT_FALSE(form->HoldsRankingFile());
+    PressBack(*dialog);
+    EXPECT_FALSE(dialog->HoldsRankingFile());
     EXPECT_EQ(QFileInfo(Path()).size(), 0) << "Back without a result writes nothing";
 }
 
-TEST_F(Form3Test, RowsAreCopiesOfMemberZeroThirtyPixelsApart) {
-    auto form = Open(0);
+TEST_F(ResultsWindowTest, RowsAreCopiesOfMemberZeroThirtyPixelsApart) {
+    auto dialog = Open(0);
     for (auto [array, count] :
-         {std::pair{"jyun", 5}, {"namae", 5}, {"jikan", 5}, {"jyun1", 3}, {"jikan1", 3}}) {
-        QLabel* member0 = Find(*form, QStringLiteral("%1_0").arg(array));
+         {std::pair{"place", 5}, {"name", 5}, {"time", 5}, {"ownPlace", 3}, {"ownTime", 3}}) {
+        QLabel* member0 = Find(*dialog, QStringLiteral("%1_0").arg(array));
         for (int k = 1; k < count; ++k) {
-            QLabel* copy = Find(*form, QStringLiteral("%1_%2").arg(array).arg(k));
+            QLabel* copy = Find(*dialog, QStringLiteral("%1_%2").arg(array).arg(k));
             EXPECT_EQ(copy->geometry(), member0->geometry().translated(0, 30 * k)) << array << k;
             EXPECT_EQ(copy->font(), member0->font()) << array << k;
             EXPECT_EQ(copy->alignment(), member0->alignment()) << array << k;
             EXPECT_FALSE(copy->isHidden()) << array << k;
         }
     }
-    // Designed in twips: namae(0) at 960, 1200; 1692 × 372.
-    EXPECT_EQ(Find(*form, "namae_0")->geometry(), QRect(64, 80, 113, 25));
-    EXPECT_EQ(Find(*form, "Label1")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(form->palette().color(QPalette::Window), QColor(128, 255, 128));
-    EXPECT_EQ(Find<QLineEdit>(*form, "Text1")->palette().color(QPalette::Base),
+    // Designed in twips: names(0) at 960, 1200; 1692 × 372.
+    EXPECT_EQ(Find(*dialog, "name_0")->geometry(), QRect(64, 80, 113, 25));
+    EXPECT_EQ(Find(*dialog, "title")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(dialog->palette().color(QPalette::Window), QColor(128, 255, 128));
+    EXPECT_EQ(Find<QLineEdit>(*dialog, "nameBox")->palette().color(QPalette::Base),
               QColor(128, 128, 255));
 }
 
@@ -174,31 +177,32 @@ void PrintTo(const PlaceCase& c, std::ostream* os) {
     *os << c.what;
 }
 
-class Form3PlaceTest : public Form3Test, public testing::WithParamInterface<PlaceCase> {};
+class ResultsWindowPlaceTest : public ResultsWindowTest,
+                               public testing::WithParamInterface<PlaceCase> {};
 
-TEST_P(Form3PlaceTest, ResultGoesAheadOfAnEqualTimeInBothLists) {
+TEST_P(ResultsWindowPlaceTest, ResultGoesAheadOfAnEqualTimeInBothLists) {
     const PlaceCase& c = GetParam();
     WriteBytes(Path(), FiveTimesFile());
     module1_.personalBest[kCategory][0] = 100;
     module1_.personalBest[kCategory][1] = 300;
-    auto form = Open(c.result);
+    auto dialog = Open(c.result);
 
     for (int k = 0; k < 5; ++k) {
-        EXPECT_EQ(Row(*form, "namae", k).trimmed(), QString::fromUtf8(c.names[k])) << c.what << k;
-        EXPECT_EQ(Row(*form, "jikan", k), QString::fromUtf8(c.times[k])) << c.what << k;
+        EXPECT_EQ(Row(*dialog, "name", k).trimmed(), QString::fromUtf8(c.names[k])) << c.what << k;
+        EXPECT_EQ(Row(*dialog, "time", k), QString::fromUtf8(c.times[k])) << c.what << k;
     }
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(Row(*form, "jikan1", k), QString::fromUtf8(c.personal[k])) << c.what << k;
-    EXPECT_EQ(NameEntryShown(*form), c.place != 0) << c.what;
+        EXPECT_EQ(Row(*dialog, "ownTime", k), QString::fromUtf8(c.personal[k])) << c.what << k;
+    EXPECT_EQ(NameEntryShown(*dialog), c.place != 0) << c.what;
     EXPECT_EQ(module1_.searchUsed, c.place == 0 ? 1 : 0) << c.what;
     if (c.place != 0) {
-        EXPECT_EQ(Text(*form, "Label6"),
+        EXPECT_EQ(Text(*dialog, "namePrompt"),
                   QStringLiteral(" %1番です。名前を入力して下さい。").arg(c.place));
     }
 
     // Back with the box left empty stores an empty name, never the placeholder; a result
     // without a place writes nothing.
-    PressBack(*form);
+    PressBack(*dialog);
     QByteArray expected = FiveTimesFile();
     if (c.place != 0) {
         for (int k = 0; k < 5; ++k) {
@@ -212,7 +216,7 @@ TEST_P(Form3PlaceTest, ResultGoesAheadOfAnEqualTimeInBothLists) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Results, Form3PlaceTest,
+    Results, ResultsWindowPlaceTest,
     testing::Values(PlaceCase{"equal to place 3",
                               300,
                               3,
@@ -238,37 +242,37 @@ INSTANTIATE_TEST_SUITE_P(
                               {"0:01:40", "0:03:20", "0:05:00", "0:06:40", "0:08:20"},
                               {"0:01:40", "0:05:00", "0:08:21"}}));
 
-TEST_F(Form3Test, AfterSearchNeitherListChangesAndBackWritesNothing) {
+TEST_F(ResultsWindowTest, AfterSearchNeitherListChangesAndBackWritesNothing) {
     WriteBytes(Path(), FiveTimesFile());
     module1_.searchUsed = 1;
-    auto form = Open(65);
-    EXPECT_EQ(Text(*form, "jikan9"), QStringLiteral("0:01:05"));
-    EXPECT_EQ(Row(*form, "jikan", 0), QStringLiteral("0:01:40"));
-    EXPECT_EQ(Row(*form, "jikan1", 0), QStringLiteral("1:00:00"));
+    auto dialog = Open(65);
+    EXPECT_EQ(Text(*dialog, "resultTime"), QStringLiteral("0:01:05"));
+    EXPECT_EQ(Row(*dialog, "time", 0), QStringLiteral("0:01:40"));
+    EXPECT_EQ(Row(*dialog, "ownTime", 0), QStringLiteral("1:00:00"));
     EXPECT_EQ(module1_.personalBest[kCategory][0], 3600);
-    EXPECT_FALSE(NameEntryShown(*form));
-    PressBack(*form);
+    EXPECT_FALSE(NameEntryShown(*dialog));
+    PressBack(*dialog);
     EXPECT_EQ(Hex(ReadBytes(Path())), Hex(FiveTimesFile()));
 }
 
-TEST_F(Form3Test, TypedNameShowsLiveAndEnterSavesAndCloses) {
+TEST_F(ResultsWindowTest, TypedNameShowsLiveAndEnterSavesAndCloses) {
     WriteBytes(Path(), FiveTimesFile());
-    auto form = Open(250);  // place 3
-    form->show();
-    auto* text1 = Find<QLineEdit>(*form, "Text1");
-    EXPECT_EQ(Row(*form, "namae", 2), kPlaceholder);
+    auto dialog = Open(250);  // place 3
+    dialog->show();
+    auto* text1 = Find<QLineEdit>(*dialog, "nameBox");
+    EXPECT_EQ(Row(*dialog, "name", 2), kPlaceholder);
     QStringList shown;
     for (QChar c : QStringLiteral("Ken")) {
         QTest::keyClicks(text1, QString(c));
-        shown << Row(*form, "namae", 2);
+        shown << Row(*dialog, "name", 2);
     }
     EXPECT_EQ(shown, (QStringList{"K", "Ke", "Ken"}));
 
-    QSignalSpy finished(form.get(), &QDialog::finished);
+    QSignalSpy finished(dialog.get(), &QDialog::finished);
     QTest::keyClick(text1, Qt::Key_Return);
     EXPECT_EQ(finished.count(), 1);
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_FALSE(form->HoldsRankingFile());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(dialog->HoldsRankingFile());
 
     QByteArray expected = FiveTimesFile();
     expected.replace(Entry(kCategory, 2) * 12, 36,
@@ -277,27 +281,27 @@ TEST_F(Form3Test, TypedNameShowsLiveAndEnterSavesAndCloses) {
 
     // The next opening reads the file again and shows the name in its place.
     auto list = Open(0);
-    EXPECT_EQ(Row(*list, "namae", 2), QStringLiteral("Ken       "));
-    EXPECT_EQ(Row(*list, "jikan", 2), QStringLiteral("0:04:10"));
+    EXPECT_EQ(Row(*list, "name", 2), QStringLiteral("Ken       "));
+    EXPECT_EQ(Row(*list, "time", 2), QStringLiteral("0:04:10"));
 }
 
-TEST_F(Form3Test, NamesAreNeverReadAsMarkup) {
+TEST_F(ResultsWindowTest, NamesAreNeverReadAsMarkup) {
     QByteArray bytes = EmptyPlaces();
     bytes.replace(Entry(kCategory, 0) * 12, 12, Record("<b>x</b>", 100));
     WriteBytes(Path(), bytes);
-    auto form = Open(200);
+    auto dialog = Open(200);
     for (int k = 0; k < 5; ++k)
-        EXPECT_EQ(Find(*form, QStringLiteral("namae_%1").arg(k))->textFormat(), Qt::PlainText);
-    EXPECT_EQ(Row(*form, "namae", 0), QStringLiteral("<b>x</b>  "));
-    Find<QLineEdit>(*form, "Text1")->setText(QStringLiteral("<i>y</i>"));
-    EXPECT_EQ(Row(*form, "namae", 1), QStringLiteral("<i>y</i>"));
+        EXPECT_EQ(Find(*dialog, QStringLiteral("name_%1").arg(k))->textFormat(), Qt::PlainText);
+    EXPECT_EQ(Row(*dialog, "name", 0), QStringLiteral("<b>x</b>  "));
+    Find<QLineEdit>(*dialog, "nameBox")->setText(QStringLiteral("<i>y</i>"));
+    EXPECT_EQ(Row(*dialog, "name", 1), QStringLiteral("<i>y</i>"));
 }
 
-TEST_F(Form3Test, ClearAsksFirstWithCancelAsTheDefault) {
-    auto form = Open(0);
-    form->show();
+TEST_F(ResultsWindowTest, ClearAsksFirstWithCancelAsTheDefault) {
+    auto dialog = Open(0);
+    dialog->show();
     QuestionAnswerer answer(QMessageBox::Cancel);
-    Find<QPushButton>(*form, "Command2")->click();
+    Find<QPushButton>(*dialog, "clearButton")->click();
 
     ASSERT_TRUE(answer.answered);
     EXPECT_EQ(answer.seen.title, QStringLiteral("確認"));
@@ -305,52 +309,53 @@ TEST_F(Form3Test, ClearAsksFirstWithCancelAsTheDefault) {
     EXPECT_EQ(answer.seen.icon, QMessageBox::Question);
     EXPECT_EQ(answer.seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(answer.seen.defaultButton, QMessageBox::Cancel);
-    EXPECT_FALSE(form->isVisible()) << "Cancel closes the window too";
+    EXPECT_FALSE(dialog->isVisible()) << "Cancel closes the window too";
 }
 
-TEST_F(Form3Test, ClearWithOkEmptiesEveryCategory) {
+TEST_F(ResultsWindowTest, ClearWithOkEmptiesEveryCategory) {
     QByteArray bytes = Record("full", 77).repeated(75);
     WriteBytes(Path(), bytes);
     module1_.personalBest[3][1] = 99;
-    auto form = Open(0);
-    form->show();
+    auto dialog = Open(0);
+    dialog->show();
     QuestionAnswerer answer(QMessageBox::Ok);
-    Find<QPushButton>(*form, "Command2")->click();
+    Find<QPushButton>(*dialog, "clearButton")->click();
     ASSERT_TRUE(answer.answered);
-    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(Hex(ReadBytes(Path())), Hex(ClearedPlaces()));
     EXPECT_EQ(module1_.personalBest[3][1], 99) << "the personal list is not the file's";
     auto list = Open(0);
-    EXPECT_EQ(Row(*list, "jikan", 0), QStringLiteral("1:00:00"));
+    EXPECT_EQ(Row(*list, "time", 0), QStringLiteral("1:00:00"));
 }
 
 // The ways of leaving the window other than Clear with OK.
 struct WayOut {
     const char* what;
-    std::function<void(Form3& form)> leave;
+    std::function<void(ResultsWindow& dialog)> leave;
 };
 
 void PrintTo(const WayOut& w, std::ostream* os) {
     *os << w.what;
 }
 
-class Form3WayOutTest : public Form3Test, public testing::WithParamInterface<WayOut> {
+class ResultsWindowWayOutTest : public ResultsWindowTest,
+                                public testing::WithParamInterface<WayOut> {
   protected:
-    void Leave(Form3& form) {
-        QSignalSpy finished(&form, &QDialog::finished);
-        GetParam().leave(form);
+    void Leave(ResultsWindow& dialog) {
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        GetParam().leave(dialog);
         EXPECT_EQ(finished.count(), 1) << GetParam().what;
-        EXPECT_FALSE(form.isVisible()) << GetParam().what;
-        EXPECT_FALSE(form.HoldsRankingFile()) << GetParam().what;
+        EXPECT_FALSE(dialog.isVisible()) << GetParam().what;
+        EXPECT_FALSE(dialog.HoldsRankingFile()) << GetParam().what;
     }
 };
 
-TEST_P(Form3WayOutTest, KeepsAResultPlacedInThisShowing) {
+TEST_P(ResultsWindowWayOutTest, KeepsAResultPlacedInThisShowing) {
     WriteBytes(Path(), FiveTimesFile());
-    auto form = Open(250);  // place 3
-    form->show();
-    QTest::keyClicks(Find<QLineEdit>(*form, "Text1"), QStringLiteral("Ken"));
-    Leave(*form);
+    auto dialog = Open(250);  // place 3
+    dialog->show();
+    QTest::keyClicks(Find<QLineEdit>(*dialog, "nameBox"), QStringLiteral("Ken"));
+    Leave(*dialog);
     QByteArray expected = FiveTimesFile();
     expected.replace(Entry(kCategory, 2) * 12, 36,
                      Record("Ken", 250) + Record("C", 300) + Record("D", 400));
@@ -358,27 +363,28 @@ TEST_P(Form3WayOutTest, KeepsAResultPlacedInThisShowing) {
     EXPECT_EQ(module1_.personalBest[kCategory][0], 250);
 }
 
-TEST_P(Form3WayOutTest, WritesNothingWithoutAPlacedResult) {
+TEST_P(ResultsWindowWayOutTest, WritesNothingWithoutAPlacedResult) {
     WriteBytes(Path(), FiveTimesFile());
-    auto form = Open(0);
-    form->show();
-    Leave(*form);
+    auto dialog = Open(0);
+    dialog->show();
+    Leave(*dialog);
     EXPECT_EQ(Hex(ReadBytes(Path())), Hex(FiveTimesFile())) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ways, Form3WayOutTest,
-    testing::Values(WayOut{"Back", [](Form3& form) { PressButton(form, "Command1"); }},
+    Ways, ResultsWindowWayOutTest,
+    testing::Values(WayOut{"Back",
+                           [](ResultsWindow& dialog) { PressButton(dialog, "backButton"); }},
                     WayOut{"Clear, then Cancel",
-                           [](Form3& form) {
+                           [](ResultsWindow& dialog) {
                                QuestionAnswerer answer(QMessageBox::Cancel);
-                               PressButton(form, "Command2");
+                               PressButton(dialog, "clearButton");
                                EXPECT_TRUE(answer.answered);
                            }},
                     // As the window system sends it, not a call of the window's own close().
-                    WayOut{"the frame's close control", [](Form3& form) {
+                    WayOut{"the frame's close control", [](ResultsWindow& dialog) {
                                QCloseEvent close;
-                               QCoreApplication::sendEvent(form.windowHandle(), &close);
+                               QCoreApplication::sendEvent(dialog.windowHandle(), &close);
                            }}));
 
 // Two windows on one file, each loaded before either saves: every result ends in the file,
@@ -394,9 +400,10 @@ void PrintTo(const TwoGamesCase& c, std::ostream* os) {
     *os << c.what;
 }
 
-class Form3TwoGamesTest : public Form3Test, public testing::WithParamInterface<TwoGamesCase> {};
+class ResultsWindowTwoGamesTest : public ResultsWindowTest,
+                                  public testing::WithParamInterface<TwoGamesCase> {};
 
-TEST_P(Form3TwoGamesTest, NeitherOverwritesTheOthersResult) {
+TEST_P(ResultsWindowTwoGamesTest, NeitherOverwritesTheOthersResult) {
     const TwoGamesCase& c = GetParam();
     WriteBytes(Path(), FiveTimesFile());
     auto first = Open(c.first);
@@ -404,23 +411,23 @@ TEST_P(Form3TwoGamesTest, NeitherOverwritesTheOthersResult) {
     otherGame.level = module1_.level;
     otherGame.expressionForm = module1_.expressionForm;
     otherGame.resultSeconds = c.second;
-    Form3 second(otherGame, Path());
+    ResultsWindow second(otherGame, Path());
     ASSERT_TRUE(NameEntryShown(*first) && NameEntryShown(second)) << c.what;
 
-    Find<QLineEdit>(*first, "Text1")->setText(QStringLiteral("P"));
-    PressButton(*first, "Command1");
-    Find<QLineEdit>(second, "Text1")->setText(QStringLiteral("Q"));
-    PressButton(second, "Command1");
+    Find<QLineEdit>(*first, "nameBox")->setText(QStringLiteral("P"));
+    PressButton(*first, "backButton");
+    Find<QLineEdit>(second, "nameBox")->setText(QStringLiteral("Q"));
+    PressButton(second, "backButton");
 
     auto list = Open(0);
     for (int k = 0; k < 5; ++k) {
-        EXPECT_EQ(Row(*list, "namae", k).trimmed(), QString::fromUtf8(c.names[k])) << c.what << k;
-        EXPECT_EQ(Row(*list, "jikan", k), QString::fromUtf8(c.times[k])) << c.what << k;
+        EXPECT_EQ(Row(*list, "name", k).trimmed(), QString::fromUtf8(c.names[k])) << c.what << k;
+        EXPECT_EQ(Row(*list, "time", k), QString::fromUtf8(c.times[k])) << c.what << k;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Orders, Form3TwoGamesTest,
+    Orders, ResultsWindowTwoGamesTest,
     testing::Values(TwoGamesCase{"the second places ahead of the first",
                                  250,
                                  150,
@@ -439,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Escape leaves as Back does, from the name box or from a button, shown modally after a
 // clear or as the list: the name typed so far is kept with the placed result.
-TEST_F(Form3Test, EscapeLeavesAsBackDoesKeepingThePlacedResult) {
+TEST_F(ResultsWindowTest, EscapeLeavesAsBackDoesKeepingThePlacedResult) {
     struct Case {
         const char* what;
         Int16 result;
@@ -447,32 +454,32 @@ TEST_F(Form3Test, EscapeLeavesAsBackDoesKeepingThePlacedResult) {
         const char* focus;
     };
     const Case cases[] = {
-        {"the list", 0, false, "Command1"},
-        {"a place won, Escape in the name box", 250, false, "Text1"},
-        {"a place won, Escape on Back", 250, false, "Command1"},
-        {"a place won, shown modally", 250, true, "Text1"},
+        {"the list", 0, false, "backButton"},
+        {"a place won, Escape in the name box", 250, false, "nameBox"},
+        {"a place won, Escape on Back", 250, false, "backButton"},
+        {"a place won, shown modally", 250, true, "nameBox"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteBytes(Path(), FiveTimesFile());
-        auto form = Open(c.result);
-        auto* text1 = Find<QLineEdit>(*form, "Text1");
-        auto* focus = form->findChild<QWidget*>(QLatin1String(c.focus));
+        auto dialog = Open(c.result);
+        auto* text1 = Find<QLineEdit>(*dialog, "nameBox");
+        auto* focus = dialog->findChild<QWidget*>(QLatin1String(c.focus));
         bool shownAfterEscape = true;
         QByteArray placed;
         auto typeAndLeave = [&] {
             if (c.result > 0)
                 QTest::keyClicks(text1, QStringLiteral("Ken"));
             QTest::keyClick(focus, Qt::Key_Escape);
-            shownAfterEscape = form->isVisible();
+            shownAfterEscape = dialog->isVisible();
             placed = ReadBytes(Path()).mid(Entry(kCategory, 2) * 12, 12);
-            form->close();  // a modal showing left open would never return
+            dialog->close();  // a modal showing left open would never return
         };
         if (c.modal) {
-            QTimer::singleShot(0, form.get(), typeAndLeave);
-            form->exec();
+            QTimer::singleShot(0, dialog.get(), typeAndLeave);
+            dialog->exec();
         } else {
-            form->show();
+            dialog->show();
             typeAndLeave();
         }
         EXPECT_FALSE(shownAfterEscape);
@@ -480,65 +487,65 @@ TEST_F(Form3Test, EscapeLeavesAsBackDoesKeepingThePlacedResult) {
     }
 }
 
-TEST_F(Form3Test, FocusIsOnTheNameBoxOnlyWhenAPlaceWasWon) {
+TEST_F(ResultsWindowTest, FocusIsOnTheNameBoxOnlyWhenAPlaceWasWon) {
     for (Int16 result : {Int16(0), Int16(250)}) {
-        auto form = Open(result);
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        auto dialog = Open(result);
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
         EXPECT_EQ(QApplication::focusWidget()->objectName(),
-                  result == 0 ? QStringLiteral("Command1") : QStringLiteral("Text1"));
-        form->close();
+                  result == 0 ? QStringLiteral("backButton") : QStringLiteral("nameBox"));
+        dialog->close();
     }
 }
 
-TEST_F(Form3Test, ModalShowingEndsWithEnter) {
-    auto form = Open(250);
-    QTimer::singleShot(0, form.get(), [&form] {
-        ASSERT_EQ(QApplication::activeModalWidget(), form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+TEST_F(ResultsWindowTest, ModalShowingEndsWithEnter) {
+    auto dialog = Open(250);
+    QTimer::singleShot(0, dialog.get(), [&dialog] {
+        ASSERT_EQ(QApplication::activeModalWidget(), dialog.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
-        EXPECT_EQ(focus, form->findChild<QLineEdit*>("Text1"));
+        EXPECT_EQ(focus, dialog->findChild<QLineEdit*>("nameBox"));
         QTest::keyClicks(focus, "Mio");
         QTest::keyClick(focus, Qt::Key_Enter);
     });
-    form->exec();
+    dialog->exec();
     EXPECT_EQ(Hex(ReadBytes(Path()).mid(Entry(kCategory, 0) * 12, 12)), Hex(Record("Mio", 250)));
 }
 
-TEST_F(Form3Test, DamagedNegativeTimeShowsAsNoTimeAndCanBeBeaten) {
+TEST_F(ResultsWindowTest, DamagedNegativeTimeShowsAsNoTimeAndCanBeBeaten) {
     QByteArray bytes = EmptyPlaces();
     bytes.replace(Entry(kCategory, 0) * 12, 12, Record("X", -1));
     WriteBytes(Path(), bytes);
-    auto form = Open(3000);
-    EXPECT_EQ(Row(*form, "jikan", 1), QStringLiteral("1:00:00"));
-    EXPECT_EQ(Row(*form, "namae", 1), QStringLiteral("X         ")) << "the name stays";
-    ASSERT_TRUE(NameEntryShown(*form));
-    EXPECT_EQ(Text(*form, "Label6"), QStringLiteral(" 1番です。名前を入力して下さい。"));
-    Find<QLineEdit>(*form, "Text1")->setText(QStringLiteral("Y"));
-    PressBack(*form);
+    auto dialog = Open(3000);
+    EXPECT_EQ(Row(*dialog, "time", 1), QStringLiteral("1:00:00"));
+    EXPECT_EQ(Row(*dialog, "name", 1), QStringLiteral("X         ")) << "the name stays";
+    ASSERT_TRUE(NameEntryShown(*dialog));
+    EXPECT_EQ(Text(*dialog, "namePrompt"), QStringLiteral(" 1番です。名前を入力して下さい。"));
+    Find<QLineEdit>(*dialog, "nameBox")->setText(QStringLiteral("Y"));
+    PressBack(*dialog);
     EXPECT_EQ(Hex(ReadBytes(Path()).mid(Entry(kCategory, 0) * 12, 24)),
               Hex(Record("Y", 3000) + Record("X", 3600)));
 }
 
-TEST_F(Form3Test, PracticeLevelListsNothingAndTouchesNothing) {
+TEST_F(ResultsWindowTest, PracticeLevelListsNothingAndTouchesNothing) {
     module1_.level = 1;
     module1_.expressionForm = 4;
     WriteBytes(Path(), FiveTimesFile());
     PersonalBest before = module1_.personalBest;
-    auto form = Open(30);  // never sent by the game; must not reach any table either
-    EXPECT_EQ(Text(*form, "kyub"), QStringLiteral("練習"));
-    EXPECT_EQ(Text(*form, "enz0"), QStringLiteral("すべて"));
+    auto dialog = Open(30);  // never sent by the game; must not reach any table either
+    EXPECT_EQ(Text(*dialog, "levelLabel"), QStringLiteral("練習"));
+    EXPECT_EQ(Text(*dialog, "formLabel"), QStringLiteral("すべて"));
     for (int k = 0; k < 5; ++k) {
-        EXPECT_EQ(Row(*form, "namae", k), QString());
-        EXPECT_EQ(Row(*form, "jikan", k), QString());
+        EXPECT_EQ(Row(*dialog, "name", k), QString());
+        EXPECT_EQ(Row(*dialog, "time", k), QString());
     }
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(Row(*form, "jikan1", k), QString());
-    EXPECT_FALSE(NameEntryShown(*form));
+        EXPECT_EQ(Row(*dialog, "ownTime", k), QString());
+    EXPECT_FALSE(NameEntryShown(*dialog));
     EXPECT_EQ(module1_.searchUsed, 0);
-    PressBack(*form);
+    PressBack(*dialog);
     EXPECT_TRUE(module1_.personalBest == before);
     EXPECT_EQ(Hex(ReadBytes(Path())), Hex(FiveTimesFile()));
 }
@@ -556,32 +563,33 @@ void PrintTo(const NotKeptCase& c, std::ostream* os) {
     *os << c.what;
 }
 
-class Form3NotKeptTest : public Form3Test, public testing::WithParamInterface<NotKeptCase> {};
+class ResultsWindowNotKeptTest : public ResultsWindowTest,
+                                 public testing::WithParamInterface<NotKeptCase> {};
 
-TEST_P(Form3NotKeptTest, IsToldOnceWithTheReasonAndTheRowsStayAsTyped) {
+TEST_P(ResultsWindowNotKeptTest, IsToldOnceWithTheReasonAndTheRowsStayAsTyped) {
     const NotKeptCase& c = GetParam();
     c.setUp(Path());
     const bool regular = QFileInfo(Path()).isFile();
     const QByteArray before = regular ? ReadBytes(Path()) : QByteArray();
-    auto form = Open(250);
-    form->show();
-    ASSERT_TRUE(NameEntryShown(*form)) << c.what;
-    const int row = Find(*form, "Label6")->text().mid(1, 1).toInt() - 1;
-    QTest::keyClicks(Find<QLineEdit>(*form, "Text1"), QStringLiteral("Ken"));
+    auto dialog = Open(250);
+    dialog->show();
+    ASSERT_TRUE(NameEntryShown(*dialog)) << c.what;
+    const int row = Find(*dialog, "namePrompt")->text().mid(1, 1).toInt() - 1;
+    QTest::keyClicks(Find<QLineEdit>(*dialog, "nameBox"), QStringLiteral("Ken"));
 
     ModalAnswerer answerer;
     QStringList rowsWhileTold;
     answerer.whileOpen = [&](QWidget&) {
-        EXPECT_TRUE(form->isVisible()) << "the box stands over the window";
+        EXPECT_TRUE(dialog->isVisible()) << "the box stands over the window";
         for (int k = 0; k < 5; ++k)
-            rowsWhileTold << Row(*form, "namae", k).trimmed();
+            rowsWhileTold << Row(*dialog, "name", k).trimmed();
     };
     {
         FileSizeLimit limit(c.fileSizeLimit);
-        QTest::keyClick(Find<QLineEdit>(*form, "Text1"), Qt::Key_Return);
+        QTest::keyClick(Find<QLineEdit>(*dialog, "nameBox"), Qt::Key_Return);
     }
-    EXPECT_FALSE(form->isVisible());
-    form->close();  // another way out afterwards tells nothing more
+    EXPECT_FALSE(dialog->isVisible());
+    dialog->close();  // another way out afterwards tells nothing more
     ASSERT_EQ(answerer.seen.size(), 1u) << c.what;
     EXPECT_EQ(answerer.seen[0].className, QStringLiteral("QMessageBox"));
     EXPECT_EQ(answerer.seen[0].title, QStringLiteral("成績一覧"));
@@ -596,7 +604,7 @@ TEST_P(Form3NotKeptTest, IsToldOnceWithTheReasonAndTheRowsStayAsTyped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Failures, Form3NotKeptTest,
+    Failures, ResultsWindowNotKeptTest,
     testing::Values(NotKeptCase{"a file made read-only",
                                 [](const QString& path) {
                                     WriteBytes(path, FiveTimesFile());
@@ -613,14 +621,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 "ディスクがいっぱいです。"}));
 
 // Reading is never reported: a ranking that cannot be read opens as an empty list, at once.
-TEST_F(Form3Test, AnUnusableRankingListsEmptyPlacesWithoutAWord) {
+TEST_F(ResultsWindowTest, AnUnusableRankingListsEmptyPlacesWithoutAWord) {
     ASSERT_EQ(mkfifo(QFile::encodeName(Path()).constData(), 0666), 0);
     ModalAnswerer answerer;
-    auto form = Open(0);
-    form->show();
+    auto dialog = Open(0);
+    dialog->show();
     for (int k = 0; k < 5; ++k)
-        EXPECT_EQ(Row(*form, "jikan", k), QStringLiteral("1:00:00"));
-    PressBack(*form);
+        EXPECT_EQ(Row(*dialog, "time", k), QStringLiteral("1:00:00"));
+    PressBack(*dialog);
     QTest::qWait(20);
     EXPECT_TRUE(answerer.seen.empty());
 }
