@@ -1,6 +1,7 @@
 // Scratch folders and programs for the steps a case runs as other users: made by root under
 // the first of the temporary folder, /tmp, /var/tmp and /dev/shm that every user may pass
-// through and run programs from, whatever the mode of /tmp, and removed with their owner.
+// through and run programs from, whatever the mode of /tmp, and removed with the object
+// that made them.
 #pragma once
 
 #include <gtest/gtest.h>
