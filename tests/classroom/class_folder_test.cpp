@@ -11,17 +11,17 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QTemporaryDir>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <set>
+#include <string>
 
 #include "classroom/pupil/class_reach.h"
 #include "classroom/teacher/pupil_file.h"
 #include "tests/classroom/class_fixtures.h"
-#include "tests/support/unprivileged_user.h"
+#include "tests/support/others_scratch.h"
 
 using ::testing::SizeIs;
 
@@ -65,12 +65,13 @@ UserRun RunAs(const User& user, const QStringList& command, bool teacher = false
 }
 
 // The folder as the README has the administrator make it, and a home for each pupil's own
-// record.
+// record, in a scratch directory they may enter; none where no such directory can be made
+// (see WhyNot).
 class ClassFolder {
   public:
-    ClassFolder() : scratch_(QStringLiteral("/tmp/moji-class-XXXXXX")) {
-        EXPECT_TRUE(scratch_.isValid());
-        chmod(QFile::encodeName(scratch_.path()).constData(), 0755);
+    ClassFolder() : scratch_("moji-class") {
+        if (!scratch_.IsValid())
+            return;
         EXPECT_EQ(
             QProcess::execute(QStringLiteral("install"), {"-d", "-m", "3753", "-o", "root", "-g",
                                                           QString::number(kTeachers), Dir()}),
@@ -82,9 +83,11 @@ class ClassFolder {
         }
     }
 
-    QString Dir() const { return scratch_.filePath(QStringLiteral("class")); }
+    bool IsValid() const { return scratch_.IsValid(); }
+    std::string WhyNot() const { return scratch_.WhyNot().toStdString(); }
+    QString Dir() const { return scratch_.FilePath(QStringLiteral("class")); }
     QString Home(const User& pupil) const {
-        return scratch_.filePath(QStringLiteral("home-") + QLatin1String(pupil.name));
+        return scratch_.FilePath(QStringLiteral("home-") + QLatin1String(pupil.name));
     }
     QString History(const User& pupil) const {
         return Home(pupil) + QStringLiteral("/history.sqlite");
@@ -107,7 +110,7 @@ class ClassFolder {
     }
 
   private:
-    QTemporaryDir scratch_;
+    ScratchForOthers scratch_;
 };
 
 QString Said(ClassReach reach, int told) {
@@ -127,6 +130,8 @@ TEST(SharedClassFolderTest, EachPupilsFileIsTheirsAndTheTeachersAloneAndNoPupilT
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can act as two pupils and a teacher";
     ClassFolder folder;
+    if (!folder.IsValid())
+        GTEST_SKIP() << folder.WhyNot();
     for (const User& pupil : {kAoi, kRen}) {
         const UserRun run = folder.Play(pupil, 2);
         ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
@@ -163,6 +168,8 @@ TEST(SharedClassFolderTest, AFilePlantedAtAPupilsNameByAnotherIsNeverWrittenAndT
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can act as two pupils";
     ClassFolder folder;
+    if (!folder.IsValid())
+        GTEST_SKIP() << folder.WhyNot();
     const QString aois = folder.File(kAoi);
     ASSERT_EQ(RunAs(kRen, Shell("echo ren\\'s bytes > '" + aois + "'")).exitCode, 0);
     const QByteArray planted = ReadBytes(aois);
@@ -186,6 +193,8 @@ TEST(SharedClassFolderTest, GamesPlayedWhileTheFolderWasAwayArriveLaterOnce) {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can act as a pupil";
     ClassFolder folder;
+    if (!folder.IsValid())
+        GTEST_SKIP() << folder.WhyNot();
     ASSERT_EQ(folder.Play(kAoi, 1).output, Said(ClassReach::Reached, 0));
     ASSERT_EQ(rename(QFile::encodeName(folder.Dir()).constData(),
                      QFile::encodeName(folder.Away()).constData()),
@@ -211,6 +220,8 @@ TEST(SharedClassFolderTest, TheTeacherReadsEveryPupilsFileAndListsWhatWasPlanted
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can act as two pupils and a teacher";
     ClassFolder folder;
+    if (!folder.IsValid())
+        GTEST_SKIP() << folder.WhyNot();
     ASSERT_EQ(folder.Play(kAoi, 2).output, Said(ClassReach::Reached, 0));
     ASSERT_EQ(folder.Play(kRen, 1).output, Said(ClassReach::Reached, 0));
     // Ren plants a file under the teacher's name and a link under a pupil's yet to come.

@@ -58,6 +58,8 @@ TEST_P(LeftOverTest, OnlyTheSaversOwnLeftOverGoes) {
         GTEST_SKIP() << "only root can act as two players";
     const LeftOverCase& c = GetParam();
     SharedFolder folder;
+    if (!folder.IsValid())
+        GTEST_SKIP() << folder.WhyNot();
     // Not sticky: any player may remove any file here, so only the game's care keeps them.
     folder.Folder(0775, 0, kPlayers);
     folder.File("moji.rnk", EmptyPlaces(), 0664, kPlayerA.id, kPlayers);

@@ -60,6 +60,8 @@ TEST_P(LocklessFolderTest, EverySaveThatSaysSavedKeepsItsResult) {
         GTEST_SKIP() << "only root can act as several players";
     const LocklessCase& c = GetParam();
     SharedFolder folder;
+    if (!folder.IsValid())
+        GTEST_SKIP() << folder.WhyNot();
     folder.Folder(01777);
     folder.File("moji.rnk", EmptyPlaces(), 0666, kPlayerA.id, kPlayerA.id);
     folder.gameArguments = {QStringLiteral("--flock-error"), QString::number(c.flockError),

@@ -10,17 +10,19 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
-#include <QThread>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -137,15 +139,39 @@ INSTANTIATE_TEST_SUITE_P(Locks, HeldLockTest,
                                          HeldLockCase{"where its directory takes no lock file",
                                                       kDirReadOnly}));
 
+// Tells, once, that a save was refused the write lock and so has begun to wait for it.
+class RefusedTheLock : public SystemFileCalls {
+  public:
+    int Fcntl(int fd, int command, struct flock* lock) override {
+        const int result = SystemFileCalls::Fcntl(fd, command, lock);
+        const int error = errno;
+        if (command == F_OFD_SETLK && lock->l_type == F_WRLCK && result != 0 &&
+            !told_.exchange(true))
+            refused_.set_value();
+        errno = error;
+        return result;
+    }
+    // Whether the save was refused within ten seconds.
+    bool WaitForRefusal() {
+        return refused_.get_future().wait_for(std::chrono::seconds(10)) ==
+               std::future_status::ready;
+    }
+
+  private:
+    std::promise<void> refused_;
+    std::atomic<bool> told_{false};
+};
+
 // The other game replaces the file while this one waits for the lock: the save must read
 // the new file, not the one it would have opened before waiting.
 TEST_F(RankingFileTest, SaveThatWaitedForTheLockBuildsOnTheNewFile) {
     WriteBytes(Path(), EmptyPlaces());
     std::function<void()> releaseOtherGame = HoldTheWriteLock(Path());
-    RankingFile file(Path());
+    RefusedTheLock calls;
+    RankingFile file(Path(), &calls);
     Load(file);
     std::thread saving([&] { Save(file, [](RankingTable& now) { now.rankTimes[1] = 2; }); });
-    QThread::msleep(200);  // this game is now waiting for the lock
+    EXPECT_TRUE(calls.WaitForRefusal()) << "the save never waited for the lock";
     QSaveFile replacement(Path());
     ASSERT_TRUE(replacement.open(QIODevice::WriteOnly));
     replacement.write(Record("other", 1) + EmptyPlaces(74));

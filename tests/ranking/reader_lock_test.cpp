@@ -65,6 +65,8 @@ TEST_P(ReaderLockTest, TheWritersSaveIsMadeWhileTheReaderHoldsIt) {
         GTEST_SKIP() << "only root can act as two players";
     const ReaderCase& c = GetParam();
     SharedFolder folder;
+    if (!folder.IsValid())
+        GTEST_SKIP() << folder.WhyNot();
     folder.Folder(01777);
     folder.File("moji.rnk", EmptyPlaces(), 0644, kPlayerA.id, kPlayerA.id);
     LockHolder reader(kReader.id, c.holds(folder));

@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -22,7 +21,7 @@
 #include <string>
 
 #include "tests/ranking/ranking_fixtures.h"
-#include "tests/support/unprivileged_user.h"
+#include "tests/support/others_scratch.h"
 
 constexpr gid_t kPlayers = 61000;  // the group of the class
 
@@ -34,20 +33,23 @@ struct Player {
 const Player kPlayerA{61001, "A", 100};
 const Player kPlayerB{61002, "B", 200};
 
-// A folder made as root for the players, in a scratch directory they may enter.
+// A folder made as root for the players, in a scratch directory they may enter; none where
+// no such directory can be made (see WhyNot).
 class SharedFolder {
   public:
-    SharedFolder() : scratch_(QStringLiteral("/tmp/moji-shared-XXXXXX")) {
-        EXPECT_TRUE(scratch_.isValid());
-        chmod(QFile::encodeName(scratch_.path()).constData(), 0755);
-        EXPECT_EQ(mkdir(Name(Dir()).constData(), 0700), 0);
+    SharedFolder() : scratch_("moji-shared") {
+        if (scratch_.IsValid()) {
+            EXPECT_EQ(mkdir(Name(Dir()).constData(), 0700), 0);
+        }
     }
     ~SharedFolder() {
         if (mounted_)
             umount2(Name(Dir()).constData(), MNT_DETACH);
     }
 
-    QString Dir() const { return scratch_.filePath(QStringLiteral("class")); }
+    bool IsValid() const { return scratch_.IsValid(); }
+    std::string WhyNot() const { return scratch_.WhyNot().toStdString(); }
+    QString Dir() const { return scratch_.FilePath(QStringLiteral("class")); }
     QString Path(const char* name = "moji.rnk") const {
         return Dir() + QLatin1Char('/') + QLatin1String(name);
     }
@@ -89,7 +91,7 @@ class SharedFolder {
     QStringList gameArguments;
 
   private:
-    QTemporaryDir scratch_;
+    ScratchForOthers scratch_;
     bool mounted_ = false;
 };
 

@@ -110,6 +110,8 @@ TEST_P(SharedFolderTest, BothPlayersSaveAndTheFileKeepsItsOwnerGroupAndMode) {
         GTEST_SKIP() << "only root can act as two players";
     const auto& [c, bFirst] = GetParam();
     SharedFolder folder;
+    if (!folder.IsValid())
+        GTEST_SKIP() << folder.WhyNot();
     c.setUp(folder);
     if (HasFatalFailure())
         return;
@@ -149,6 +151,8 @@ TEST(KilledGameTest, AGameOfAnotherPlayerKilledInASaveBlocksNoOne) {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can act as two players";
     SharedFolder folder;
+    if (!folder.IsValid())
+        GTEST_SKIP() << folder.WhyNot();
     folder.Folder(01777);
     folder.File("moji.rnk", EmptyPlaces(), 0666, kPlayerA.id, kPlayerA.id);
 
@@ -179,6 +183,8 @@ TEST(NewSharedRankingTest, IsMadeTheFoldersGroupsToSave) {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can act as two players";
     SharedFolder folder;
+    if (!folder.IsValid())
+        GTEST_SKIP() << folder.WhyNot();
     folder.Folder(0775, 0, kPlayers);
     for (const Player& player : {kPlayerA, kPlayerB}) {
         const GameRun run = PlayAndSave(player, folder);

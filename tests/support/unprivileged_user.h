@@ -6,13 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
-#include <QStringList>
-#include <QTemporaryDir>
 
 #include <functional>
 #include <utility>
@@ -20,28 +16,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-inline QStringList AsNobody(QStringList command) {
-    return QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                       QStringLiteral("--clear-groups")} +
-           command;
-}
-
-// `program` where any user may start it: itself, or, when it lies under a directory closed
-// to others (a clone in root's home), a copy in a scratch directory that lasts as long as
-// the test program.
-inline QString ProgramOthersCanRun(const QString& program) {
-    if (QProcess::execute(QStringLiteral("setpriv"),
-                          AsNobody({QStringLiteral("test"), QStringLiteral("-x"), program})) == 0)
-        return program;
-    static QTemporaryDir scratch(QStringLiteral("/tmp/moji-unprivileged-XXXXXX"));
-    const QFile::Permissions open =
-        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
-    const QString copy = scratch.filePath(QFileInfo(program).fileName());
-    QFile::setPermissions(scratch.path(), open);
-    QFile::copy(program, copy);
-    QFile::setPermissions(copy, open);
-    return copy;
-}
+#include "tests/support/others_scratch.h"
 
 // The user and group ids of nobody, to give a file prepared by root to the player a case
 // runs as.
@@ -58,17 +33,28 @@ inline QString ProgramNobodyCanRun() {
 }
 
 // Call first in the test body and return when it answers true: the case has run in the
-// child, and its failures have been reported here. `extra` is added to the child's
-// environment: the path of what root prepared for it, say.
+// child, and its failures have been reported here, or it has been skipped, saying why. `extra`
+// is added to the child's environment: the path of what root prepared for it, say. The
+// child's temporary and runtime folder is one of its own, as root's may be closed.
 inline bool RanAsUnprivilegedUser(const QProcessEnvironment& extra = QProcessEnvironment()) {
     if (geteuid() != 0)
         return false;
+    const auto [user, group] = NobodyIds();
+    const ScratchForOthers temporary("moji-nobody", 0700, user, group);
+    if (!temporary.IsValid()) {
+        [&] {
+            GTEST_SKIP() << "cannot run as the user nobody: " << temporary.WhyNot().toStdString();
+        }();
+        return true;
+    }
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     const QString filter =
         QStringLiteral("--gtest_filter=%1.%2")
             .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));  // root's may be closed
+    QProcessEnvironment environment =
+        EnvironmentToRun(ProgramNobodyCanRun(), QProcessEnvironment::systemEnvironment());
+    environment.insert(QStringLiteral("TMPDIR"), temporary.Path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), temporary.Path());
     environment.insert(extra);
     QProcess child;
     child.setProcessEnvironment(environment);
@@ -86,10 +72,11 @@ inline bool RanAsUnprivilegedUser(const QProcessEnvironment& extra = QProcessEnv
     return true;
 }
 
-// A case that needs files of several owners. Run as root, this makes a scratch folder under
-// /tmp that others may enter, lets `prepare` fill it, runs the case again as the user nobody
-// and answers `done`: the case is over. Run so, it answers the folder's path. Run by
-// anyone else, it answers neither, and the case can only be skipped.
+// A case that needs files of several owners. Run as root, this makes a scratch folder that
+// others may enter, lets `prepare` fill it, runs the case again as the user nobody and
+// answers `done`: the case is over (or skipped, saying why, where no such folder can be
+// made). Run so, it answers the folder's path. Run by anyone else, it answers neither, and
+// the case can only be skipped.
 struct PreparedFolder {
     bool done = false;
     QString path;
@@ -99,15 +86,15 @@ inline PreparedFolder FolderPreparedByRoot(const std::function<void(const QStrin
     static const char variable[] = "MOJI_TEST_PREPARED_FOLDER";
     if (geteuid() != 0)
         return {false, qEnvironmentVariable(variable)};
-    QTemporaryDir folder(QStringLiteral("/tmp/moji-prepared-XXXXXX"));
-    EXPECT_TRUE(folder.isValid());
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                             QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
-                                             QFile::ExeGroup);
-    prepare(folder.path());
+    const ScratchForOthers folder("moji-prepared", 0755);
+    if (!folder.IsValid()) {
+        [&] { GTEST_SKIP() << "no folder to prepare: " << folder.WhyNot().toStdString(); }();
+        return {true, QString()};
+    }
+    prepare(folder.Path());
     if (!testing::Test::HasFatalFailure()) {
         QProcessEnvironment environment;
-        environment.insert(QLatin1String(variable), folder.path());
+        environment.insert(QLatin1String(variable), folder.Path());
         RanAsUnprivilegedUser(environment);
     }
     return {true, QString()};

@@ -1,7 +1,9 @@
 // The clock button: the time since the deal from the time of day, five ticks a second while
-// a game runs, also while a message box is open, and stopped by a stuck board.
+// a game runs, also while a message box is open, and stopped by a stuck board. The test
+// gives the clock's timer its ticks and sets the time of day they read.
 #include <QTimer>
 
+#include "tests/support/timer_firing.h"
 #include "tests/ui/main_window/main_window_fixture.h"
 #include "tests/ui/modal_answerer.h"
 #include "ui/results/results_window.h"
@@ -14,12 +16,16 @@ QTimer* Timer1(MainWindowTest& t) {
     return t.mainWindow->findChild<QTimer*>(QStringLiteral("Timer1"));
 }
 
-// Lets the real timer run until the clock button reads `caption`, for at most 3 seconds.
-::testing::AssertionResult ClockReads(QPushButton* clockButton, const QString& caption) {
-    if (QTest::qWaitFor([&] { return clockButton->text() == caption; }, 3000))
+// One tick of the running timer, as it comes every 200 ms, and the clock button reading
+// `caption` after it.
+::testing::AssertionResult TickReads(MainWindowTest& t, const QString& caption) {
+    const ::testing::AssertionResult ticked = FireTimer(Timer1(t));
+    if (!ticked)
+        return ticked;
+    const QString shown = t.Button("clockButton")->text();
+    if (shown == caption)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "the clock reads \"" << clockButton->text().toStdString() << "\"";
+    return ::testing::AssertionFailure() << "the clock reads \"" << shown.toStdString() << "\"";
 }
 
 TEST_F(ClockTest, CaptionShowsTheTimeSinceTheDeal) {
@@ -45,15 +51,14 @@ TEST_F(ClockTest, CaptionShowsTheTimeSinceTheDeal) {
 
 TEST_F(ClockTest, StandsStillUntilTheFirstDealThenTicksEvery200Milliseconds) {
     time.now = 50;
-    QTest::qWait(300);
-    EXPECT_EQ(Button("clockButton")->text(), QStringLiteral("Time:  0:00:00"));
     EXPECT_FALSE(Timer1(*this)->isActive());
+    EXPECT_EQ(Button("clockButton")->text(), QStringLiteral("Time:  0:00:00"));
     time.now = 100;
     QTest::mouseClick(Button("startButton"), Qt::LeftButton);
     EXPECT_TRUE(Timer1(*this)->isActive());
     EXPECT_EQ(Timer1(*this)->interval(), 200);
     time.now = 107;
-    EXPECT_TRUE(ClockReads(Button("clockButton"), QStringLiteral("Time: 0:00:07")));
+    EXPECT_TRUE(TickReads(*this, QStringLiteral("Time: 0:00:07")));
 }
 
 TEST_F(ClockTest, KeepsTickingWhileTheStuckMessageIsOpenAndStopsWhenItCloses) {
@@ -65,7 +70,7 @@ TEST_F(ClockTest, KeepsTickingWhileTheStuckMessageIsOpenAndStopsWhenItCloses) {
     ::testing::AssertionResult tickedWhileOpen = ::testing::AssertionFailure() << "never open";
     answerer.whileOpen = [&](QWidget&) {
         time.now = 1065;
-        tickedWhileOpen = ClockReads(Button("clockButton"), QStringLiteral("Time: 0:01:05"));
+        tickedWhileOpen = TickReads(*this, QStringLiteral("Time: 0:01:05"));
     };
     PressPair(kStuckMoveFirst, kStuckMoveSecond);
     ASSERT_EQ(answerer.seen.size(), 1u);
@@ -78,10 +83,10 @@ TEST_F(ClockTest, KeepsTickingWhileTheStuckMessageIsOpenAndStopsWhenItCloses) {
     time.now = 1200;
     Choose("helpMenu", QStringLiteral("undo"));
     EXPECT_TRUE(Timer1(*this)->isActive());
-    EXPECT_TRUE(ClockReads(Button("clockButton"), QStringLiteral("Time: 0:03:20")));
+    EXPECT_TRUE(TickReads(*this, QStringLiteral("Time: 0:03:20")));
     time.now = 1300;
     Choose("startMenu", QStringLiteral("restart"));
-    EXPECT_TRUE(ClockReads(Button("clockButton"), QStringLiteral("Time: 0:05:00")));
+    EXPECT_TRUE(TickReads(*this, QStringLiteral("Time: 0:05:00")));
 }
 
 // Taking -4 / 4 first sticks the board; after taking it back, -3 / 3 first clears it.
@@ -102,7 +107,7 @@ TEST_F(ClockTest, AGameClearedAfterAnUndoOutOfADeadEndIsRankedAtItsTrueTime) {
     time.now = 525;  // twenty seconds before the player takes the move back
     Choose("helpMenu", QStringLiteral("undo"));
     time.now = 534;
-    ASSERT_TRUE(ClockReads(Button("clockButton"), QStringLiteral("Time: 0:00:34")));
+    ASSERT_TRUE(TickReads(*this, QStringLiteral("Time: 0:00:34")));
     for (const auto& [a, b] : {std::pair{1, 31}, {0, 15}, {0, 30}, {0, 15}})
         PressPair(a, b);
     ASSERT_EQ(answerer.seen.size(), 3u);

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "tests/support/clearing_moves.h"
+#include "tests/support/timer_firing.h"
 #include "tests/ui/modal_answerer.h"
 #include "tests/ui/record/record_fixture.h"
 #include "ui/wall/mistake_feedback.h"
@@ -154,9 +155,14 @@ TEST_F(FeedbackTest, TheTextGoesAfterTwoSeconds) {
     Lay();
     PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
     EXPECT_TRUE(Text()->isVisible());
-    QTest::qWait(kFeedbackMilliseconds / 2);
-    EXPECT_TRUE(Text()->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Text()->isHidden(); }, kFeedbackMilliseconds));
+    auto* timer = mainWindow->findChild<QTimer*>(QStringLiteral("mistakeFeedbackTimer"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isSingleShot());
+    EXPECT_EQ(timer->interval(), 2000);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Text()->isVisible()) << "gone before its time";
+    EXPECT_TRUE(FireTimer(timer));
+    EXPECT_TRUE(Text()->isHidden());
 }
 
 TEST_F(FeedbackTest, TheChoiceIsRememberedAndTurningItOffStopsTheText) {

@@ -629,8 +629,9 @@ TEST_F(ResultsWindowTest, AnUnusableRankingListsEmptyPlacesWithoutAWord) {
     for (int k = 0; k < 5; ++k)
         EXPECT_EQ(Row(*dialog, "time", k), QStringLiteral("1:00:00"));
     PressBack(*dialog);
-    QTest::qWait(20);
+    QCoreApplication::processEvents();  // what the closing left to the event loop
     EXPECT_TRUE(answerer.seen.empty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a box stands open";
 }
 
 }  // namespace
