@@ -21,19 +21,14 @@ for p in $probes/run_measure $probes/startup_probe $probes/bare_window_probe \
     [ -x "$p" ] || { echo "missing $p: build with -DMOJI_BENCH=ON" >&2; exit 1; }
 done
 
-xvfb=
 scratch=$(mktemp -d)
-cleanup() { [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$scratch"; }
+. scripts/virtual-display.sh
+cleanup() { stop_virtual_display; rm -rf "$scratch"; }
 trap cleanup EXIT
 if [ "${QT_QPA_PLATFORM:-}" != offscreen ] && command -v Xvfb >/dev/null; then
-    display=:$((150 + RANDOM % 100))
-    while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=:$((${display#:} + 1)); done
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    export DISPLAY=$display
-    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+    start_virtual_display 1280x1024x24
     unset QT_QPA_PLATFORM
-    platform="xcb on Xvfb $display"
+    platform="xcb on Xvfb $DISPLAY"
 else
     export QT_QPA_PLATFORM=offscreen
     platform=offscreen

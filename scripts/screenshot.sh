@@ -14,20 +14,16 @@ for tool in Xvfb xdotool import; do
 done
 [ -x "$bin" ] || { echo "no program at $bin: build it first" >&2; exit 1; }
 
-display=:$((90 + RANDOM % 100))
-while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=:$((${display#:} + 1)); done
-Xvfb "$display" -screen 0 1600x1400x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 game=
 config=
 cleanup() {
     [ -n "$game" ] && kill "$game" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
+    stop_virtual_display
     rm -rf "$config"
 }
 trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+. scripts/virtual-display.sh
+start_virtual_display 1600x1400x24
 
 unset QT_QPA_PLATFORM
 # Settings of their own: the window opens at its design size, not where it was left.

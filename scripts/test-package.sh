@@ -90,14 +90,10 @@ fi
 # there, not beside the program.
 home="$root/home"
 mkdir -p "$home"
-display=:$((150 + RANDOM % 100))
-while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=:$((${display#:} + 1)); done
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 game=
-trap '[ -n "$game" ] && kill "$game" 2>/dev/null; kill "$xvfb" 2>/dev/null; chmod -R u+w "$root"; rm -rf "$root"' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+trap '[ -n "$game" ] && kill "$game" 2>/dev/null; stop_virtual_display; chmod -R u+w "$root"; rm -rf "$root"' EXIT
+. scripts/virtual-display.sh
+start_virtual_display 1024x768x24
 # In Japanese whatever this machine's locale, for the captions looked for below.
 env -u QT_QPA_PLATFORM -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$runtime" \
     "$root/usr/bin/moji" --lang ja >"$log" 2>&1 &

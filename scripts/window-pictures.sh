@@ -13,20 +13,16 @@ for tool in Xvfb xdotool import compare; do
     command -v "$tool" >/dev/null || { echo "missing: $tool (scripts/install-deps.sh test)" >&2; exit 1; }
 done
 
-display=:$((200 + RANDOM % 100))
-while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=:$((${display#:} + 1)); done
-Xvfb "$display" -screen 0 1600x1400x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+. scripts/virtual-display.sh
 scratch=$(mktemp -d)
 game=
 cleanup() {
     [ -n "$game" ] && kill "$game" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
+    stop_virtual_display
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+start_virtual_display 1600x1400x24
 unset QT_QPA_PLATFORM
 
 # start NAME BIN ARGS...: a game of its own settings, record and class folder, its window shown.
@@ -71,10 +67,14 @@ pictures() {
         fi
         start $lang "$bin" --lang $lang
         shoot "$main" "$dir/$lang-main.png"
+        # Each window beside the game is put away (Escape) before the next opens, so that
+        # none covers the next one's picture.
         keys "$main" F1
         shoot "$help" "$dir/$lang-help.png"
+        keys "$help" Escape
         keys "$main" ctrl+h
         shoot "$results" "$dir/$lang-ranking.png"
+        keys "$results" Escape
         keys "$main" ctrl+r
         shoot "$record" "$dir/$lang-record.png"
         stop
