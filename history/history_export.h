@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "history/record_problem.h"
+#include "history/export_outcome.h"
 
 class HistoryDatabase;
 
@@ -19,16 +19,6 @@ QString PairsPathFor(const QString& gamesPath);
 // Every file an export to the games' file writes: the games', the mistakes' and the pairs',
 // in that order, which is the order they take their names in.
 QStringList ExportPathsFor(const QString& gamesPath);
-
-struct ExportOutcome {
-    RecordProblem readProblem;  // the record could not be read, and nothing was written
-    QString failedPath;         // the file that could not be written
-    QString reason;             // why, in the player's language
-    QStringList inPlace;        // the files written whole although a later one was not
-    bool gamesWritten = false;  // the games' file is among them
-
-    explicit operator bool() const { return !readProblem && failedPath.isEmpty(); }
-};
 
 // Writes every file of `paths` (as ExportPathsFor gives them), none through a link nor over
 // a folder or another user's file, and each only whole; when one cannot be written, none

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The folders point down only: each includes from itself and the folders below it, in the
 # order app, ui, play, then history and ranking, then texts, generator, core; the rules and
-# the deal use no Qt.
+# the deal use no Qt. The windows reach the stores only through play: ui includes neither
+# history, classroom nor ranking.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 declare -A below=(
@@ -12,13 +13,21 @@ declare -A below=(
     [ranking]="texts generator core"
     [classroom]="history texts generator core"
     [play]="classroom history ranking texts generator core"
-    [ui]="play classroom history ranking texts generator core"
+    [ui]="play texts generator core"
     [app]="ui play classroom history ranking texts generator core"
+)
+# Subfolders allowed more than their folder. The results window reads the ranking itself
+# until its service in play/results takes that over.
+declare -A more=(
+    [ui/results]="ranking"
 )
 failed=0
 for dir in "${!below[@]}"; do
-    allowed=" $dir ${below[$dir]} "
     while IFS=: read -r file line include; do
+        allowed=" $dir ${below[$dir]} "
+        for sub in "${!more[@]}"; do
+            [[ $file == "$sub"/* ]] && allowed+="${more[$sub]} "
+        done
         target=${include#*\"}
         target=${target%%/*}
         if [[ $allowed != *" $target "* ]]; then

@@ -267,10 +267,6 @@
         <translation>Export the class record</translation>
     </message>
     <message>
-        <source>CSV ファイル (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
         <source>%1 と %2 に書き出しました。</source>
         <translation>Exported to %1 and %2.</translation>
     </message>
@@ -281,18 +277,6 @@
     <message>
         <source>%1 を書き出せませんでした。%2 どちらのファイルも前のままです。</source>
         <translation>Could not export %1. %2 Both files are as they were.</translation>
-    </message>
-    <message>
-        <source>%1 はもうあります。置き換えますか？</source>
-        <translation>%1 already exists. Replace it?</translation>
-    </message>
-    <message>
-        <source>%1 と %2 はもうあります。置き換えますか？</source>
-        <translation>%1 and %2 already exist. Replace them?</translation>
-    </message>
-    <message>
-        <source>確認</source>
-        <translation>Confirm</translation>
     </message>
     <message>
         <source>印刷できませんでした。%1</source>
@@ -347,6 +331,34 @@
     <message>
         <source>いい</source>
         <translation>Well done</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFlow</name>
+    <message>
+        <source>CSV ファイル (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>確認</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>%1 と %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1、%2 と %3</source>
+        <translation>%1, %2 and %3</translation>
+    </message>
+    <message>
+        <source>%1 はもうあります。置き換えますか？</source>
+        <comment>several files</comment>
+        <translation>%1 already exist. Replace them?</translation>
+    </message>
+    <message>
+        <source>%1 はもうあります。置き換えますか？</source>
+        <translation>%1 already exists. Replace it?</translation>
     </message>
 </context>
 <context>
@@ -1146,10 +1158,6 @@
         <translation>Export the learning record</translation>
     </message>
     <message>
-        <source>CSV ファイル (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
         <source>確認</source>
         <translation>Confirm</translation>
     </message>
@@ -1166,10 +1174,6 @@
         <translation>The learning record cannot be read, so nothing was saved. %1</translation>
     </message>
     <message>
-        <source>%1 はもうあります。置き換えますか？</source>
-        <translation>%1 already exists. Replace it?</translation>
-    </message>
-    <message>
         <source>%1 は書き出しましたが、%2 は書き出せませんでした。%3</source>
         <translation>%1 was saved, but %2 could not be. %3</translation>
     </message>
@@ -1182,14 +1186,6 @@
         <translation>No clears yet</translation>
     </message>
     <message>
-        <source>%1 と %2</source>
-        <translation>%1 and %2</translation>
-    </message>
-    <message>
-        <source>%1、%2 と %3</source>
-        <translation>%1, %2 and %3</translation>
-    </message>
-    <message>
         <source>%1 は前のままです。</source>
         <comment>several files</comment>
         <translation>%1 are as they were.</translation>
@@ -1197,11 +1193,6 @@
     <message>
         <source>%1 は前のままです。</source>
         <translation>%1 is as it was.</translation>
-    </message>
-    <message>
-        <source>%1 はもうあります。置き換えますか？</source>
-        <comment>several files</comment>
-        <translation>%1 already exist. Replace them?</translation>
     </message>
     <message>
         <source>%1 に書き出しました。</source>

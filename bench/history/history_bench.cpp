@@ -29,10 +29,12 @@
 #include "history/history_rows.h"
 #include "history/history_statistics.h"
 #include "history/kind_reads.h"
+#include "play/record/record_service.h"
 #include "play/review/record_review_source.h"
 #include "play/session/game_recorder.h"
 #include "tests/support/fakes.h"
 #include "tests/support/quiet_window.h"
+#include "ui/record/game_window_kit.h"
 #include "ui/record/statistics_window.h"
 
 namespace {
@@ -332,8 +334,10 @@ BENCHMARK(BM_BareWindow)->Unit(benchmark::kMillisecond);
 // tables and the chart made and painted.
 void BM_OpenStatisticsWindow(benchmark::State& state) {
     const QString path = ReadRecord().path;
+    const GameWindowKit kit;
     for (auto _ : state) {
-        StatisticsWindow window(path, 2, 0);
+        RecordService record(path);
+        StatisticsWindow window(record, kit, 2, 0);
         window.show();
         window.repaint();
         QApplication::processEvents();

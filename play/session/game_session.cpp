@@ -8,6 +8,7 @@
 #include "core/rules/undo_restart.h"
 #include "generator/deal/numbered_deal.h"
 #include "generator/deal/review_deal.h"
+#include "play/record/record_service.h"
 #include "play/review/record_review_source.h"
 #include "play/session/game_recorder.h"
 #include "play/session/session_clock.h"
@@ -22,6 +23,7 @@ GameSession::GameSession(Module1& module1, RandomSource& random, TimeOfDay& cloc
     recorder_ = std::make_unique<GameRecorder>(historyPath, game_);
     recorder_->SetDamageHandler([this](const QString& movedTo) { emit RecordDamaged(movedTo); });
     recorder_->SetNotKeptHandler([this](const QString& reason) { emit RecordNotKept(reason); });
+    record_ = std::make_unique<RecordService>(recorder_->Database());
     recordReview_ = std::make_unique<RecordReviewSource>(recorder_->Database());
     reviewSource_ = recordReview_.get();
     observers_.Add(*recorder_);
@@ -30,6 +32,10 @@ GameSession::GameSession(Module1& module1, RandomSource& random, TimeOfDay& cloc
 }
 
 GameSession::~GameSession() = default;
+
+LearningRecord& GameSession::Record() {
+    return *record_;
+}
 
 void GameSession::SetClassFolder(const QString& folder) {
     recorder_->SetClassReachHandler([this](ClassReach reach) { ClassReachChanged(reach); });
@@ -41,6 +47,7 @@ void GameSession::ClassReachChanged(ClassReach reach) {
     const QString note = ClassReachText(reach);
     if (note != classNote_) {
         classNote_ = note;
+        record_->SetClassNote(note);
         emit ClassNoteChanged(note);
     }
     if (IsRefusal(reach) && !classRefusalTold_) {

@@ -23,7 +23,9 @@
 #include "play/session/offers.h"
 
 class GameRecorder;
+class LearningRecord;
 class RecordReviewSource;
+class RecordService;
 class SessionClock;
 
 // A cleared game as the window announces it: the congratulation, then above the practice
@@ -51,6 +53,8 @@ class GameSession : public QObject, private WindowOps {
     // The operations the rules draw through, for laying a board by hand.
     WindowOps& Window() { return *this; }
     GameRecorder& Recorder() { return *recorder_; }
+    // The record the recorder writes to, as the windows read, write out and erase it.
+    LearningRecord& Record();
     // The record's games also go into the pupil's file in the class folder (none: empty).
     void SetClassFolder(const QString& folder);
     // One line on the class file when it is not kept up to date; empty while it is.
@@ -163,6 +167,7 @@ class GameSession : public QObject, private WindowOps {
     GameObservers observers_;
     BlockLooks looks_;
     std::unique_ptr<GameRecorder> recorder_;
+    std::unique_ptr<RecordService> record_;  // over the recorder's record
     std::unique_ptr<RecordReviewSource> recordReview_;
     ReviewSource* reviewSource_ = nullptr;  // the record's, unless a test sets its own
     bool review_ = false;

@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include "classroom/teacher/class_folder_reads.h"
-#include "classroom/teacher/class_table_texts.h"
 #include "history/history_schema.h"
+#include "play/classroom/class_table_texts.h"
 #include "tests/history/planted_files.h"
 #include "tests/support/pupil_files.h"
 

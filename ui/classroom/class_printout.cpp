@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QTextDocument>
 
-#include "classroom/teacher/class_table_texts.h"
+#include "play/classroom/class_table_texts.h"
 #include "ui/classroom/class_tables.h"
 #include "ui/look/japanese_font.h"
 

@@ -5,7 +5,7 @@
 #include <QDate>
 #include <QString>
 
-#include "classroom/teacher/class_folder_reads.h"
+#include "play/classroom/class_table_texts.h"
 
 class QTextDocument;
 

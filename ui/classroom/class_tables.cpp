@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "classroom/teacher/class_table_texts.h"
+#include "play/classroom/class_table_texts.h"
 #include "texts/game_words.h"
 #include "ui/look/japanese_font.h"
 

@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QStringList>
 
-#include "classroom/teacher/class_folder_reads.h"
+#include "play/classroom/class_table_texts.h"
 
 class QTableWidget;
 class QWidget;

@@ -2,27 +2,22 @@
 
 #include <QBoxLayout>
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTimer>
 
-#include "classroom/teacher/class_export.h"
-#include "classroom/teacher/class_table_texts.h"
 #include "generator/deal/numbered_deal.h"
-#include "history/replaced_files.h"
-#include "ranking/class_ranking.h"
-#include "ui/classroom/class_folder_watch.h"
+#include "play/classroom/class_export.h"
+#include "play/classroom/class_table_texts.h"
 #include "ui/classroom/class_printout.h"
 #include "ui/classroom/class_tables.h"
+#include "ui/export/export_flow.h"
 #include "ui/look/japanese_font.h"
 #include "ui/look/window_look.h"
 #include "ui/look/window_placement.h"
@@ -41,14 +36,27 @@ QLabel* Heading(const QString& text, QWidget* parent) {
     return RecordHeading(text, kTextPointSize, parent);
 }
 
+// Both files named when both were written; else the one that failed, and whether the
+// table's took its name before it.
+QString OutcomeText(const ClassExportOutcome& outcome, const QStringList& paths) {
+    const auto native = [](const QString& p) { return QDir::toNativeSeparators(p); };
+    if (outcome)
+        return ClassWindow::tr("%1 と %2 に書き出しました。")
+            .arg(native(paths[0]), native(paths[1]));
+    if (!outcome.inPlace.isEmpty())
+        return ClassWindow::tr("%1 は書き出しましたが、%2 は書き出せませんでした。%3")
+            .arg(native(paths[0]), native(outcome.failedPath), outcome.reason);
+    return ClassWindow::tr("%1 を書き出せませんでした。%2 どちらのファイルも前のままです。")
+        .arg(native(outcome.failedPath), outcome.reason);
+}
+
 }  // namespace
 
 ClassWindow::ClassWindow(const QString& folder, DocumentPrinter* printer, QWidget* parent)
     : QWidget(parent, Qt::Window),
       folder_(folder),
       printer_(printer),
-      now_([] { return QDateTime::currentDateTime(); }),
-      watch_(new ClassFolderWatch(this)),
+      watch_(new ClassFolderWatch(folder, this)),
       timer_(new QTimer(this)) {
     MakeControls();
     ConnectControls();
@@ -133,15 +141,9 @@ void ClassWindow::ConnectControls() {
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-// The names are those the ranking and the results window know the pupils by.
-ClassReadingAsk ClassWindow::Ask() const {
-    ClassReadingAsk ask;
-    ask.folder = folder_;
-    ask.board = boardChosen_ ? board_->value() : 0;
-    ask.now = now_();
-    ask.owner = owner_;
-    ask.nameOf = NameAsKept;
-    return ask;
+// The board chosen, or the latest board played until the teacher chooses one.
+int ClassWindow::RaceBoard() const {
+    return boardChosen_ ? board_->value() : 0;
 }
 
 void ClassWindow::showEvent(QShowEvent* event) {
@@ -158,7 +160,7 @@ void ClassWindow::hideEvent(QHideEvent* event) {
 // A slow server may take longer than a tick: the tick finds the reading still under way
 // and leaves it be.
 void ClassWindow::Tick() {
-    watch_->ReadFolder(Ask());
+    watch_->ReadFolder(RaceBoard());
 }
 
 // A folder that cannot be listed is said so, never shown as an empty class.
@@ -197,7 +199,7 @@ void ClassWindow::RaceArrived(const ClassRace& race) {
 }
 
 void ClassWindow::ReadWantedRace() {
-    if (raceWanted_ && watch_->ReadRace(Ask()))
+    if (raceWanted_ && watch_->ReadRace(RaceBoard()))
         raceWanted_ = false;
 }
 
@@ -207,58 +209,25 @@ void ClassWindow::BoardChosen() {
     ReadWantedRace();
 }
 
-// The dialog asks nothing about a name already taken: the question below covers both files.
-QString ClassWindow::DefaultChooser(const QString& suggested) {
-    return QFileDialog::getSaveFileName(this, tr("クラスの記録を書き出す"), suggested,
-                                        tr("CSV ファイル (*.csv)"), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
-}
-
 // What is written is what the window shows: the latest reading and the race on its board.
 void ClassWindow::ExportClicked() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString suggested = QDir(folder).filePath(SuggestedClassExportName(now_().date()));
-    const QString path = chooseFile_ ? chooseFile_(suggested) : DefaultChooser(suggested);
-    if (path.isEmpty())
-        return;
-    const QStringList paths = ClassExportPathsFor(path);
-    if (!MayReplace(paths))
-        return;
-    const ClassExportOutcome outcome = ExportClass(reading_, paths);
-    const auto native = [](const QString& p) { return QDir::toNativeSeparators(p); };
-    if (outcome)
-        QMessageBox::information(
-            this, tr("クラスの記録"),
-            tr("%1 と %2 に書き出しました。").arg(native(paths[0]), native(paths[1])));
-    else if (!outcome.inPlace.isEmpty())
-        Warn(tr("%1 は書き出しましたが、%2 は書き出せませんでした。%3")
-                 .arg(native(paths[0]), native(outcome.failedPath), outcome.reason));
-    else
-        Warn(tr("%1 を書き出せませんでした。%2 どちらのファイルも前のままです。")
-                 .arg(native(outcome.failedPath), outcome.reason));
-}
-
-// Whichever of the two names is taken, the teacher is asked once about it.
-bool ClassWindow::MayReplace(const QStringList& paths) {
-    const QStringList taken = TakenPaths(paths);
-    if (taken.isEmpty())
-        return true;
-    const auto name = [](const QString& path) { return QFileInfo(path).fileName(); };
-    const QString text =
-        taken.size() == 1
-            ? tr("%1 はもうあります。置き換えますか？").arg(name(taken[0]))
-            : tr("%1 と %2 はもうあります。置き換えますか？").arg(name(paths[0]), name(paths[1]));
-    QMessageBox question(QMessageBox::Question, tr("確認"), text,
-                         QMessageBox::Ok | QMessageBox::Cancel, this);
-    question.setDefaultButton(QMessageBox::Cancel);
-    return question.exec() == QMessageBox::Ok;
+    ExportFlow flow;
+    flow.title = tr("クラスの記録");
+    flow.dialogTitle = tr("クラスの記録を書き出す");
+    flow.suggestedName = SuggestedClassExportName(watch_->Now().date());
+    flow.pathsFor = ClassExportPathsFor;
+    flow.write = [this](const QStringList& paths) {
+        const ClassExportOutcome outcome = ExportClass(reading_, paths);
+        return ExportWritten{static_cast<bool>(outcome), OutcomeText(outcome, paths)};
+    };
+    RunExport(*this, flow, chooseFile_);
 }
 
 void ClassWindow::PrintClicked() {
     if (printer_ == nullptr)
         return;
     QTextDocument document;
-    LayOutClassTable(document, reading_, folder_, now_().date());
+    LayOutClassTable(document, reading_, folder_, watch_->Now().date());
     const PrintOutcome outcome = printer_->Print(this, document, tr("クラスの記録"));
     if (outcome.result == PrintOutcome::Result::Failed)
         Warn(tr("印刷できませんでした。%1").arg(outcome.problem));

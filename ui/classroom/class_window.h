@@ -10,9 +10,8 @@
 
 #include <functional>
 
-#include "classroom/teacher/class_folder_reads.h"
+#include "play/classroom/class_folder_watch.h"
 
-class ClassFolderWatch;
 class DocumentPrinter;
 class QLabel;
 class QPushButton;
@@ -30,8 +29,8 @@ class ClassWindow : public QWidget {
 
     // Seams: the time "the last 7 days" end at, whose login a file's owner has, and where
     // 書き出す… saves the table (a file dialog by default; empty saves nothing).
-    void SetClock(std::function<QDateTime()> now) { now_ = std::move(now); }
-    void SetOwnerCheck(OwnerCheck owner) { owner_ = std::move(owner); }
+    void SetClock(std::function<QDateTime()> now) { watch_->SetClock(std::move(now)); }
+    void SetOwnerCheck(OwnerCheck owner) { watch_->SetOwnerCheck(std::move(owner)); }
     void SetSaveFileChooser(std::function<QString(const QString&)> chooser) {
         chooseFile_ = std::move(chooser);
     }
@@ -53,22 +52,18 @@ class ClassWindow : public QWidget {
   private:
     void MakeControls();
     void ConnectControls();
-    ClassReadingAsk Ask() const;
+    int RaceBoard() const;
     void ShowReading(const ClassReading& reading);
     void ShowRace(const ClassRace& race);
     void RaceArrived(const ClassRace& race);
     void ReadWantedRace();
     void BoardChosen();
-    QString DefaultChooser(const QString& suggested);
     void ExportClicked();
-    bool MayReplace(const QStringList& paths);
     void PrintClicked();
     void Warn(const QString& text);
 
     QString folder_;
     DocumentPrinter* printer_;
-    std::function<QDateTime()> now_;
-    OwnerCheck owner_ = OwnedByLogin;
     std::function<QString(const QString&)> chooseFile_;
     ClassFolderWatch* watch_ = nullptr;
     QTimer* timer_ = nullptr;

@@ -5,8 +5,8 @@
 #include <QDate>
 
 #include "core/rules/check_board.h"
+#include "play/record/learning_record.h"
 #include "play/session/game_session.h"
-#include "ranking/class_ranking.h"
 #include "texts/core_texts.h"
 #include "ui/classroom/class_window.h"
 #include "ui/help/help_window.h"
@@ -17,6 +17,7 @@
 #include "ui/main_window/menu_offers.h"
 #include "ui/printing/loaded_printer.h"
 #include "ui/printing/practice_sheet.h"
+#include "ui/record/game_window_kit.h"
 #include "ui/record/statistics_window_maker.h"
 #include "ui/results/results_window.h"
 #include "ui/wall/board_number_view.h"
@@ -43,6 +44,7 @@ CompanionWindows::CompanionWindows(QWidget& owner, Module1& module1, const QStri
       rankingPath_(rankingPath),
       scale_(scale),
       statisticsPlugin_(QStringLiteral(MOJI_STATISTICS_PLUGIN)),
+      statisticsKit_(std::make_unique<GameWindowKit>()),
       ownPrinter_(std::make_unique<LoadedPrinter>()),
       printer_(ownPrinter_.get()) {}
 
@@ -74,7 +76,7 @@ void CompanionWindows::ShowHelp() {
     BringToFront(*help_);
 }
 
-void CompanionWindows::ShowStatistics(HistoryDatabase& record) {
+void CompanionWindows::ShowStatistics(LearningRecord& record) {
     const StatisticsWindowMaker* maker = statisticsPlugin_.Load<StatisticsWindowMaker>();
     if (maker == nullptr) {
         ShowWarning(owner_, QCoreApplication::translate("StatisticsWindow", "学習の記録"),
@@ -86,15 +88,15 @@ void CompanionWindows::ShowStatistics(HistoryDatabase& record) {
     }
     if (statistics_ != nullptr && statistics_->isVisible()) {
         maker->Reload(*statistics_);
-        maker->ShowClassNote(*statistics_, classNote_);
+        maker->ShowClassNote(*statistics_, record.ClassNote());
         BringToFront(*statistics_);
         return;
     }
     if (statistics_ != nullptr)
         statistics_->deleteLater();
-    statistics_ = maker->MakeWindow(record, module1_.level, module1_.expressionForm, &owner_);
+    statistics_ = maker->MakeWindow(record, *statisticsKit_, module1_.level,
+                                    module1_.expressionForm, &owner_);
     statistics_->setAttribute(Qt::WA_DeleteOnClose);
-    maker->ShowClassNote(*statistics_, classNote_);
     CentreOver(*statistics_, owner_);
     KeepOnScreen(*statistics_);
     statistics_->show();
@@ -124,13 +126,12 @@ void CompanionWindows::ShowClassRecord() {
 }
 
 // The pupil is named as the ranking and the class's record know them.
-void CompanionWindows::PrintPracticeSheet(HistoryDatabase& record) {
-    ::PrintPracticeSheet(owner_, record, *printer_, LoginNameAsKept(), QDate::currentDate());
+void CompanionWindows::PrintPracticeSheet(LearningRecord& record) {
+    ::PrintPracticeSheet(owner_, record, *printer_, record.Pupil(), QDate::currentDate());
 }
 
 // A window of the plugin exists only once the plugin is loaded.
 void CompanionWindows::SetClassNote(const QString& note) {
-    classNote_ = note;
     if (statistics_ != nullptr)
         statisticsPlugin_.Load<StatisticsWindowMaker>()->ShowClassNote(*statistics_, note);
 }

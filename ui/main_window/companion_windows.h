@@ -16,8 +16,9 @@ class DocumentPrinter;
 class LoadedPrinter;
 class QAction;
 class HelpWindow;
-class HistoryDatabase;
+class LearningRecord;
 class QWidget;
+class RecordWindowKit;
 struct ClearedGame;
 
 class CompanionWindows {
@@ -36,9 +37,9 @@ class CompanionWindows {
     void ShowHelp();
     // When open, brought to the front with the games played since. Its plugin is loaded
     // the first time; one that cannot be is said so.
-    void ShowStatistics(HistoryDatabase& record);
-    // The line on the pupil's copy in the class folder that the statistics window shows, in
-    // it at once when it is open.
+    void ShowStatistics(LearningRecord& record);
+    // A new line on the pupil's copy in the class folder (the record's ClassNote), shown at
+    // once in the statistics window when it is open.
     void SetClassNote(const QString& note);
     // Where the statistics window's plugin lies, instead of the program's own folder for it.
     void SetStatisticsPluginFolder(const QString& folder) { statisticsPlugin_.SetFolder(folder); }
@@ -54,7 +55,7 @@ class CompanionWindows {
     DocumentPrinter& Printer() const { return *printer_; }
     void SetPrinter(DocumentPrinter& printer) { printer_ = &printer; }
     // The sheet of the expressions the player missed lately, from `record`.
-    void PrintPracticeSheet(HistoryDatabase& record);
+    void PrintPracticeSheet(LearningRecord& record);
     QWidget* ClassRecord() const { return classRecord_.data(); }
 
     void AnnounceStuck();
@@ -77,11 +78,11 @@ class CompanionWindows {
     HelpWindow* help_ = nullptr;
     QPointer<ResultsWindow> rankingList_;
     PluginLoader statisticsPlugin_;
+    std::unique_ptr<RecordWindowKit> statisticsKit_;  // lent to the statistics window
     QPointer<QWidget> statistics_;
     QString classFolder_;
     QPointer<QAction> classItem_;  // connected to ShowClassRecord
     std::unique_ptr<LoadedPrinter> ownPrinter_;
     DocumentPrinter* printer_ = nullptr;
     QPointer<QWidget> classRecord_;
-    QString classNote_;
 };

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "generator/deal/numbered_deal.h"
+#include "play/record/learning_record.h"
 #include "play/session/game_recorder.h"
 #include "play/session/game_session.h"
 #include "ui/look/client_scale.h"
@@ -123,7 +124,7 @@ void MainWindow::MakeHelpers(const QString& rankingPath) {
     companions_ = std::make_unique<CompanionWindows>(*this, module1_, rankingPath, *scale_);
     FollowOffers(*this, menu_, *session_);
     // A game that keeps no record has no mistakes to print.
-    menu_.practiceSheet->setEnabled(!session_->Recorder().Database().Path().isEmpty());
+    menu_.practiceSheet->setEnabled(session_->Record().Kept());
 }
 
 void MainWindow::ConnectCommands() {
@@ -141,9 +142,9 @@ void MainWindow::ConnectCommands() {
     connect(menu_.rankingList, &QAction::triggered, this,
             [this] { companions_->ShowRankingList(); });
     connect(menu_.learningRecord, &QAction::triggered, this,
-            [this] { companions_->ShowStatistics(session_->Recorder().Database()); });
+            [this] { companions_->ShowStatistics(session_->Record()); });
     connect(menu_.practiceSheet, &QAction::triggered, this,
-            [this] { companions_->PrintPracticeSheet(session_->Recorder().Database()); });
+            [this] { companions_->PrintPracticeSheet(session_->Record()); });
     connect(menu_.exit, &QAction::triggered, this, &MainWindow::ExitChosen);
     connect(menu_.hint, &QAction::triggered, s, &GameSession::Search);
     connect(menu_.undo, &QAction::triggered, s, &GameSession::Undo);

@@ -4,32 +4,20 @@
 #include <QDate>
 #include <QTextDocument>
 
-#include "history/history_database.h"
-#include "history/recent_misses.h"
+#include "play/record/learning_record.h"
 #include "ui/look/warning_box.h"
 #include "ui/printing/document_printer.h"
 #include "ui/printing/practice_sheet_document.h"
 
-namespace {
-
-// A record not made yet holds no mistake; one that cannot be opened or read is said so,
-// never shown as one without mistakes.
-RecentMisses ReadMisses(HistoryDatabase& record) {
-    if (!record.Open(false))
-        return {{}, record.Problem()};
-    return ReadRecentMisses(record.Connection());
-}
-
-}  // namespace
-
-void PrintPracticeSheet(QWidget& owner, HistoryDatabase& record, DocumentPrinter& printer,
+// A record that cannot be read is said so, never shown as one without mistakes.
+void PrintPracticeSheet(QWidget& owner, LearningRecord& record, DocumentPrinter& printer,
                         const QString& pupil, const QDate& today) {
-    const RecentMisses misses = ReadMisses(record);
+    const RecentMisses misses = record.Misses();
     if (misses.problem) {
         ShowWarning(owner, PracticeSheetTitle(),
                     QCoreApplication::translate(
                         "PracticeSheet", "学習の記録を読めないので、練習プリントを作れません。%1")
-                        .arg(RecordProblemText(misses.problem)));
+                        .arg(record.ProblemText(misses.problem)));
         return;
     }
     if (misses.expressions.empty()) {

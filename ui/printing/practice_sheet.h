@@ -3,7 +3,7 @@
 #pragma once
 
 class DocumentPrinter;
-class HistoryDatabase;
+class LearningRecord;
 class QDate;
 class QString;
 class QWidget;
@@ -12,5 +12,5 @@ class QWidget;
 // `pupil` on `today`, with `owner` under the printer's dialog and any message. A record that
 // cannot be read, nothing missed yet and a printing that failed are each said; a printing
 // the player cancelled is not.
-void PrintPracticeSheet(QWidget& owner, HistoryDatabase& record, DocumentPrinter& printer,
+void PrintPracticeSheet(QWidget& owner, LearningRecord& record, DocumentPrinter& printer,
                         const QString& pupil, const QDate& today);

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "history/recent_misses.h"
+#include "play/record/learning_record.h"
 
 class QTextDocument;
 

@@ -1,16 +1,18 @@
-// What the statistics window says about writing the record out: the one question about the
-// names already taken, and the outcome, naming every file of the export.
+// What the statistics window says of writing the record out: the outcome, naming every file
+// of the export, or why the record could not be written out at all.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
 struct ExportOutcome;
+class LearningRecord;
 
-// "record.csv と record-pairs.csv はもうあります。置き換えますか？": the file names of every
-// path of `taken`, one or more, in their order.
-QString ReplaceQuestion(const QStringList& taken);
+// "学習の記録を読めないので、書き出せません。…" with `problem`, the record's words for why.
+QString ExportRefusalText(const QString& problem);
 
-// What came of writing `paths` (as ExportPathsFor gives them): every file written, or the
-// file that failed with why, which files are in place and which hold what they held before.
-QString ExportOutcomeText(const ExportOutcome& outcome, const QStringList& paths);
+// What came of writing `paths` (as the record's ExportPaths gives them): every file written,
+// or the file that failed with why, which files are in place and which hold what they held
+// before; a record that could not be read in `record`'s words.
+QString ExportOutcomeText(const ExportOutcome& outcome, const QStringList& paths,
+                          const LearningRecord& record);

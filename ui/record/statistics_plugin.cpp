@@ -1,5 +1,6 @@
 // The plugin that carries the statistics window and its chart, so that the game loads Qt
-// Charts only when the window is first opened.
+// Charts only when the window is first opened. It links Qt only: the record, the words, the
+// face and the export are the game's, handed in.
 #include <QObject>
 
 #include "ui/record/statistics_window.h"
@@ -11,9 +12,9 @@ class StatisticsPlugin : public QObject, public StatisticsWindowMaker {
     Q_INTERFACES(StatisticsWindowMaker)
 
   public:
-    QWidget* MakeWindow(HistoryDatabase& record, int level, int form,
+    QWidget* MakeWindow(LearningRecord& record, const RecordWindowKit& kit, int level, int form,
                         QWidget* parent) const override {
-        return new StatisticsWindow(record, level, form, parent);
+        return new StatisticsWindow(record, kit, level, form, parent);
     }
 
     void Reload(QWidget& window) const override {

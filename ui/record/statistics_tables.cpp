@@ -6,8 +6,7 @@
 
 #include <iterator>
 
-#include "texts/game_words.h"
-#include "ui/look/japanese_font.h"
+#include "ui/record/record_window_kit.h"
 
 namespace {
 
@@ -38,7 +37,8 @@ QString DueText(const KindStanding& s) {
 
 }  // namespace
 
-QTableWidget* StatisticsTable(const char* name, const QStringList& headers, QWidget* parent) {
+QTableWidget* StatisticsTable(const char* name, const QStringList& headers, QWidget* parent,
+                              const RecordWindowKit& kit) {
     auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
     table->setObjectName(QLatin1String(name));
     table->setHorizontalHeaderLabels(headers);
@@ -47,10 +47,10 @@ QTableWidget* StatisticsTable(const char* name, const QStringList& headers, QWid
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table->setFont(JapaneseFont(kTextPointSize));
+    table->setFont(kit.Face(kTextPointSize));
     // Bold whether or not a row is chosen: the header would be bold only over a selection,
     // and an erased record has none.
-    QFont bold = JapaneseFont(kTextPointSize);
+    QFont bold = kit.Face(kTextPointSize);
     bold.setBold(true);
     table->horizontalHeader()->setFont(bold);
     table->horizontalHeader()->setHighlightSections(false);
@@ -78,15 +78,16 @@ QStringList KindTableHeaders() {
     return headers;
 }
 
-void ShowStandings(QTableWidget& table, const KindStandings& standings) {
+void ShowStandings(QTableWidget& table, const KindStandings& standings,
+                   const RecordWindowKit& kit) {
     table.setRowCount(standings.problem ? 0 : static_cast<int>(standings.byKind.size()));
     for (int row = 0; row < table.rowCount(); ++row) {
         const KindStanding& s = standings.byKind[static_cast<std::size_t>(row)];
         const QString cells[] = {
-            KindText(s.kind),
+            kit.KindName(s.kind),
             QString::number(s.pairs),
             QString::number(s.mistakes),
-            s.commonestError ? ErrorText(*s.commonestError) : kNothing,
+            s.commonestError ? kit.ErrorName(*s.commonestError) : kNothing,
             OrNothing(s.strength),
             s.box != 0 ? QString::number(s.box) : kNothing,
             DueText(s),

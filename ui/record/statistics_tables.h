@@ -7,14 +7,16 @@
 
 #include <initializer_list>
 
-#include "play/review/kind_standings.h"
+#include "play/review/kind_standing.h"
 
 class QTableWidget;
+class RecordWindowKit;
 class QWidget;
 
-// A table of read-only rows chosen whole, its columns sharing the width, in the window's
-// face with a bold header; `name` is its object name.
-QTableWidget* StatisticsTable(const char* name, const QStringList& headers, QWidget* parent);
+// A table of read-only rows chosen whole, its columns sharing the width, in the face `kit`
+// lends with a bold header; `name` is its object name.
+QTableWidget* StatisticsTable(const char* name, const QStringList& headers, QWidget* parent,
+                              const RecordWindowKit& kit);
 // The `columns` of names, whose lengths differ most, as wide as their longest text; the
 // others share what is left.
 void FitColumnsToText(QTableWidget& table, std::initializer_list<int> columns);
@@ -28,4 +30,5 @@ void SetStatisticsCell(QTableWidget& table, int row, int column, const QString& 
 QStringList KindTableHeaders();
 // A row per kind, in their own order; "—" where a figure has nothing to show, the due day
 // "今日" when it has come, empty for a kind in no box. None when the standings were not read.
-void ShowStandings(QTableWidget& table, const KindStandings& standings);
+// The kinds and errors are named as `kit` names them.
+void ShowStandings(QTableWidget& table, const KindStandings& standings, const RecordWindowKit& kit);

@@ -3,8 +3,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QDate>
-#include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,22 +10,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScatterSeries>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
 
-#include "core/algebra/number_text.h"
-#include "history/history_database.h"
-#include "history/history_export.h"
-#include "history/replaced_files.h"
-#include "texts/game_words.h"
-#include "texts/time_text.h"
-#include "ui/look/japanese_font.h"
-#include "ui/look/window_look.h"
-#include "ui/record/export_messages.h"
+#include "play/record/learning_record.h"
+#include "ui/record/record_window_kit.h"
 #include "ui/record/statistics_tables.h"
 
 namespace {
@@ -36,16 +26,6 @@ const QColor kClearTimes(0, 70, 160);  // dark on the chart's pale green
 constexpr double kTextPointSize = 10.5;
 constexpr double kHeadingPointSize = 12;
 constexpr double kTitlePointSize = 16.5;
-
-QString Time(double seconds) {
-    if (seconds < 0)
-        return QStringLiteral("-");
-    return TimeText(RoundHalfEven(seconds));
-}
-
-QLabel* Heading(const QString& text, double pointSize, QWidget* parent) {
-    return RecordHeading(text, pointSize, parent);
-}
 
 // The level and form, and an expression and its answer, are read from the left.
 void SetCell(QTableWidget& table, int row, int column, const QString& text) {
@@ -113,37 +93,40 @@ void PlotClearTimes(QChart& chart, const std::vector<int>& seconds) {
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(const QString& historyPath, int level, int form, QWidget* parent)
-    : StatisticsWindow(std::make_unique<HistoryDatabase>(historyPath), nullptr, level, form,
-                       parent) {}
-
-StatisticsWindow::StatisticsWindow(HistoryDatabase& record, int level, int form, QWidget* parent)
-    : StatisticsWindow(nullptr, &record, level, form, parent) {}
-
-StatisticsWindow::StatisticsWindow(std::unique_ptr<HistoryDatabase> own, HistoryDatabase* shared,
-                                   int level, int form, QWidget* parent)
+StatisticsWindow::StatisticsWindow(LearningRecord& record, const RecordWindowKit& kit, int level,
+                                   int form, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      ownRecord_(std::move(own)),
-      db_(shared != nullptr ? shared : ownRecord_.get()),
+      record_(record),
+      kit_(kit),
       level_(level),
       form_(form),
-      chooseFile_([this](const QString& suggested) { return DefaultChooser(suggested); }),
       today_(&QDate::currentDate) {
     MakeControls();
+    ShowClassNote(record_.ClassNote());
     Reload();
 }
 
 StatisticsWindow::~StatisticsWindow() = default;
 
+QLabel* StatisticsWindow::Heading(const QString& text, double pointSize) {
+    return kit_.Heading(text, pointSize, this);
+}
+
+QString StatisticsWindow::Time(double seconds) const {
+    if (seconds < 0)
+        return QStringLiteral("-");
+    return kit_.Time(seconds);
+}
+
 void StatisticsWindow::MakeControls() {
     setObjectName(QStringLiteral("StatisticsWindow"));
     setWindowTitle(tr("学習の記録"));
-    setFont(JapaneseFont(kTextPointSize));
-    GiveRecordLook(*this);
+    setFont(kit_.Face(kTextPointSize));
+    kit_.GiveLook(*this);
     resize(1180, 740);
 
     auto* layout = new QVBoxLayout(this);
-    title_ = Heading(tr("学習の記録"), kTitlePointSize, this);
+    title_ = Heading(tr("学習の記録"), kTitlePointSize);
     layout->addWidget(title_);
     emptyNote_ =
         new QLabel(tr("まだ記録がありません。ゲームをすると、ここに成績が残ります。"), this);
@@ -168,30 +151,30 @@ void StatisticsWindow::MakeControls() {
         StatisticsTable("figuresTable",
                         {tr("レベル"), tr("式の形"), tr("回数"), tr("クリア"), tr("最速"),
                          tr("中央値"), tr("連続（今）"), tr("連続（最高）")},
-                        this);
-    chartHeading_ = Heading(QString(), kHeadingPointSize, this);
+                        this, kit_);
+    chartHeading_ = Heading(QString(), kHeadingPointSize);
     chartHeading_->setObjectName(QStringLiteral("chartHeading"));
     chartView_ = new QChartView(this);
     chartView_->setObjectName(QStringLiteral("clearChart"));
     chartView_->setRenderHint(QPainter::Antialiasing);
     chartView_->setMinimumHeight(200);
-    layout->addLayout(Beside(Part(Heading(tr("レベルと式の形ごとの成績"), kHeadingPointSize, this),
-                                  figuresTable_),
-                             3, Part(chartHeading_, chartView_), 2),
-                      1);
+    layout->addLayout(
+        Beside(Part(Heading(tr("レベルと式の形ごとの成績"), kHeadingPointSize), figuresTable_), 3,
+               Part(chartHeading_, chartView_), 2),
+        1);
 
     wrongTable_ = StatisticsTable(
-        "wrongTable", {tr("式"), tr("答え"), tr("間違えた回数"), tr("よくある誤り")}, this);
+        "wrongTable", {tr("式"), tr("答え"), tr("間違えた回数"), tr("よくある誤り")}, this, kit_);
     FitColumnsToText(*wrongTable_, {3});
     // All ten at once: it is the list to practise from.
     wrongTable_->setMinimumHeight(FullHeight(*wrongTable_, kWrongExpressionsShown));
-    kindTable_ = StatisticsTable("kindTable", KindTableHeaders(), this);
+    kindTable_ = StatisticsTable("kindTable", KindTableHeaders(), this, kit_);
     FitColumnsToText(*kindTable_, {0, 3});
     // Every kind at once: there are only eight, and the ones missed are the point.
     kindTable_->setMinimumHeight(FullHeight(*kindTable_, kExpressionKinds.size()));
     layout->addLayout(
-        Beside(Part(Heading(tr("よく間違える式"), kHeadingPointSize, this), wrongTable_), 2,
-               Part(Heading(tr("式の種類ごとの成績"), kHeadingPointSize, this), kindTable_), 3),
+        Beside(Part(Heading(tr("よく間違える式"), kHeadingPointSize), wrongTable_), 2,
+               Part(Heading(tr("式の種類ごとの成績"), kHeadingPointSize), kindTable_), 3),
         0);
 
     auto* buttons = new QHBoxLayout;
@@ -209,31 +192,16 @@ void StatisticsWindow::MakeControls() {
 
     connect(figuresTable_, &QTableWidget::currentCellChanged, this,
             [this](int row) { ShowChart(row); });
-    connect(exportButton_, &QPushButton::clicked, this, &StatisticsWindow::ExportClicked);
+    connect(exportButton_, &QPushButton::clicked, this,
+            [this] { kit_.Export(*this, record_, chooseFile_); });
     connect(clearButton_, &QPushButton::clicked, this, &StatisticsWindow::ClearClicked);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-// A record that cannot be read is said so, never shown as an empty one: nor are figures of
-// a record only part of which could be read.
+// A record that cannot be read is said so, never shown as an empty one.
 void StatisticsWindow::Reload() {
-    readProblem_ = ReadRecord();
-    if (readProblem_) {
-        figures_ = RecordFigures();
-        standings_ = KindStandings();
-        standings_.problem = readProblem_;
-    }
+    reading_ = record_.Read(today_());
     ShowFigures();
-}
-
-RecordProblem StatisticsWindow::ReadRecord() {
-    if (!db_->Open(false))
-        return db_->Problem();
-    figures_ = ReadFigures(db_->Connection());
-    if (figures_.problem)
-        return figures_.problem;
-    standings_ = ReadKindStandings(db_->Connection(), today_());
-    return standings_.problem;
 }
 
 void StatisticsWindow::SetToday(std::function<QDate()> today) {
@@ -247,16 +215,18 @@ void StatisticsWindow::ShowClassNote(const QString& note) {
 }
 
 void StatisticsWindow::ShowFigures() {
-    emptyNote_->setVisible(figures_.categories.empty() && !readProblem_);
-    problemNote_->setVisible(static_cast<bool>(readProblem_));
-    problemNote_->setText(tr("学習の記録を読めません。%1").arg(RecordProblemText(readProblem_)));
+    const RecordFigures& figures = reading_.figures;
+    emptyNote_->setVisible(figures.categories.empty() && !reading_.problem);
+    problemNote_->setVisible(static_cast<bool>(reading_.problem));
+    problemNote_->setText(
+        tr("学習の記録を読めません。%1").arg(record_.ProblemText(reading_.problem)));
     QSignalBlocker quiet(figuresTable_);
-    figuresTable_->setRowCount(static_cast<int>(figures_.categories.size()));
+    figuresTable_->setRowCount(static_cast<int>(figures.categories.size()));
     int chosen = 0;
     for (int i = 0; i < figuresTable_->rowCount(); ++i) {
-        const CategoryFigures& f = figures_.categories[static_cast<std::size_t>(i)];
-        SetCell(*figuresTable_, i, 0, LevelText(f.level));
-        SetCell(*figuresTable_, i, 1, FormText(f.form));
+        const CategoryFigures& f = figures.categories[static_cast<std::size_t>(i)];
+        SetCell(*figuresTable_, i, 0, kit_.LevelName(f.level));
+        SetCell(*figuresTable_, i, 1, kit_.FormName(f.form));
         SetCell(*figuresTable_, i, 2, QString::number(f.games));
         SetCell(*figuresTable_, i, 3, QString::number(f.cleared));
         SetCell(*figuresTable_, i, 4, Time(f.bestSeconds));
@@ -266,20 +236,20 @@ void StatisticsWindow::ShowFigures() {
         if (f.level == level_ && f.form == form_)
             chosen = i;
     }
-    wrongTable_->setRowCount(static_cast<int>(figures_.wrong.size()));
+    wrongTable_->setRowCount(static_cast<int>(figures.wrong.size()));
     for (int i = 0; i < wrongTable_->rowCount(); ++i) {
-        const WrongExpression& w = figures_.wrong[static_cast<std::size_t>(i)];
+        const WrongExpression& w = figures.wrong[static_cast<std::size_t>(i)];
         SetCell(*wrongTable_, i, 0, w.expression);
         SetCell(*wrongTable_, i, 1, w.answer);
         SetCell(*wrongTable_, i, 2, QString::number(w.count));
-        SetCell(*wrongTable_, i, 3, w.error ? ErrorText(*w.error) : QStringLiteral("—"));
+        SetCell(*wrongTable_, i, 3, w.error ? kit_.ErrorName(*w.error) : QStringLiteral("—"));
     }
     if (figuresTable_->rowCount() > 0) {
         figuresTable_->selectRow(chosen);
         figuresTable_->scrollToItem(figuresTable_->item(chosen, 0));
     }
     ShowChart(figuresTable_->rowCount() > 0 ? chosen : -1);
-    ShowStandings(*kindTable_, standings_);
+    ShowStandings(*kindTable_, reading_.standings, kit_);
 }
 
 // Seconds of each of the latest clears, oldest on the left, so that a falling line means
@@ -288,15 +258,16 @@ void StatisticsWindow::ShowChart(int row) {
     auto* chart = new QChart;
     chart->legend()->hide();
     chart->setBackgroundBrush(QColor(224, 255, 224));
-    chart->setTitleFont(JapaneseFont(kHeadingPointSize));
+    chart->setTitleFont(kit_.Face(kHeadingPointSize));
     ShowOnView(chart);
-    if (row < 0 || row >= static_cast<int>(figures_.categories.size())) {
+    const std::vector<CategoryFigures>& categories = reading_.figures.categories;
+    if (row < 0 || row >= static_cast<int>(categories.size())) {
         chartHeading_->setText(tr("最近のクリア時間"));
         return;
     }
-    const CategoryFigures& f = figures_.categories[static_cast<std::size_t>(row)];
+    const CategoryFigures& f = categories[static_cast<std::size_t>(row)];
     chartHeading_->setText(
-        tr("%1・%2 の最近のクリア時間（秒）").arg(LevelText(f.level), FormText(f.form)));
+        tr("%1・%2 の最近のクリア時間（秒）").arg(kit_.LevelName(f.level), kit_.FormName(f.form)));
     if (f.latestClears.empty()) {
         chart->setTitle(tr("まだクリアしていません"));
         return;
@@ -311,56 +282,14 @@ void StatisticsWindow::ShowOnView(QChart* chart) {
     delete replaced;
 }
 
-// The dialog asks nothing about a name already taken: the question below covers all three
-// files.
-QString StatisticsWindow::DefaultChooser(const QString& suggested) {
-    return QFileDialog::getSaveFileName(this, tr("学習の記録を書き出す"), suggested,
-                                        tr("CSV ファイル (*.csv)"), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
-}
-
-// A record that cannot be read is not written out as an empty one. The figures' reading
-// has shown whether its queries work; whether it still opens is asked again.
-void StatisticsWindow::ExportClicked() {
-    const RecordProblem unreadable = db_->Open(false) ? readProblem_ : db_->Problem();
-    if (unreadable) {
-        Warn(tr("学習の記録を読めないので、書き出せません。%1").arg(RecordProblemText(unreadable)));
-        return;
-    }
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path =
-        chooseFile_(QDir(folder).filePath(SuggestedExportName(QDate::currentDate())));
-    if (path.isEmpty())
-        return;
-    const QStringList paths = ExportPathsFor(path);
-    if (!MayReplace(paths))
-        return;
-    const ExportOutcome outcome = ExportRecord(*db_, paths);
-    if (outcome)
-        QMessageBox::information(this, tr("学習の記録"), ExportOutcomeText(outcome, paths));
-    else
-        Warn(ExportOutcomeText(outcome, paths));
-}
-
-// Whichever of the names are taken, the player is asked once about all of them.
-bool StatisticsWindow::MayReplace(const QStringList& paths) {
-    const QStringList taken = TakenPaths(paths);
-    if (taken.isEmpty())
-        return true;
-    QMessageBox question(QMessageBox::Question, tr("確認"), ReplaceQuestion(taken),
-                         QMessageBox::Ok | QMessageBox::Cancel, this);
-    question.setDefaultButton(QMessageBox::Cancel);
-    return question.exec() == QMessageBox::Ok;
-}
-
 void StatisticsWindow::ClearClicked() {
     QMessageBox question(QMessageBox::Question, tr("確認"), tr("学習の記録をすべて消去しますか？"),
                          QMessageBox::Ok | QMessageBox::Cancel, this);
     question.setDefaultButton(QMessageBox::Cancel);
     if (question.exec() != QMessageBox::Ok)
         return;
-    if (!db_->Clear())
-        Warn(tr("学習の記録を消去できませんでした。%1").arg(RecordProblemText(db_->Problem())));
+    if (const RecordProblem failed = record_.Erase())
+        Warn(tr("学習の記録を消去できませんでした。%1").arg(record_.ProblemText(failed)));
     Reload();
 }
 

@@ -9,12 +9,11 @@
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 
-#include "history/history_statistics.h"
-#include "play/review/kind_standings.h"
+#include "play/record/record_reading.h"
 
-class HistoryDatabase;
+class LearningRecord;
+class RecordWindowKit;
 class QChart;
 class QChartView;
 class QLabel;
@@ -25,16 +24,15 @@ class StatisticsWindow : public QWidget {
     Q_OBJECT
 
   public:
-    // Reads the record at historyPath (none when empty); the row of `level` and `form` is
-    // chosen for the chart when it has games. A window of its own over `parent`.
-    StatisticsWindow(const QString& historyPath, int level, int form, QWidget* parent = nullptr);
-    // The same on the record the game writes to, so that erasing it also drops the rows
-    // still waiting to be written.
-    StatisticsWindow(HistoryDatabase& record, int level, int form, QWidget* parent = nullptr);
+    // Reads `record`, in the face and look and with the words and the export flow that the
+    // game lends in `kit`; both outlive the window. The row of `level` and `form` is chosen
+    // for the chart when it has games. A window of its own over `parent`.
+    StatisticsWindow(LearningRecord& record, const RecordWindowKit& kit, int level, int form,
+                     QWidget* parent = nullptr);
     ~StatisticsWindow() override;
 
-    // Where "書き出す…" saves the games' file; a file dialog by default. An empty answer
-    // saves nothing.
+    // Where "書き出す…" saves the games' file; a file dialog when none is set. An empty
+    // answer saves nothing.
     void SetSaveFileChooser(std::function<QString(const QString& suggested)> chooser) {
         chooseFile_ = std::move(chooser);
     }
@@ -43,33 +41,27 @@ class StatisticsWindow : public QWidget {
     // otherwise; the record is read again.
     void SetToday(std::function<QDate()> today);
 
-    const RecordFigures& Figures() const { return figures_; }
+    const RecordFigures& Figures() const { return reading_.figures; }
     // Why the record could not be read at the last reading; no fault when it was.
-    const RecordProblem& ReadProblem() const { return readProblem_; }
+    const RecordProblem& ReadProblem() const { return reading_.problem; }
     // Reads the record again and shows it.
     void Reload();
     // One line on the pupil's copy in the class folder; none when empty.
     void ShowClassNote(const QString& note);
 
   private:
-    StatisticsWindow(std::unique_ptr<HistoryDatabase> own, HistoryDatabase* shared, int level,
-                     int form, QWidget* parent);
     void MakeControls();
-    RecordProblem ReadRecord();
+    QLabel* Heading(const QString& text, double pointSize);
+    QString Time(double seconds) const;
     void ShowFigures();
     void ShowChart(int row);
     void ShowOnView(QChart* chart);
-    void ExportClicked();
-    bool MayReplace(const QStringList& paths);
     void ClearClicked();
     void Warn(const QString& text);
-    QString DefaultChooser(const QString& suggested);
 
-    std::unique_ptr<HistoryDatabase> ownRecord_;  // when made from a path
-    HistoryDatabase* db_;
-    RecordFigures figures_;
-    KindStandings standings_;
-    RecordProblem readProblem_;
+    LearningRecord& record_;
+    const RecordWindowKit& kit_;
+    RecordReading reading_;
     int level_;
     int form_;
     std::function<QString(const QString&)> chooseFile_;

@@ -1,10 +1,12 @@
-// What the statistics window's plugin offers the game: the window over the record the game
-// writes to, reading the record again into it while it is open, and the class folder's line.
+// What the statistics window's plugin offers the game: the window over the learning record
+// the game hands it, reading the record again into it while it is open, and the class
+// folder's line. The plugin knows the game only through the interfaces it is handed here.
 #pragma once
 
 #include <QtPlugin>
 
-class HistoryDatabase;
+class LearningRecord;
+class RecordWindowKit;
 class QString;
 class QWidget;
 
@@ -12,11 +14,11 @@ class StatisticsWindowMaker {
   public:
     virtual ~StatisticsWindowMaker() = default;
 
-    // A window of its own over `parent`, on the record the game writes to, so that erasing
-    // it also drops the rows still waiting to be written; the row of `level` and `form` is
-    // chosen for the chart when it has games.
-    virtual QWidget* MakeWindow(HistoryDatabase& record, int level, int form,
-                                QWidget* parent) const = 0;
+    // A window of its own over `parent`, on `record`, in the face and look and with the
+    // words and the export flow `kit` lends; both outlive the window. The row of `level`
+    // and `form` is chosen for the chart when it has games.
+    virtual QWidget* MakeWindow(LearningRecord& record, const RecordWindowKit& kit, int level,
+                                int form, QWidget* parent) const = 0;
     // Reads the record again into a window MakeWindow made, and shows it.
     virtual void Reload(QWidget& window) const = 0;
     // Shows in such a window the line on the pupil's copy in the class folder (none: empty).
@@ -24,6 +26,6 @@ class StatisticsWindowMaker {
 };
 
 // The game and the plugin are built together from one tree; the number follows any change
-// of the calls above.
-#define MOJI_STATISTICS_WINDOW_MAKER_IID "org.velmora.moji.StatisticsWindowMaker/2"
+// of the calls above and of LearningRecord's and RecordWindowKit's.
+#define MOJI_STATISTICS_WINDOW_MAKER_IID "org.velmora.moji.StatisticsWindowMaker/3"
 Q_DECLARE_INTERFACE(StatisticsWindowMaker, MOJI_STATISTICS_WINDOW_MAKER_IID)

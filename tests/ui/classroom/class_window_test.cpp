@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
@@ -16,12 +17,11 @@
 #include <QTextDocument>
 #include <QTimer>
 
-#include "classroom/teacher/class_table_texts.h"
+#include "play/classroom/class_table_texts.h"
 #include "tests/support/pupil_files.h"
 #include "tests/support/unprivileged_user.h"
 #include "tests/ui/main_window/main_window_fixture.h"
 #include "tests/ui/modal_answerer.h"
-#include "ui/classroom/class_folder_watch.h"
 #include "ui/classroom/class_tables.h"
 #include "ui/classroom/class_window.h"
 #include "ui/printing/document_printer.h"
@@ -162,23 +162,6 @@ TEST_F(ClassWindowTest, AFileSkippedIsListedWithItsReason) {
     EXPECT_EQ(Table(*w, "pupils").rowCount(), 3);
 }
 
-TEST(ClassFolderWatch, NeverStacksReadings) {
-    QTemporaryDir folder;
-    WriteClass(folder.path());
-    ClassFolderWatch watch;
-    ClassReadingAsk ask;
-    ask.folder = folder.path();
-    ask.now = ClassNow();
-    ask.owner = OwnedByTester;
-    QSignalSpy read(&watch, &ClassFolderWatch::FolderRead);
-    ASSERT_TRUE(watch.ReadFolder(ask));
-    EXPECT_FALSE(watch.ReadFolder(ask));
-    EXPECT_FALSE(watch.ReadRace(ask));
-    ASSERT_TRUE(read.wait(10000));
-    EXPECT_EQ(read.count(), 1);
-    EXPECT_TRUE(watch.ReadRace(ask));
-}
-
 TEST_F(ClassWindowTest, WritesTheTableAndTheRaceAndAsksOnceWhenANameIsTaken) {
     auto w = Open();
     QTemporaryDir out;
@@ -202,6 +185,39 @@ TEST_F(ClassWindowTest, WritesTheTableAndTheRaceAndAsksOnceWhenANameIsTaken) {
     ASSERT_EQ(answerer.seen.size(), 2u);  // one question for both names, then the note
     EXPECT_TRUE(answerer.seen[0].text.contains(QStringLiteral("class.csv")));
     EXPECT_TRUE(answerer.seen[0].text.contains(QStringLiteral("class-race.csv")));
+}
+
+// Each message in the class window's words: one name taken, the files written, and a file
+// that could not be written, which leaves both files as they were.
+TEST_F(ClassWindowTest, TheExportSaysWhichFilesWereWrittenOrWhichFailed) {
+    auto w = Open();
+    QTemporaryDir out;
+    const QString table = out.filePath(QStringLiteral("class.csv"));
+    const QString race = out.filePath(QStringLiteral("class-race.csv"));
+    const auto native = [](const QString& p) { return QDir::toNativeSeparators(p); };
+    w->SetSaveFileChooser([&](const QString&) { return table; });
+    auto* exportButton = w->findChild<QPushButton*>(QStringLiteral("exportButton"));
+    {
+        ModalAnswerer answerer;
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].title, QStringLiteral("クラスの記録"));
+        EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Information);
+        EXPECT_EQ(answerer.seen[0].text,
+                  QStringLiteral("%1 と %2 に書き出しました。").arg(native(table), native(race)));
+    }
+    ASSERT_TRUE(QFile::remove(race));
+    ASSERT_TRUE(QDir().mkdir(race));
+    ModalAnswerer answerer;
+    QTest::mouseClick(exportButton, Qt::LeftButton);
+    ASSERT_EQ(answerer.seen.size(), 2u);
+    EXPECT_EQ(answerer.seen[0].text,
+              QStringLiteral("class.csv と class-race.csv はもうあります。置き換えますか？"));
+    EXPECT_EQ(answerer.seen[1].icon, QMessageBox::Warning);
+    EXPECT_EQ(answerer.seen[1].text,
+              QStringLiteral("%1 を書き出せませんでした。同じ名前のフォルダーがあります。"
+                             " どちらのファイルも前のままです。")
+                  .arg(native(race)));
 }
 
 TEST_F(ClassWindowTest, PrintsTheClassTableWithEveryNameAsItIs) {

@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "history/history_export.h"
+#include "play/record/record_service.h"
 #include "tests/ui/language/language_fixture.h"
+#include "ui/export/export_flow.h"
 
 namespace {
 
@@ -64,7 +66,8 @@ TEST_P(ExportOutcomeTextTest, NamesEveryFileAndWhatItHolds) {
     for (const auto& [mark, text] : {std::pair{"%1", native(0)}, std::pair{"%2", native(1)},
                                      std::pair{"%3", native(2)}, std::pair{"%4", kReason}})
         want.replace(QLatin1String(mark), text);
-    EXPECT_EQ(ExportOutcomeText(outcome, kPaths).toStdString(), want.toStdString());
+    const RecordService record{QString()};
+    EXPECT_EQ(ExportOutcomeText(outcome, kPaths, record).toStdString(), want.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, ExportOutcomeTextTest, testing::ValuesIn(kOutcomes));

@@ -18,6 +18,7 @@
 #include "history/history_database.h"
 #include "tests/history/history_fixtures.h"
 #include "tests/ui/language/language_fixture.h"
+#include "tests/ui/record/statistics_on_file.h"
 #include "ui/record/statistics_window.h"
 
 namespace {
@@ -89,7 +90,7 @@ class KindTableTest : public testing::TestWithParam<Language> {
 TEST_P(KindTableTest, ShowsEachKindsStanding) {
     std::optional<ScopedLanguage> language;
     language.emplace(GetParam());
-    StatisticsWindow w{dir_.filePath("history.sqlite"), 2, 0};
+    StatisticsWindowOnFile w{dir_.filePath("history.sqlite"), 2, 0};
     w.SetToday([] { return kDay; });
     using K = ExpressionKind;
     const QString none = QStringLiteral("—");
@@ -155,7 +156,7 @@ TEST_P(StatisticsTablesFitTest, EveryTextFitsAtTheDesignSize) {
     }
     std::optional<ScopedLanguage> language;
     language.emplace(GetParam());
-    StatisticsWindow w{dir_.filePath("history.sqlite"), 2, 0};
+    StatisticsWindowOnFile w{dir_.filePath("history.sqlite"), 2, 0};
     w.SetToday([] { return kDay; });
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));

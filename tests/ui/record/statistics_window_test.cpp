@@ -28,6 +28,7 @@
 #include "tests/ui/language/language_fixture.h"
 #include "tests/ui/modal_answerer.h"
 #include "tests/ui/record/record_fixture.h"
+#include "tests/ui/record/statistics_on_file.h"
 #include "ui/record/statistics_window.h"
 
 using ::testing::ElementsAre;
@@ -84,7 +85,7 @@ class StatisticsWindowTest : public ::testing::Test {
     }
     QString Path() const { return dir_.filePath("history.sqlite"); }
     std::unique_ptr<StatisticsWindow> Open(int level = 2, int form = 0) {
-        auto window = std::make_unique<StatisticsWindow>(Path(), level, form);
+        auto window = std::make_unique<StatisticsWindowOnFile>(Path(), level, form);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         return window;
@@ -431,7 +432,7 @@ TEST_P(UnreadableRecordTest, TheWindowSaysSoAndRefusesExportAndClear) {
     QTemporaryDir dir;
     const QString path = dir.filePath("history.sqlite");
     c.make(path);
-    StatisticsWindow w{path, 2, 0};
+    StatisticsWindowOnFile w{path, 2, 0};
     w.show();
     EXPECT_EQ(w.ReadProblem().fault, c.fault);
     auto* note = w.findChild<QLabel*>(QStringLiteral("problemNote"));
@@ -477,7 +478,7 @@ TEST_P(UnreadableRecordLanguageTest, TheReasonFitsTheWindow) {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QString(120, QLatin1Char('d')));
     ASSERT_TRUE(QDir().mkpath(folder + "/history.sqlite"));
-    StatisticsWindow w{folder + "/history.sqlite", 2, 0};
+    StatisticsWindowOnFile w{folder + "/history.sqlite", 2, 0};
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     auto* note = w.findChild<QLabel*>(QStringLiteral("problemNote"));
@@ -492,7 +493,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, UnreadableRecordLanguageTest,
                          [](const auto& info) { return LanguageCode(info.param); });
 
 TEST(StatisticsWindowWithoutRecord, ShowsThatThereIsNothingYet) {
-    StatisticsWindow w{QString(), 2, 0};
+    StatisticsWindowOnFile w{QString(), 2, 0};
     w.show();
     EXPECT_FALSE(w.findChild<QLabel*>(QStringLiteral("emptyNote"))->isHidden());
     EXPECT_EQ(w.findChild<QTableWidget*>(QStringLiteral("figuresTable"))->rowCount(), 0);

@@ -1,8 +1,14 @@
-#include "ui/classroom/class_folder_watch.h"
+#include "play/classroom/class_folder_watch.h"
 
 #include <utility>
 
-ClassFolderWatch::ClassFolderWatch(QObject* parent) : QObject(parent), worker_(new QObject) {
+#include "ranking/class_ranking.h"
+
+ClassFolderWatch::ClassFolderWatch(const QString& folder, QObject* parent)
+    : QObject(parent),
+      folder_(folder),
+      now_([] { return QDateTime::currentDateTime(); }),
+      worker_(new QObject) {
     worker_->moveToThread(&thread_);
     connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
     thread_.start();
@@ -11,6 +17,17 @@ ClassFolderWatch::ClassFolderWatch(QObject* parent) : QObject(parent), worker_(n
 ClassFolderWatch::~ClassFolderWatch() {
     thread_.quit();
     thread_.wait();
+}
+
+// The names are those the ranking and the results window know the pupils by.
+ClassReadingAsk ClassFolderWatch::Ask(int board) const {
+    ClassReadingAsk ask;
+    ask.folder = folder_;
+    ask.board = board;
+    ask.now = now_();
+    ask.owner = owner_;
+    ask.nameOf = NameAsKept;
+    return ask;
 }
 
 // The result comes back as an event to this object: it is dropped when the window has
@@ -33,12 +50,12 @@ bool ClassFolderWatch::Start(Read read, Tell tell) {
     return true;
 }
 
-bool ClassFolderWatch::ReadFolder(const ClassReadingAsk& ask) {
-    return Start([ask] { return ReadClassFolder(ask); },
+bool ClassFolderWatch::ReadFolder(int board) {
+    return Start([ask = Ask(board)] { return ReadClassFolder(ask); },
                  [this](const ClassReading& r) { emit FolderRead(r); });
 }
 
-bool ClassFolderWatch::ReadRace(const ClassReadingAsk& ask) {
-    return Start([ask] { return ReadClassRace(ask); },
+bool ClassFolderWatch::ReadRace(int board) {
+    return Start([ask = Ask(board)] { return ReadClassRace(ask); },
                  [this](const ClassRace& r) { emit RaceRead(r); });
 }

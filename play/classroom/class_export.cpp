@@ -1,4 +1,4 @@
-#include "classroom/teacher/class_export.h"
+#include "play/classroom/class_export.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "classroom/teacher/class_table_texts.h"
 #include "history/history_export.h"
 #include "history/replaced_files.h"
+#include "play/classroom/class_table_texts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "classroom/teacher/class_table_texts.h"
+#include "play/classroom/class_table_texts.h"
 
 #include <QCoreApplication>
 

@@ -7,7 +7,7 @@
 
 #include <sys/stat.h>
 
-#include "classroom/teacher/class_export.h"
+#include "play/classroom/class_export.h"
 #include "tests/history/history_fixtures.h"
 #include "tests/history/planted_files.h"
 #include "tests/support/pupil_files.h"
