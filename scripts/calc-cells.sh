@@ -19,7 +19,10 @@ if [ $# -ne 2 ]; then
 fi
 in=$1
 out=$2
-[ -f "$in" ] && [ -r "$in" ] || { echo "calc-cells.sh: cannot read $in" >&2; exit 1; }
+if [ ! -f "$in" ] || [ ! -r "$in" ]; then
+    echo "calc-cells.sh: cannot read $in" >&2
+    exit 1
+fi
 command -v soffice >/dev/null ||
     { echo "calc-cells.sh: soffice is missing (scripts/install-deps.sh test)" >&2; exit 1; }
 
