@@ -286,21 +286,25 @@ known_fault() {
 
 # A game killed between making the pupil's file (under the pupil's umask) and setting its
 # mode leaves it 0600, and no later run mends it: the teacher is told it is unreadable.
-expected=
+# The reading lists the pupils' files by name, then the files skipped.
+read_files=()
 unreadable=()
+skipped=()
 for login in "${logins[@]}"; do
     if [ "$(stat -c '%U %G %a' "$B/$class/$login.mojiclass" 2>&1)" = "$login $teachers 600" ]; then
         unreadable+=("$login")
+        skipped+=("skipped $login.mojiclass 7")  # PupilFileFault::Unreadable
     else
-        expected+="pupil $login.mojiclass games $games"$'\n'
+        read_files+=("pupil $login.mojiclass games $games")
     fi
 done
-for login in "${unreadable[@]}"; do
-    expected+="skipped $login.mojiclass 7"$'\n'  # PupilFileFault::Unreadable
-done
+expected=$({
+    printf '%s\n' "${read_files[@]}" | LC_ALL=C sort
+    printf '%s\n' "${skipped[@]}" | LC_ALL=C sort
+} | sed '/^$/d')
 [ "${#unreadable[@]}" -eq 0 ] || known_fault "the file of ${unreadable[*]} was left 0600 by a game" \
     "killed as it made the file, and the teacher cannot read it"
-[ "$(cat "$scratch/teacher.out")" = "${expected%$'\n'}" ] ||
+[ "$(cat "$scratch/teacher.out")" = "$expected" ] ||
     fail "the teacher read on B:"$'\n'"$(cat "$scratch/teacher.out")"$'\n'"expected:"$'\n'"$expected"
 
 for login in "${logins[@]}"; do
@@ -319,8 +323,8 @@ for login in "${logins[@]}"; do
 done
 strays=$(find "$B/$class" -mindepth 1 ! -name '*.mojiclass' -printf '%f ')
 [ -z "$strays" ] || fail "left in the class folder: $strays"
-[ "$failures" -eq 0 ] &&
-    say "the teacher on B read every game of every pupil once, as each pupil's own record holds it"
+[ "$failures" -eq 0 ] && say "the teacher on B read every game of every pupil" \
+    "${unreadable[*]:+but ${unreadable[*]} }once, as each pupil's own record holds it"
 
 io() { awk -v key="$1:" '$1 == key { print $2 }' "$scratch/teacher.io"; }
 say "the teacher's reading on B: ${read_ms} ms for $pupils files of $games games;" \
