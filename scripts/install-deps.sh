@@ -24,6 +24,12 @@ test_packages=(
     desktop-file-utils appstream dpkg-dev file lintian
     # Printed sheets are read back from their PDF in the tests.
     poppler-utils
+    # The class folder on a real file server: a GlusterFS volume on loopback, mounted twice
+    # through its own FUSE client (as root it needs no fuse3), and the records compared
+    # with sqlite3 (scripts/test-network-folder.sh).
+    glusterfs-server sqlite3
+    # The exports opened as a teacher opens them, in headless Calc (scripts/calc-cells.sh).
+    libreoffice-calc-nogui
 )
 
 wanted=("${play_packages[@]}")

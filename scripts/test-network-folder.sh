@@ -1,0 +1,368 @@
+#!/usr/bin/env bash
+# The class folder and the shared ranking on a real file server: a GlusterFS volume on this
+# machine, mounted twice (A and B) as two computers of a school would mount it. Pupils, each
+# an unprivileged user, play on A, some of their games killed -9 at random moments and
+# started again; the teacher reads the folder on B, and every pupil's games arrive there once,
+# none lost, none twice. Players on two computers save one moji.rnk at once: on A and B as
+# mounted by default, where results are lost (reported as a known fault, a failure with
+# MOJI_NETFS_STRICT=1), and on C and D, mounted to cache nothing, where none may be lost.
+# Prints how long the teacher's reading took and what it read.
+#   bash scripts/test-network-folder.sh         (as root, from the repository's root)
+# MOJI_BUILD: the build folder (default build); MOJI_NETFS_PUPILS (6), MOJI_NETFS_GAMES
+# (games each, 30), MOJI_NETFS_KILL_RATE (percent of a pupil's runs killed, 30),
+# MOJI_NETFS_PLAYERS (4) and MOJI_NETFS_SAVES (saves each, 30), MOJI_NETFS_SEED (random).
+# Skipped, with a line saying why, unless run as root with /dev/fuse. Whatever happens, it
+# unmounts, deletes its volume and stops the glusterd it started; one that already ran is
+# used and left running. What a run killed before its end left, the next one clears.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "test-network-folder.sh: skipped: only root mounts a GlusterFS volume and acts as pupils"
+    exit 0
+fi
+if [ ! -c /dev/fuse ]; then
+    echo "test-network-folder.sh: skipped: /dev/fuse is missing, so nothing can be mounted"
+    exit 0
+fi
+for tool in glusterd gluster mount.glusterfs sqlite3 setpriv useradd; do
+    command -v "$tool" >/dev/null ||
+        { echo "test-network-folder.sh: missing: $tool (scripts/install-deps.sh test)" >&2; exit 1; }
+done
+
+build=${MOJI_BUILD:-build}
+pupils=${MOJI_NETFS_PUPILS:-6}
+games=${MOJI_NETFS_GAMES:-30}
+kill_rate=${MOJI_NETFS_KILL_RATE:-30}
+players=${MOJI_NETFS_PLAYERS:-4}
+saves=${MOJI_NETFS_SAVES:-30}
+seed=${MOJI_NETFS_SEED:-$RANDOM}
+for n in pupils games kill_rate players saves seed; do
+    [[ ${!n} =~ ^[0-9]+$ ]] ||
+        { echo "test-network-folder.sh: $n must be a whole number, not '${!n}'" >&2; exit 2; }
+done
+if [ "$pupils" -lt 1 ] || [ "$players" -gt 75 ] || [ "$kill_rate" -gt 100 ]; then
+    echo "test-network-folder.sh: at least 1 pupil, at most 75 players, a rate of 0-100" >&2
+    exit 2
+fi
+
+[ -f "$build/build.ninja" ] || [ -f "$build/Makefile" ] ||
+    { echo "test-network-folder.sh: no build in $build (MOJI_BUILD names another)" >&2; exit 1; }
+cmake --build "$build" -j 4 --target classroom_pupil classroom_teacher ranking_save_as_player \
+    ranking_hold_lock >/dev/null
+
+build=$(cd "$build" && pwd)
+volume=moji-netfs-$(printf '%s' "$build" | md5sum | cut -c1-8)
+work=$build/netfs             # the brick, gluster's logs, the PID of the glusterd started here
+brick=$work/brick
+mounts=/tmp/$volume           # A and B (and C and D), where every user reaches them
+scratch=$mounts-run           # homes and the copies of the programs, where every user reaches them
+A=$mounts/A
+B=$mounts/B
+teachers=moji-teachers
+teacher=moji-teacher
+max_kills=3                   # a pupil's runs killed at most, so that every pupil finishes
+RANDOM=$seed
+
+say() { echo "network folder: $*"; }
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+die() {
+    echo "test-network-folder.sh: $*" >&2
+    exit 1
+}
+# shellcheck source=scripts/lib/gluster-volume.sh
+source scripts/lib/gluster-volume.sh
+# shellcheck source=scripts/lib/test-users.sh
+source scripts/lib/test-users.sh
+# shellcheck source=scripts/lib/ranking-at-once.sh
+source scripts/lib/ranking-at-once.sh
+
+# --- Cleaning up: also after a failure, an interruption, or a run killed before its end ---
+
+driver_pids=()
+
+# Every game, reading or lock holder of this run, or of one killed before its end: the
+# processes of the programs copied for it.
+end_programs() {
+    local exe pid
+    for exe in /proc/[0-9]*/exe; do
+        pid=${exe#/proc/}
+        pid=${pid%/exe}
+        [[ $(readlink "$exe" 2>/dev/null) == "$scratch/bin/"* ]] && kill -9 "$pid" 2>/dev/null
+    done
+    return 0
+}
+
+cleanup() {
+    local status=$?
+    trap '' INT TERM HUP
+    set +e
+    [ "$status" -gt 128 ] && say "interrupted (status $status); cleaning up"
+    [ "${#driver_pids[@]}" -gt 0 ] && kill -9 "${driver_pids[@]}" 2>/dev/null
+    end_programs
+    gluster_clean || { [ "$status" -eq 0 ] && status=1; }
+    rm -rf "$scratch"
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+
+# --- The file server ---
+
+end_programs
+gluster_start
+gluster_mount A
+gluster_mount B
+say "volume $volume (brick $(hostname):$brick) mounted twice: A=$A, B=$B"
+
+# --- Locks across the two computers ---
+
+rm -rf "$scratch"
+mkdir -m 755 "$scratch"
+# Copies any user may run, whatever folder the build is in; their paths name this run's games.
+mkdir "$scratch/bin"
+for program in tests/classroom/classroom_pupil tests/classroom/classroom_teacher \
+    tests/ranking/ranking_save_as_player tests/ranking/ranking_hold_lock; do
+    install -m 755 "$build/$program" "$scratch/bin/"
+done
+bin=$scratch/bin
+
+# An open-file-description lock and a flock taken through A keep B out until A lets go.
+check_locks() {
+    local line status
+    coproc HOLDER { exec "$bin/ranking_hold_lock" record-write "$A/ofd-lock" flock-ex "$A/flock"; }
+    read -r -t 20 line <&"${HOLDER[0]}" || line=
+    [ "$line" = held ] || die "no lock could be taken through A"
+    status=0
+    "$bin/ranking_hold_lock" record-write "$B/ofd-lock" </dev/null >/dev/null 2>&1 || status=$?
+    [ "$status" -eq 1 ] || fail "B took a write lock (F_OFD_SETLK) that A holds (status $status)"
+    status=0
+    flock -n "$B/flock" true || status=$?
+    [ "$status" -eq 1 ] || fail "B took a flock that A holds (status $status)"
+    local to_holder=${HOLDER[1]} holder=$HOLDER_PID
+    exec {to_holder}>&-
+    wait "$holder" || true
+    "$bin/ranking_hold_lock" record-write "$B/ofd-lock" flock-ex "$B/flock" </dev/null >/dev/null ||
+        fail "B cannot take the locks A let go of"
+    rm -f "$A/ofd-lock" "$A/flock"
+    [ "$failures" -eq 0 ] &&
+        say "locks cross the mounts: A's F_OFD_SETLK write lock and flock keep B out until A lets go"
+    return 0
+}
+check_locks
+
+# --- The class: pupils, a teacher, and the folder as the README has it made ---
+
+ensure_group "$teachers"
+logins=()
+for i in $(seq "$pupils"); do
+    logins+=("moji-pupil-$i")
+    ensure_user "moji-pupil-$i"
+done
+ensure_user "$teacher" "$teachers"
+say "users: made: ${users_made[*]:-none}; already there: ${users_found[*]:-none}"
+
+class=7a
+install -d -m 3753 -o root -g "$teachers" "$A/$class"
+[ "$(stat -c '%a %U %G' "$B/$class")" = "3753 root $teachers" ] ||
+    fail "B sees the class folder as $(stat -c '%a %U %G' "$B/$class")"
+
+# --- Pupils playing on A, some killed in the middle and started again ---
+
+history_of() { echo "$scratch/home-$1/history.sqlite"; }
+
+# The games of the pupil's own record that ended, read as the pupil, who may roll back what a
+# killed game left half written, as the game's next start would.
+ended_games() {
+    local file count
+    file=$(history_of "$1")
+    [ -s "$file" ] || { echo 0; return; }
+    count=$(as_user "$1" sqlite3 -cmd '.timeout 10000' "$file" \
+        "SELECT count(*) FROM games WHERE ending NOT IN ('playing', 'interrupted')" 2>&1) ||
+        count=$([[ $count == *"no such table: games"* ]] && echo 0 || echo "error: $count")
+    echo "$count"
+}
+
+play() {  # LOGIN GAMES: the pupil's game on A, in the background
+    exec_as "$1" sh -c 'umask 077; exec "$0" "$@"' "$bin/classroom_pupil" "$(history_of "$1")" \
+        "$A/$class" "$2" >"$scratch/run-$1" 2>&1 &
+}
+
+# Runs the pupil's games until their record holds $games that ended: a run killed -9 at a
+# random moment at the kill rate, at most $max_kills times, then one left to end. Leaves
+# "kills N" in the pupil's tally, or what went wrong.
+pupil() {
+    local login=$1 kills=0 ended left pid status
+    RANDOM=$((seed + $2))
+    while :; do
+        ended=$(ended_games "$login")
+        [[ $ended =~ ^[0-9]+$ ]] || { echo "own record: $ended" >"$scratch/tally-$login"; return; }
+        left=$((games > ended ? games - ended : 0))
+        play "$login" "$left"
+        pid=$!
+        if [ "$left" -gt 0 ] && [ "$kills" -lt "$max_kills" ] && [ $((RANDOM % 100)) -lt "$kill_rate" ]; then
+            # A run of 30 games takes about 0.12 s here, a third of it the start.
+            sleep "$(printf '0.%03d' $((RANDOM % (40 + 4 * left) % 1000)))"
+            kill -9 "$pid" 2>/dev/null && kills=$((kills + 1))
+            wait "$pid" 2>/dev/null || true
+            continue
+        fi
+        status=0
+        wait "$pid" || status=$?
+        if [ "$status" -ne 0 ]; then
+            echo "a run ended with status $status: $(cat "$scratch/run-$login")" >"$scratch/tally-$login"
+            return
+        fi
+        [ "$left" -eq 0 ] && break
+    done
+    if [ "$(cat "$scratch/run-$login")" != "reach 1 told 0" ]; then
+        echo "the last run said: $(cat "$scratch/run-$login")" >"$scratch/tally-$login"
+        return
+    fi
+    echo "kills $kills" >"$scratch/tally-$login"
+}
+
+driver_pids=()
+started=$SECONDS
+for i in "${!logins[@]}"; do
+    pupil "${logins[$i]}" "$i" &
+    driver_pids+=($!)
+done
+wait "${driver_pids[@]}" || true
+driver_pids=()
+kills=0
+for login in "${logins[@]}"; do
+    tally=$(cat "$scratch/tally-$login" 2>/dev/null || echo "no tally")
+    if [[ $tally =~ ^kills\ ([0-9]+)$ ]]; then
+        kills=$((kills + BASH_REMATCH[1]))
+    else
+        fail "$login: $tally"
+    fi
+done
+say "$pupils pupils played $games games each on A in $((SECONDS - started)) s, $kills runs killed -9" \
+    "(seed $seed)"
+
+# --- The teacher's reading on B, against each pupil's own record ---
+
+# The rows of TABLE in FILE, every column but the row's number, one line each, sorted.
+rows() {
+    local columns
+    columns=$(sqlite3 -readonly "$1" \
+        "SELECT group_concat(name, ', ') FROM pragma_table_info('$2') WHERE name NOT IN ('id', 'last_at')")
+    sqlite3 -readonly "$1" "SELECT $columns FROM $2" | sort
+}
+
+uid_logins=()
+for login in "${logins[@]}"; do
+    uid_logins+=("$(id -u "$login")=$login")
+done
+gluster_bytes_served >/dev/null
+# The shell reaps the reading and then reads its own I/O counts, which hold the reading's.
+read_start=$(date +%s%N)
+status=0
+sh -c '"$@" >"$0.out"; status=$?; cat /proc/$$/io >"$0.io"; exit $status' "$scratch/teacher" \
+    setpriv --reuid="$teacher" --regid="$(id -g "$teacher")" --init-groups \
+    env -i PATH=/usr/bin:/bin HOME="$scratch/home-$teacher" USER="$teacher" LANG=C.UTF-8 \
+    "$bin/classroom_teacher" "$B/$class" "${uid_logins[@]}" || status=$?
+read_ms=$((($(date +%s%N) - read_start) / 1000000))
+served=$(gluster_bytes_served)
+[ "$status" -eq 0 ] || fail "the teacher's reading on B ended with status $status"
+
+# known_fault WHAT: said, and a failure only with MOJI_NETFS_STRICT=1, for the faults of the
+# game this test has found and that are not mended yet.
+known_fault() {
+    if [ "${MOJI_NETFS_STRICT:-0}" = 1 ]; then
+        fail "$*"
+    else
+        echo "KNOWN FAULT: $*; MOJI_NETFS_STRICT=1 fails the run on it" >&2
+    fi
+}
+
+# A game killed between making the pupil's file (under the pupil's umask) and setting its
+# mode leaves it 0600, and no later run mends it: the teacher is told it is unreadable.
+# The reading lists the pupils' files by name, then the files skipped.
+read_files=()
+unreadable=()
+skipped=()
+for login in "${logins[@]}"; do
+    if [ "$(stat -c '%U %G %a' "$B/$class/$login.mojiclass" 2>&1)" = "$login $teachers 600" ]; then
+        unreadable+=("$login")
+        skipped+=("skipped $login.mojiclass 7")  # PupilFileFault::Unreadable
+    else
+        read_files+=("pupil $login.mojiclass games $games")
+    fi
+done
+expected=$({
+    printf '%s\n' "${read_files[@]}" | LC_ALL=C sort
+    printf '%s\n' "${skipped[@]}" | LC_ALL=C sort
+} | sed '/^$/d')
+[ "${#unreadable[@]}" -eq 0 ] || known_fault "the file of ${unreadable[*]} was left 0600 by a game" \
+    "killed as it made the file, and the teacher cannot read it"
+[ "$(cat "$scratch/teacher.out")" = "$expected" ] ||
+    fail "the teacher read on B:"$'\n'"$(cat "$scratch/teacher.out")"$'\n'"expected:"$'\n'"$expected"
+
+for login in "${logins[@]}"; do
+    file=$B/$class/$login.mojiclass
+    mode=$(stat -c '%U %G %a' "$file" 2>&1)
+    [ "$mode" = "$login $teachers 640" ] || [ "$mode" = "$login $teachers 600" ] ||
+        fail "$login's file on B: $mode"
+    for table in games mistakes pairs kind_days review_kinds; do
+        if ! diff <(rows "$(history_of "$login")" "$table") <(rows "$file" "$table") \
+            >"$scratch/diff" 2>&1; then
+            fail "$login: the $table on B differ from the own record (<: own, >: B):"$'\n'"$(
+                head -n 20 "$scratch/diff")"
+        fi
+    done
+    [ -z "$(rows "$file" games | cut -d '|' -f 1 | uniq -d)" ] || fail "$login: a game twice on B"
+done
+strays=$(find "$B/$class" -mindepth 1 ! -name '*.mojiclass' -printf '%f ')
+[ -z "$strays" ] || fail "left in the class folder: $strays"
+[ "$failures" -eq 0 ] && say "the teacher on B read every game of every pupil" \
+    "${unreadable[*]:+but ${unreadable[*]} }once, as each pupil's own record holds it"
+
+io() { awk -v key="$1:" '$1 == key { print $2 }' "$scratch/teacher.io"; }
+say "the teacher's reading on B: ${read_ms} ms for $pupils files of $games games;" \
+    "the reader read $(io rchar) bytes in $(io syscr) calls (/proc/PID/io, files and libraries);" \
+    "the brick served ${served:-?} bytes (gluster volume profile)"
+
+# --- One moji.rnk saved from two computers at once ---
+
+# The mounts as made: each computer keeps for a while what it looked up and read (the
+# kernel's FUSE caches, gluster's md-cache), so that a game may read, or replace, a moji.rnk
+# that another computer has changed since; results said saved are lost there.
+started=$SECONDS
+save_at_once ranking "$A" "$B"
+say "$players players saved $saves times each into one moji.rnk, by turns on A and B, at" \
+    "once, in $((SECONDS - started)) s: $lost results said saved are lost, $refused saves said" \
+    "they failed"
+[ -z "$wrong" ] || fail "moji.rnk on A and B:$wrong"
+[ "$lost" -eq 0 ] || known_fault "$lost results said saved are lost between two computers" \
+    "whose mounts cache what they looked up and read"
+
+# The same two computers caching nothing another can change: every lookup asks the server,
+# and reads and writes go to it (direct I/O), through none of gluster's caching translators.
+# With md-cache alone off, one result in about 2,400 saves was still lost here.
+uncached=attribute-timeout=0,entry-timeout=0,negative-timeout=0,direct-io-mode=enable
+for cache in stat-prefetch quick-read io-cache read-ahead write-behind open-behind; do
+    gluster_set "performance.$cache" off
+done
+gluster_mount C "$uncached"
+gluster_mount D "$uncached"
+started=$SECONDS
+save_at_once ranking-uncached "$mounts/C" "$mounts/D"
+say "the same on mounts C and D that cache nothing, in $((SECONDS - started)) s: $lost" \
+    "results said saved are lost, $refused saves said they failed"
+[ -z "$wrong" ] || fail "moji.rnk on C and D:$wrong"
+[ "$lost" -eq 0 ] || fail "$lost results said saved are not in moji.rnk (mounts without caching)"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures failures" >&2
+    exit 1
+fi
+say "passed"
