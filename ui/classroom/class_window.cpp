@@ -19,7 +19,7 @@
 #include "classroom/teacher/class_table_texts.h"
 #include "generator/deal/numbered_deal.h"
 #include "history/replaced_files.h"
-#include "ranking/class_ranking.h"
+#include "ranking/shift_jis_name.h"
 #include "ui/classroom/class_folder_watch.h"
 #include "ui/classroom/class_printout.h"
 #include "ui/classroom/class_tables.h"

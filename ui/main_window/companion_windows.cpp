@@ -6,7 +6,7 @@
 
 #include "core/rules/check_board.h"
 #include "play/session/game_session.h"
-#include "ranking/class_ranking.h"
+#include "ranking/shift_jis_name.h"
 #include "texts/core_texts.h"
 #include "ui/classroom/class_window.h"
 #include "ui/help/help_window.h"
