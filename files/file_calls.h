@@ -76,6 +76,7 @@ class ChosenFileCalls {
     ChosenFileCalls& operator=(const ChosenFileCalls&) = delete;
 
     FileCalls& operator*() const { return calls_; }
+    FileCalls* operator->() const { return &calls_; }
 
   private:
     SystemFileCalls system_;
