@@ -25,7 +25,7 @@ constexpr mode_t kModeBits = 07777;
 // six random letters and digits after it make it a name of its own.
 const QLatin1String kMarker(".moji-saving-");
 constexpr int kRandomLength = 6;
-// Only root could give the new file another owner; the mode is the old file's in the end.
+// The saver's alone until it takes the old file's owner, group and mode.
 constexpr mode_t kNewFileMode = 0600;
 
 bool IsLetterOrDigit(char16_t c) {
