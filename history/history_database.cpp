@@ -38,8 +38,9 @@ bool IsDamageCode(const QString& nativeErrorCode) {
     return code == sqlite_code::kCorrupt || code == sqlite_code::kNotADatabase;
 }
 
-HistoryDatabase::HistoryDatabase(const QString& path)
+HistoryDatabase::HistoryDatabase(const QString& path, FileCalls* calls)
     : path_(path),
+      calls_(calls),
       connectionName_(QStringLiteral("moji-history-") + QUuid::createUuid().toString()),
       now_([] { return QDateTime::currentDateTime(); }) {}
 
@@ -67,7 +68,7 @@ bool HistoryDatabase::OpenFile(bool create) {
         problem_ = {RecordFault::DamagedKept, QDir::toNativeSeparators(path_)};
         return false;
     }
-    problem_ = CheckRecordFiles(path_);
+    problem_ = CheckRecordFiles(*calls_, path_);
     if (problem_ || (!create && !QFileInfo::exists(path_)))
         return false;
     const QString folder = QFileInfo(path_).absolutePath();
@@ -163,9 +164,9 @@ QSqlDatabase HistoryDatabase::Connection() const {
 // nothing the player did is thrown away; the record starts again in a new file. A file that
 // cannot be moved is left whole where it is and never written to again.
 bool HistoryDatabase::MoveDamagedFileAside() {
-    const QString aside =
-        MoveRecordAside(path_, path_ + QStringLiteral(".damaged-") +
-                                   now_().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    const QString aside = MoveRecordAside(
+        *calls_, path_,
+        path_ + QStringLiteral(".damaged-") + now_().toString(QStringLiteral("yyyyMMdd-HHmmss")));
     if (aside.isEmpty()) {
         damagedKept_ = true;
         problem_ = {RecordFault::DamagedKept, QDir::toNativeSeparators(path_)};

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "files/file_calls.h"
 #include "history/history_rows.h"
 #include "history/record_problem.h"
 
@@ -19,7 +20,9 @@ class QSqlQuery;
 class HistoryDatabase {
   public:
     // An empty path keeps no record: every write is dropped and every read is empty.
-    explicit HistoryDatabase(const QString& path);
+    // `calls` (the system's own when null) look at and move the file and its journals, and
+    // must outlive the object.
+    explicit HistoryDatabase(const QString& path, FileCalls* calls = nullptr);
     ~HistoryDatabase();
     HistoryDatabase(const HistoryDatabase&) = delete;
     HistoryDatabase& operator=(const HistoryDatabase&) = delete;
@@ -100,6 +103,7 @@ class HistoryDatabase {
     std::vector<Row> ReadRows(const char* select, Row (*rowOf)(const QSqlQuery&));
 
     QString path_;
+    ChosenFileCalls calls_;
     QString connectionName_;
     bool open_ = false;
     bool swept_ = false;        // the games left in play by earlier runs are marked

@@ -2,14 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include "files/file_names.h"
+#include "files/name_look.h"
 
 namespace {
 
@@ -17,25 +16,20 @@ QString PathIn(const QString& folder) {
     return QDir::toNativeSeparators(QDir(folder).filePath(HistoryFileName()));
 }
 
-// An access list may let others write where the mode bits do not.
-bool HasAccessList(const QByteArray& path) {
-    return getxattr(path.constData(), "system.posix_acl_access", nullptr, 0) > 0;
-}
-
-bool IsThisUsersAlone(const QString& folder) {
-    const QByteArray name = QFile::encodeName(folder);
+// The folder itself, reached through a link or not; an access list may let others write
+// where the mode bits do not.
+bool IsThisUsersAlone(FileCalls& calls, const QString& folder) {
+    const QByteArray name = NativeName(folder);
     struct stat status {};
-    return stat(name.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+    return calls.Stat(name.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
            status.st_uid == geteuid() && (status.st_mode & S_IWUSR) != 0 &&
-           (status.st_mode & (S_IWGRP | S_IWOTH)) == 0 && !HasAccessList(name);
+           (status.st_mode & (S_IWGRP | S_IWOTH)) == 0 && !HasAccessList(calls, name);
 }
 
 // Nothing there yet, or the user's own record.
-bool IsFreeOrThisUsers(const QString& path) {
-    struct stat status {};
-    if (lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return errno == ENOENT;
-    return S_ISREG(status.st_mode) && status.st_uid == geteuid();
+bool IsFreeOrThisUsers(FileCalls& calls, const QString& path) {
+    const NameLook look = LookAtName(calls, NativeName(path));
+    return look.kind == NameLook::Kind::Missing || look.IsOwnFile();
 }
 
 }  // namespace
@@ -45,8 +39,14 @@ QString HistoryFileName() {
 }
 
 QString ChooseHistoryPath(const QString& programDir, const QString& dataDir, bool installed) {
+    SystemFileCalls calls;
+    return ChooseHistoryPath(calls, programDir, dataDir, installed);
+}
+
+QString ChooseHistoryPath(FileCalls& calls, const QString& programDir, const QString& dataDir,
+                          bool installed) {
     const QString beside = PathIn(programDir);
-    if (!installed && IsThisUsersAlone(programDir) && IsFreeOrThisUsers(beside))
+    if (!installed && IsThisUsersAlone(calls, programDir) && IsFreeOrThisUsers(calls, beside))
         return beside;
     return dataDir.isEmpty() ? QString() : PathIn(dataDir);
 }

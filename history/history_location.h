@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "files/file_calls.h"
+
 QString HistoryFileName();
 
 // The record's path for a program in `programDir` and the player's data folder `dataDir`:
@@ -12,6 +14,9 @@ QString HistoryFileName();
 // of another user's, nor anything but a regular file, lies at the record's name there.
 // Otherwise in `dataDir`. Creates nothing. Separators are the platform's.
 QString ChooseHistoryPath(const QString& programDir, const QString& dataDir, bool installed);
+// The same, looking through `calls`.
+QString ChooseHistoryPath(FileCalls& calls, const QString& programDir, const QString& dataDir,
+                          bool installed);
 
 // The record's path of this process: the program's own folder, then the per-user
 // application data folder.

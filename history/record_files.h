@@ -4,17 +4,15 @@
 
 #include <QString>
 
+#include "files/file_calls.h"
 #include "history/record_problem.h"
-
-// The names SQLite gives the journals of the file at `path`, after the file's own name.
-extern const char* const kRecordJournalSuffixes[];
 
 // No fault when each of the file and its journals is missing or a regular file of this
 // process's user; otherwise the first name that is not, and why.
-RecordProblem CheckRecordFiles(const QString& path);
+RecordProblem CheckRecordFiles(FileCalls& calls, const QString& path);
 
 // Moves the file and its journals to `asideBase` with their suffixes, or to asideBase-2,
 // -3 ... where a name is taken, replacing nothing. All of them move or none: a journal left
 // behind would be taken for the journal of the next file at `path`. The name moved to, or
 // empty when they stay where they were.
-QString MoveRecordAside(const QString& path, const QString& asideBase);
+QString MoveRecordAside(FileCalls& calls, const QString& path, const QString& asideBase);

@@ -2,27 +2,25 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
+
+#include "files/file_beside.h"
+#include "files/file_names.h"
+#include "files/name_look.h"
 
 namespace {
 
-constexpr int kTriesForAFreeName = 100;
+constexpr mode_t kNewFileMode = 0666;  // less the player's umask
 
 QString Tr(const char* text) {
     return QCoreApplication::translate("HistoryExport", text);
-}
-
-QByteArray Name(const QString& path) {
-    return QFile::encodeName(path);
 }
 
 QString ReasonOf(int error) {
@@ -45,101 +43,75 @@ QString ReasonOf(int error) {
 }
 
 // What lies at the name, if anything, may be replaced by a new file of this user's.
-std::optional<QString> RefusalToReplace(const QString& path) {
-    struct stat status {};
-    if (lstat(Name(path).constData(), &status) != 0)
+std::optional<QString> RefusalToReplace(FileCalls& calls, const QString& path) {
+    const NameLook look = LookAtName(calls, NativeName(path));
+    if (!look.Found())
         return std::nullopt;
-    if (S_ISDIR(status.st_mode))
+    if (look.kind == NameLook::Kind::Folder)
         return Tr(QT_TRANSLATE_NOOP("HistoryExport", "同じ名前のフォルダーがあります。"));
-    if (status.st_uid != geteuid())
+    if (!look.mine)
         return Tr(QT_TRANSLATE_NOOP("HistoryExport", "ほかの利用者のファイルです。"));
     return std::nullopt;
 }
 
-bool WriteAll(int fd, const QByteArray& bytes) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n =
-            write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
+// A hidden name of its own beside the file: ".record.csv.1f2e3d4c".
+QByteArray HiddenNameBeside(const QString& path) {
+    const QFileInfo info(path);
+    return NativeName(info.dir().filePath(
+        QStringLiteral(".%1.%2")
+            .arg(info.fileName())
+            .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
 }
 
-// A new file beside `path` that nothing else could have made or linked: O_EXCL and
-// O_NOFOLLOW refuse any name already taken. It takes the mode of the file it replaces.
-// Empty, with errno set, when none could be written.
-QString WriteBeside(const FileToWrite& file) {
-    const QFileInfo info(file.path);
-    struct stat replaced {};
-    const bool ownFile =
-        lstat(Name(file.path).constData(), &replaced) == 0 && S_ISREG(replaced.st_mode);
-    for (int i = 0; i < kTriesForAFreeName; ++i) {
-        const QString name = info.dir().filePath(
-            QStringLiteral(".%1.%2")
-                .arg(info.fileName())
-                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-        const int fd = open(Name(name).constData(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == EEXIST)
-            continue;
-        if (fd < 0)
-            return QString();
-        bool written = WriteAll(fd, file.bytes) && fsync(fd) == 0 &&
-                       (!ownFile || fchmod(fd, replaced.st_mode & 07777) == 0);
-        const int writeError = errno;
-        written = close(fd) == 0 && written;
-        if (written)
-            return name;
-        unlink(Name(name).constData());
-        errno = writeError;
-        return QString();
-    }
-    errno = EEXIST;
-    return QString();
-}
-
-void RemoveAll(const std::vector<QString>& names, std::size_t from) {
-    for (std::size_t i = from; i < names.size(); ++i)
-        unlink(Name(names[i]).constData());
+// The new file takes the mode of the file it replaces, and is closed before it takes its
+// name, so that an error of writing that only the close reports keeps the old file.
+FileBeside WriteBesideAndClose(FileCalls& calls, const FileToWrite& file) {
+    const NameLook replaced = LookAtName(calls, NativeName(file.path));
+    FileBeside made = WriteBeside(
+        calls, file.path, [&] { return HiddenNameBeside(file.path); }, kNewFileMode, file.bytes,
+        [&](int fd) {
+            return replaced.kind != NameLook::Kind::File ||
+                   calls.Fchmod(fd, replaced.status.st_mode & 07777) == 0;
+        });
+    if (made.IsWritten())
+        made.Close();
+    return made;
 }
 
 }  // namespace
 
 std::optional<FilesNotWritten> WriteReplacing(const std::vector<FileToWrite>& files) {
+    SystemFileCalls calls;
+    return WriteReplacing(calls, files);
+}
+
+// The files not put in place are removed as `written` goes.
+std::optional<FilesNotWritten> WriteReplacing(FileCalls& calls,
+                                              const std::vector<FileToWrite>& files) {
     for (const FileToWrite& file : files) {
-        if (const std::optional<QString> refusal = RefusalToReplace(file.path))
+        if (const std::optional<QString> refusal = RefusalToReplace(calls, file.path))
             return FilesNotWritten{file.path, *refusal, 0};
     }
-    std::vector<QString> written;
+    std::vector<FileBeside> written;
+    written.reserve(files.size());
     for (const FileToWrite& file : files) {
-        const QString name = WriteBeside(file);
-        if (name.isEmpty()) {
-            const int error = errno;
-            RemoveAll(written, 0);
-            return FilesNotWritten{file.path, ReasonOf(error), 0};
-        }
-        written.push_back(name);
+        FileBeside made = WriteBesideAndClose(calls, file);
+        if (!made.IsWritten())
+            return FilesNotWritten{file.path, ReasonOf(errno), 0};
+        written.push_back(std::move(made));
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (rename(Name(written[i]).constData(), Name(files[i].path).constData()) != 0) {
-            const int error = errno;
-            RemoveAll(written, i);
-            return FilesNotWritten{files[i].path, ReasonOf(error), static_cast<int>(i)};
-        }
+        if (!written[i].PutInPlace())
+            return FilesNotWritten{files[i].path, ReasonOf(errno), static_cast<int>(i)};
     }
     return std::nullopt;
 }
 
 QStringList TakenPaths(const QStringList& paths) {
+    SystemFileCalls calls;
     QStringList taken;
     for (const QString& path : paths) {
-        struct stat status {};
-        if (lstat(Name(path).constData(), &status) == 0)
+        if (LookAtName(calls, NativeName(path)).Found())
             taken << path;
     }
     return taken;

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "files/file_calls.h"
+
 struct FileToWrite {
     QString path;
     QByteArray bytes;
@@ -26,6 +28,9 @@ struct FilesNotWritten {
 // is never replaced. Only a rename that fails after an earlier one leaves the earlier file
 // in place, whole. Nothing, or what could not be written and why.
 std::optional<FilesNotWritten> WriteReplacing(const std::vector<FileToWrite>& files);
+// The same through `calls`.
+std::optional<FilesNotWritten> WriteReplacing(FileCalls& calls,
+                                              const std::vector<FileToWrite>& files);
 
 // Those of `paths` at which something already lies, a link to nothing included.
 QStringList TakenPaths(const QStringList& paths);

@@ -1,14 +1,25 @@
 #include "ranking/ranking_file.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+
 #include <cerrno>
 #include <utility>
 
+#include "files/file_names.h"
+#include "files/name_look.h"
+#include "files/open_file.h"
 #include "ranking/ranking_bytes.h"
+#include "ranking/ranking_location.h"
 #include "ranking/ranking_lock.h"
-#include "ranking/ranking_open.h"
 #include "ranking/ranking_replacement.h"
 
 namespace {
+
+constexpr mode_t kNewFileMode = 0666;  // less the player's umask
 
 // A ranking of any sensible length is read whole; a file grown beyond this is only written
 // over, so that a huge file is never read into memory.
@@ -31,12 +42,79 @@ bool ReadUpTo(FileCalls& calls, int fd, off_t limit, QByteArray& bytes) {
     return true;
 }
 
+// The folder's group, and the same write bits for its group and others as the folder has,
+// so that whoever may make the ranking there may also save to it afterwards. Either may
+// fail (a player outside the folder's group): the file is then kept as made.
+void ShareLikeItsFolder(FileCalls& calls, int fd, const struct stat& file,
+                        const QByteArray& folder) {
+    struct stat dir {};
+    if (calls.Lstat((folder + "/.").constData(), &dir) != 0)
+        return;
+    if (file.st_gid != dir.st_gid)
+        calls.Fchown(fd, static_cast<uid_t>(-1), dir.st_gid);
+    const mode_t sharedWrite = dir.st_mode & (S_IWGRP | S_IWOTH);
+    const mode_t wanted = (file.st_mode & 0777) | sharedWrite | (sharedWrite << 1);
+    if (wanted != (file.st_mode & 0777))
+        calls.Fchmod(fd, wanted);
+}
+
+struct OpenedRanking {
+    FileHandle file;
+    struct stat status {};
+    // Why a save cannot write it; Saved when it can.
+    SaveOutcome refusal = SaveOutcome::Saved;
+};
+
+OpenedRanking Refused(SaveOutcome why) {
+    OpenedRanking opened;
+    opened.refusal = why;
+    return opened;
+}
+
+// Opens the ranking at `path` to read and, where it may be written, to write; a missing
+// one is created, with its folder when that is missing too, where the folder takes a new
+// file. A file whose mode has no write bit at all was made read-only on purpose and is not
+// written, not even by root.
+OpenedRanking OpenRanking(FileCalls& calls, const QString& path) {
+    const QByteArray name = NativeName(path);
+    OpenedRanking opened;
+    opened.file = OpenRegularFile(calls, name, O_RDWR, 0, opened.status);
+    if (!opened.file.IsOpen() && errno == ENOENT) {
+        const QString folder = QFileInfo(path).absolutePath();
+        QDir().mkpath(folder);
+        if (!MayWrite(folder))
+            return Refused(SaveOutcome::FolderNotWritable);
+        opened.file =
+            OpenRegularFile(calls, name, O_RDWR | O_CREAT | O_EXCL, kNewFileMode, opened.status);
+        if (opened.file.IsOpen()) {
+            ShareLikeItsFolder(calls, opened.file.Fd(), opened.status, NativeName(folder));
+            return opened;
+        }
+        if (errno == EEXIST)  // another game made it meanwhile
+            opened.file = OpenRegularFile(calls, name, O_RDWR, 0, opened.status);
+        else if (errno == EACCES || errno == EROFS || errno == EPERM)
+            return Refused(SaveOutcome::FolderNotWritable);
+    }
+    if (!opened.file.IsOpen() && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        opened.file = OpenRegularFile(calls, name, O_RDONLY, 0, opened.status);
+        opened.refusal = SaveOutcome::FileNotWritable;
+    }
+    if (!opened.file.IsOpen())
+        return Refused(OutcomeOfWriteError(errno));
+    if ((opened.status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        opened.refusal = SaveOutcome::FileNotWritable;
+    return opened;
+}
+
 }  // namespace
 
+bool OwnsRankingFile(const QString& path) {
+    SystemFileCalls calls;
+    return LookAtName(calls, NativeName(path)).IsOwnFile();
+}
+
 RankingFile::RankingFile(QString path, FileCalls* calls)
-    : path_(std::move(path)),
-      systemCalls_(calls == nullptr ? std::make_unique<SystemFileCalls>() : nullptr),
-      calls_(calls == nullptr ? *systemCalls_ : *calls) {}
+    : path_(std::move(path)), chosenCalls_(calls), calls_(*chosenCalls_) {}
 
 RankingFile::~RankingFile() {
     Close();
@@ -92,7 +170,7 @@ SaveOutcome RankingFile::Rewrite(const Records& records) {
     const QByteArray made = records(before);
     RemoveLeftOverReplacements(calls_, path_, lock.ShutsOutOthers());
     if (wholeFits && ReplacementKeepsAll(calls_, lock.Fd(), status) &&
-        ReplaceWhole(calls_, path_, status, made + before.mid(kRankingBytes)))
+        ReplaceRanking(calls_, path_, status, made + before.mid(kRankingBytes)))
         return SaveOutcome::Saved;
     return WriteOver(lock.Fd(), made, before);
 }

@@ -7,11 +7,14 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
 
-#include "ranking/file_calls.h"
+#include "files/file_calls.h"
 #include "ranking/ranking_table.h"
 #include "ranking/save_outcome.h"
+
+// Whether the player owns the ranking file at `path`, a regular file, never through a link:
+// only the owner of a ranking a whole class shares, the teacher, may reset it.
+bool OwnsRankingFile(const QString& path);
 
 class RankingFile {
   public:
@@ -60,7 +63,7 @@ class RankingFile {
     bool PutBack(int fd, const QByteArray& before, qsizetype overwritten);
 
     QString path_;
-    std::unique_ptr<SystemFileCalls> systemCalls_;
+    ChosenFileCalls chosenCalls_;
     FileCalls& calls_;
     FileHandle loaded_;
     bool isLoaded_ = false;

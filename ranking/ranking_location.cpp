@@ -2,10 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#include "ranking/write_permission.h"
 
 namespace {
 
@@ -14,6 +13,13 @@ QString RankingPathIn(const QString& directory) {
 }
 
 }  // namespace
+
+bool MayWrite(const QString& path) {
+    QFileInfo info(path);
+    constexpr QFile::Permissions anyWrite =
+        QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return info.exists() && info.isWritable() && (info.permissions() & anyWrite);
+}
 
 QString RankingFileName() {
     return QStringLiteral("moji.rnk");

@@ -4,6 +4,11 @@
 
 #include <QString>
 
+// True when `path` exists and this process may change it. Root may write anywhere, but a
+// file or folder whose mode has no write bit at all was made read-only on purpose and is
+// treated so for every user.
+bool MayWrite(const QString& path);
+
 // The file name of the ranking, the same in either directory.
 QString RankingFileName();
 

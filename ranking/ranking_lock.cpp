@@ -4,11 +4,14 @@
 
 #include <sys/file.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <thread>
 #include <utility>
 
-#include "ranking/ranking_open.h"
+#include "files/name_look.h"
+#include "files/open_file.h"
 
 namespace {
 
@@ -24,8 +27,25 @@ constexpr milliseconds kOlderSave{200};
 // the write lock, within the time an older copy's save is waited on.
 constexpr milliseconds kStale{1000};
 constexpr milliseconds kStaleBesideTheWriteLock{100};
+// Short enough that a save waiting behind another follows it almost at once.
+constexpr milliseconds kLongestPause{10};
 
 }  // namespace
+
+Retrying::Retrying(milliseconds limit) : end_(std::chrono::steady_clock::now() + limit) {}
+
+bool Retrying::Expired() const {
+    return std::chrono::steady_clock::now() >= end_;
+}
+
+bool Retrying::PauseBeforeNextTry() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= end_)
+        return false;
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause_, end_ - now));
+    pause_ = std::min(2 * pause_, kLongestPause);
+    return true;
+}
 
 RankingLock::RankingLock(FileCalls& calls, const QString& rankingPath)
     : calls_(calls),

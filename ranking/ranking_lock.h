@@ -9,11 +9,24 @@
 
 #include <chrono>
 
-#include "ranking/file_calls.h"
-#include "ranking/lock_file.h"
-#include "ranking/record_lock.h"
-#include "ranking/retrying.h"
+#include "files/file_calls.h"
+#include "ranking/file_locks.h"
 #include "ranking/save_outcome.h"
+
+// Waiting for a lock that another game holds for a moment: tried again after ever longer
+// pauses, up to a time measured on the steady clock, which a change of the date never moves.
+class Retrying {
+  public:
+    explicit Retrying(std::chrono::milliseconds limit);
+
+    bool Expired() const;
+    // Sleeps before the next try; false, at once, when the time is up.
+    bool PauseBeforeNextTry();
+
+  private:
+    std::chrono::steady_clock::time_point end_;
+    std::chrono::milliseconds pause_{1};
+};
 
 class RankingLock {
   public:

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStringList>
 
 #include <fcntl.h>
@@ -12,27 +13,42 @@
 #include <cerrno>
 #include <optional>
 
-#include "ranking/ranking_open.h"
-#include "ranking/record_lock.h"
+#include "files/file_beside.h"
+#include "files/name_look.h"
+#include "files/open_file.h"
+#include "ranking/file_locks.h"
 
 namespace {
 
 constexpr mode_t kModeBits = 07777;
 // What a save puts after the ranking's name for its new file: no one names a file so, and
-// the six letters and digits that mkostemp puts in place of the X make it a name of its own.
+// six random letters and digits after it make it a name of its own.
 const QLatin1String kMarker(".moji-saving-");
 constexpr int kRandomLength = 6;
+// The saver's alone until it takes the old file's owner, group and mode.
+constexpr mode_t kNewFileMode = 0600;
+
+bool IsLetterOrDigit(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
 
 bool IsReplacementName(const QString& name, const QString& rankingName) {
     const QString prefix = rankingName + kMarker;
     if (name.size() != prefix.size() + kRandomLength || !name.startsWith(prefix))
         return false;
     for (int i = prefix.size(); i < name.size(); ++i) {
-        const char16_t c = name.at(i).unicode();
-        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
+        if (!IsLetterOrDigit(name.at(i).unicode()))
             return false;
     }
     return true;
+}
+
+QByteArray ReplacementName(const QByteArray& rankingPath) {
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = rankingPath + QByteArray(kMarker.data(), kMarker.size());
+    for (int i = 0; i < kRandomLength; ++i)
+        name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+    return name;
 }
 
 // Against another game taking it for one left over: a write lock, which only the saver can
@@ -78,23 +94,19 @@ bool TakeOverOwnerAndMode(FileCalls& calls, int fd, const struct stat& status) {
 bool ReplacementKeepsAll(FileCalls& calls, int fd, const struct stat& status) {
     if (status.st_nlink != 1 || (geteuid() != 0 && status.st_uid != geteuid()))
         return false;
-    const ssize_t attributes = calls.Flistxattr(fd, nullptr, 0);
-    return attributes == 0 || (attributes < 0 && errno == ENOTSUP);
+    return !HasExtendedAttributes(calls, fd);
 }
 
-bool ReplaceWhole(FileCalls& calls, const QString& path, const struct stat& status,
-                  const QByteArray& bytes) {
-    QByteArray name = QFile::encodeName(path + kMarker) + QByteArray(kRandomLength, 'X');
-    FileHandle made(calls, calls.MakeTemporary(name.data()));
-    if (!made.IsOpen())
-        return false;
-    LockAgainstRemoval(calls, made.Fd());
-    if (TakeOverOwnerAndMode(calls, made.Fd(), status) && WriteAll(calls, made.Fd(), bytes) &&
-        calls.Fdatasync(made.Fd()) == 0 &&
-        calls.Rename(name.constData(), QFile::encodeName(path).constData()) == 0)
-        return true;
-    calls.Unlink(name.constData());
-    return false;
+// The new file stays open, and locked, until it has taken the ranking's name.
+bool ReplaceRanking(FileCalls& calls, const QString& path, const struct stat& status,
+                    const QByteArray& bytes) {
+    const QByteArray rankingPath = QFile::encodeName(path);
+    return ReplaceWhole(
+        calls, path, [&] { return ReplacementName(rankingPath); }, kNewFileMode, bytes,
+        [&](int fd) {
+            LockAgainstRemoval(calls, fd);
+            return TakeOverOwnerAndMode(calls, fd, status);
+        });
 }
 
 // Only a regular file of this player's with no other name, which no save holds: never
@@ -112,14 +124,12 @@ void RemoveLeftOverReplacements(FileCalls& calls, const QString& path, bool othe
         if (!IsReplacementName(name, rankingName))
             continue;
         const QByteArray leftOver = QFile::encodeName(folder.filePath(name));
-        struct stat status {};
-        if (calls.Lstat(leftOver.constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
-            status.st_nlink != 1 || status.st_uid != geteuid())
+        const NameLook look = LookAtName(calls, leftOver);
+        if (!look.IsOwnFile() || !look.HasOneName())
             continue;
-        struct stat opened {};
-        FileHandle file = OpenRegularFile(calls, leftOver, O_RDONLY, 0, opened);
-        if (!file.IsOpen() || !SameFile(opened, status) || opened.st_uid != geteuid() ||
-            InUse(calls, file.Fd(), othersShutOut))
+        const OpenedFile opened = OpenLookedAt(calls, leftOver, O_RDONLY, look);
+        if (opened.outcome != OpenedFile::Outcome::Opened || opened.status.st_uid != geteuid() ||
+            InUse(calls, opened.file.Fd(), othersShutOut))
             continue;
         calls.Unlink(leftOver.constData());
     }

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "core/board/module1.h"
-#include "ranking/file_calls.h"
+#include "files/file_calls.h"
 #include "ranking/ranking_file.h"
 #include "ranking/ranking_table.h"
 #include "ranking/save_outcome.h"

@@ -1,6 +1,8 @@
 // How a save or a clear of "moji.rnk" ended: kept, or why not, in the terms a player is
-// told.
+// told; and the outcome an error of the system stands for.
 #pragma once
+
+#include <cerrno>
 
 enum class SaveOutcome {
     Saved,
@@ -13,5 +15,26 @@ enum class SaveOutcome {
     Failed,             // any other error of the system
 };
 
-// The outcome that an error number of a failed write stands for.
-SaveOutcome OutcomeOfWriteError(int error);
+// The outcome that an error number of a failed opening or write stands for.
+inline SaveOutcome OutcomeOfWriteError(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return SaveOutcome::DiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case ETXTBSY:
+            return SaveOutcome::FileNotWritable;
+        case ELOOP:
+        case EISDIR:
+        case ENXIO:
+        case ENODEV:
+            return SaveOutcome::NotAFile;
+        case EWOULDBLOCK:
+            return SaveOutcome::Busy;
+        default:
+            return SaveOutcome::Failed;
+    }
+}

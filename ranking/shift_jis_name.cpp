@@ -1,5 +1,6 @@
 #include "ranking/shift_jis_name.h"
 
+#include "core/platform/login_name.h"
 #include "ranking/ranking_table.h"
 
 namespace {
@@ -155,4 +156,23 @@ QString ShiftJisName::Name(QByteArrayView field) {
     if (name.size() < kNameChars)
         name.append(QString(kNameChars - name.size(), QChar(kBlank)));
     return name;
+}
+
+// Whole characters as far as they fit: a name is never cut inside a character.
+QString NameAsKept(const QString& login) {
+    ShiftJisName codec;
+    QString kept;
+    for (int i = 0; i < login.size();) {
+        const int length = login.at(i).isHighSurrogate() && i + 1 < login.size() ? 2 : 1;
+        const QString longer = kept + login.mid(i, length);
+        if (!codec.Fits(longer))
+            break;
+        kept = longer;
+        i += length;
+    }
+    return kept;
+}
+
+QString LoginNameAsKept() {
+    return NameAsKept(QString::fromStdString(LoginName()));
 }

@@ -1,5 +1,5 @@
 // The 10-byte Shift-JIS (code page 932) name field of a ranking record, both ways, through
-// Qt's own converter.
+// Qt's own converter; and a login name cut to what the field keeps.
 #pragma once
 
 #include <QByteArray>
@@ -46,3 +46,9 @@ class ShiftJisName {
     QStringEncoder encoder_;
     QStringDecoder decoder_;
 };
+
+// Any login name as far as a ranking record keeps it: a pupil's, as the results window
+// offers it to them on a ranking the whole class shares.
+QString NameAsKept(const QString& login);
+// The player's own login name as far as a ranking record keeps it.
+QString LoginNameAsKept();

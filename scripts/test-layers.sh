@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # The folders point down only: each includes from itself and the folders below it, in the
-# order app, ui, play, then history and ranking, then texts, generator, core; the rules and
-# the deal use no Qt. The windows reach the stores only through play: ui includes neither
-# history, classroom nor ranking.
+# order app, ui, play, classroom, then history and ranking, then files, texts, generator,
+# core; the rules and the deal use no Qt. The windows reach the stores only through play: ui
+# includes neither history, classroom, ranking nor files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 declare -A below=(
     [core]=""
     [generator]="core"
     [texts]="generator core"
-    [history]="texts generator core"
-    [ranking]="texts generator core"
-    [classroom]="history texts generator core"
-    [play]="classroom history ranking texts generator core"
+    [files]="core"
+    [history]="files texts generator core"
+    [ranking]="files texts generator core"
+    [classroom]="history files texts generator core"
+    [play]="classroom history ranking files texts generator core"
     [ui]="play texts generator core"
-    [app]="ui play classroom history ranking texts generator core"
+    [app]="ui play classroom history ranking files texts generator core"
 )
 # Subfolders allowed more than their folder. The results window reads the ranking itself
 # until its service in play/results takes that over.

@@ -1,7 +1,6 @@
 #include "classroom/pupil/class_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -12,10 +11,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
+#include <utility>
 
+#include "files/file_names.h"
+#include "files/name_look.h"
+#include "files/open_file.h"
+#include "files/sqlite_names.h"
 #include "history/history_database.h"
 #include "history/history_schema.h"
-#include "history/record_files.h"
 #include "history/sqlite_codes.h"
 
 namespace {
@@ -31,35 +35,19 @@ const char* const kClassIndexes[] = {
     nullptr,
 };
 
-QByteArray Name(const QString& path) {
-    return QFile::encodeName(path);
-}
-
 bool IsPupils(const struct stat& status) {
     return S_ISREG(status.st_mode) && status.st_uid == geteuid();
 }
 
-ClassReach ReachOfStatus(const struct stat& status) {
-    if (!S_ISREG(status.st_mode))
+// Of something that lies at the file's name.
+ClassReach ReachOfFound(const NameLook& look) {
+    if (look.kind != NameLook::Kind::File)
         return ClassReach::NotAFile;
-    return status.st_uid == geteuid() ? ClassReach::Reached : ClassReach::OthersFile;
+    return look.mine ? ClassReach::Reached : ClassReach::OthersFile;
 }
 
 ClassReach ReachOfError(const QSqlError& error) {
     return IsDamageCode(error.nativeErrorCode()) ? ClassReach::Unusable : ClassReach::Unreachable;
-}
-
-ClassReach ReachOfJournals(const QString& path) {
-    switch (CheckRecordFiles(path).fault) {
-        case RecordFault::None:
-            return ClassReach::Reached;
-        case RecordFault::NotAFile:
-            return ClassReach::NotAFile;
-        case RecordFault::OtherUsersFile:
-            return ClassReach::OthersFile;
-        default:
-            return ClassReach::Unreachable;
-    }
 }
 
 }  // namespace
@@ -70,8 +58,9 @@ QString ClassFilePath(const QString& folder, const QString& loginName) {
     return QDir(folder).filePath(loginName + QStringLiteral(".mojiclass"));
 }
 
-ClassFile::ClassFile(const QString& path)
+ClassFile::ClassFile(const QString& path, FileCalls* calls)
     : path_(path),
+      calls_(calls),
       connectionName_(QStringLiteral("moji-class-") + QUuid::createUuid().toString()) {}
 
 ClassFile::~ClassFile() {
@@ -90,7 +79,7 @@ ClassReach ClassFile::Open() {
         return ClassReach::Unreachable;
     ClassReach reach = OpenDescriptor();
     if (reach == ClassReach::Reached)
-        reach = ReachOfJournals(path_);
+        reach = ReachOfNames();
     if (reach == ClassReach::Reached)
         reach = OpenDatabase();
     if (reach != ClassReach::Reached)
@@ -102,49 +91,82 @@ ClassReach ClassFile::Open() {
 // at before it is opened, since opening a pipe could wait, and after, since the name may
 // have been given to another file in between.
 ClassReach ClassFile::OpenDescriptor() {
-    const QByteArray name = Name(path_);
-    struct stat before {};
+    const QByteArray name = NativeName(path_);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (lstat(name.constData(), &before) == 0) {
-            const ClassReach reach = ReachOfStatus(before);
-            if (reach != ClassReach::Reached)
-                return reach;
-            fd_ = open(name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        } else if (errno == ENOENT) {
-            fd_ = open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                       kFileMode);
-            if (fd_ < 0 && errno == EEXIST)
+        const NameLook look = LookAtName(*calls_, name);
+        if (look.kind == NameLook::Kind::Missing) {
+            const ClassReach made = MakeFile();
+            if (made == ClassReach::Unknown)
                 continue;  // made by another game of the pupil's at this moment
-            // The umask may have taken the group's reading away.
-            if (fd_ >= 0 && fchmod(fd_, kFileMode) != 0)
-                return ClassReach::Unreachable;
-        } else {
-            return ClassReach::Unreachable;
+            return made;
         }
-        break;
+        if (!look.Found())
+            return ClassReach::Unreachable;
+        const ClassReach reach = ReachOfFound(look);
+        if (reach != ClassReach::Reached)
+            return reach;
+        OpenedFile opened = OpenLookedAt(*calls_, name, O_RDWR, look);
+        switch (opened.outcome) {
+            case OpenedFile::Outcome::Opened:
+                return Hold(std::move(opened.file), opened.status);
+            case OpenedFile::Outcome::Failed:
+                return ClassReach::Unreachable;
+            default:
+                return ClassReach::NotAFile;
+        }
     }
-    if (fd_ < 0)
+    return ClassReach::Unreachable;
+}
+
+// Unknown when another game made the file first.
+ClassReach ClassFile::MakeFile() {
+    struct stat made {};
+    FileHandle file =
+        OpenRegularFile(*calls_, NativeName(path_), O_RDWR | O_CREAT | O_EXCL, kFileMode, made);
+    if (!file.IsOpen() && errno == EEXIST)
+        return ClassReach::Unknown;
+    if (!file.IsOpen())
         return errno == ELOOP ? ClassReach::NotAFile : ClassReach::Unreachable;
-    struct stat opened {};
-    if (fstat(fd_, &opened) != 0)
+    // The umask may have taken the group's reading away.
+    if (calls_->Fchmod(file.Fd(), kFileMode) != 0)
         return ClassReach::Unreachable;
-    if (!IsPupils(opened))
-        return ReachOfStatus(opened);
-    device_ = opened.st_dev;
-    inode_ = opened.st_ino;
+    return Hold(std::move(file), made);
+}
+
+ClassReach ClassFile::Hold(FileHandle file, const struct stat& status) {
+    if (!IsPupils(status))
+        return S_ISREG(status.st_mode) ? ClassReach::OthersFile : ClassReach::NotAFile;
+    file_ = std::move(file);
+    device_ = status.st_dev;
+    inode_ = status.st_ino;
     return ClassReach::Reached;
 }
 
 // The name still leads to the file checked, and no journal has been planted beside it.
 ClassReach ClassFile::StillTheSame() const {
-    struct stat now {};
-    if (lstat(Name(path_).constData(), &now) != 0)
+    const NameLook now = LookAtName(*calls_, NativeName(path_));
+    if (!now.Found())
         return ClassReach::Unreachable;
-    if (!IsPupils(now))
-        return ReachOfStatus(now);
-    if (now.st_dev != device_ || now.st_ino != inode_)
+    if (!now.IsOwnFile())
+        return ReachOfFound(now);
+    if (now.status.st_dev != device_ || now.status.st_ino != inode_)
         return ClassReach::NotAFile;
-    return ReachOfJournals(path_);
+    return ReachOfNames();
+}
+
+// The file and each journal missing or the pupil's own regular file.
+ClassReach ClassFile::ReachOfNames() const {
+    const std::optional<ForeignName> found = FirstForeignName(*calls_, path_);
+    if (!found)
+        return ClassReach::Reached;
+    switch (found->look.kind) {
+        case NameLook::Kind::Failed:
+            return ClassReach::Unreachable;
+        case NameLook::Kind::File:
+            return ClassReach::OthersFile;
+        default:
+            return ClassReach::NotAFile;
+    }
 }
 
 ClassReach ClassFile::OpenDatabase() {
@@ -192,7 +214,5 @@ ClassReach ClassFile::Failed(const QSqlError& error) {
 void ClassFile::Close() {
     open_ = false;
     RemoveSqliteConnection(connectionName_);
-    if (fd_ >= 0)
-        close(fd_);
-    fd_ = -1;
+    file_.Reset();
 }

@@ -6,9 +6,11 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include "classroom/pupil/class_reach.h"
+#include "files/file_calls.h"
 
 class QSqlError;
 
@@ -17,7 +19,9 @@ QString ClassFilePath(const QString& folder, const QString& loginName);
 
 class ClassFile {
   public:
-    explicit ClassFile(const QString& path);
+    // `calls` (the system's own when null) look at and open the file, and must outlive the
+    // object.
+    explicit ClassFile(const QString& path, FileCalls* calls = nullptr);
     ~ClassFile();
     ClassFile(const ClassFile&) = delete;
     ClassFile& operator=(const ClassFile&) = delete;
@@ -38,12 +42,16 @@ class ClassFile {
 
   private:
     ClassReach OpenDescriptor();
+    ClassReach MakeFile();
+    ClassReach Hold(FileHandle file, const struct stat& status);
     ClassReach StillTheSame() const;
+    ClassReach ReachOfNames() const;
     ClassReach OpenDatabase();
 
     QString path_;
+    ChosenFileCalls calls_;
     QString connectionName_;
-    int fd_ = -1;  // held open while the connection is, on the file that was checked
+    FileHandle file_;  // held open while the connection is, on the file that was checked
     dev_t device_ = 0;
     ino_t inode_ = 0;
     bool open_ = false;

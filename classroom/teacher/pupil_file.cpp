@@ -1,7 +1,6 @@
 #include "classroom/teacher/pupil_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QUuid>
@@ -9,14 +8,18 @@
 
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <vector>
 
+#include "files/file_names.h"
+#include "files/name_look.h"
+#include "files/open_file.h"
+#include "files/sqlite_names.h"
 #include "history/history_schema.h"
 #include "history/sqlite_codes.h"
 
@@ -27,32 +30,19 @@ namespace {
 // A pupil's game that is writing holds its lock only for a row's transaction.
 constexpr int kBusyTimeoutMs = 50;
 
-QByteArray Name(const QString& path) {
-    return QFile::encodeName(path);
-}
-
-bool Exists(const QString& path) {
-    struct stat status {};
-    return lstat(Name(path).constData(), &status) == 0;
-}
-
-bool SameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-std::optional<PupilFileFault> FaultOfMode(mode_t mode) {
-    if (S_ISLNK(mode))
+std::optional<PupilFileFault> FaultOfKind(NameLook::Kind kind) {
+    if (kind == NameLook::Kind::Link)
         return PupilFileFault::Link;
-    if (!S_ISREG(mode))
+    if (kind != NameLook::Kind::File)
         return PupilFileFault::NotAFile;
     return std::nullopt;
 }
 
 // An empty file is one a pupil's game has just made and not written yet.
-std::optional<PupilFileFault> FaultOfHeader(int fd) {
+std::optional<PupilFileFault> FaultOfHeader(FileCalls& calls, int fd) {
     static const char kHeader[] = "SQLite format 3";  // with its closing zero byte
     std::array<char, sizeof kHeader> bytes{};
-    const ssize_t n = pread(fd, bytes.data(), bytes.size(), 0);
+    const ssize_t n = calls.Pread(fd, bytes.data(), bytes.size(), 0);
     if (n < 0)
         return PupilFileFault::Unreadable;
     if (n == 0)
@@ -106,8 +96,9 @@ PupilFileFault FaultOfError(const QSqlError& error) {
     }
 }
 
-PupilFile::PupilFile(const QString& path, const OwnerCheck& owner)
-    : connectionName_(QStringLiteral("moji-class-") + QUuid::createUuid().toString()) {
+PupilFile::PupilFile(const QString& path, const OwnerCheck& owner, FileCalls* calls)
+    : calls_(calls),
+      connectionName_(QStringLiteral("moji-class-") + QUuid::createUuid().toString()) {
     fault_ = Look(path, owner);
     if (!fault_)
         fault_ = OpenReadOnly();
@@ -117,8 +108,7 @@ PupilFile::PupilFile(const QString& path, const OwnerCheck& owner)
 // SQLite has let go of the file, or closing it would drop them.
 PupilFile::~PupilFile() {
     RemoveSqliteConnection(connectionName_);
-    if (fd_ >= 0)
-        close(fd_);
+    file_.Reset();
 }
 
 QSqlDatabase PupilFile::Connection() const {
@@ -132,26 +122,31 @@ QSqlDatabase PupilFile::Connection() const {
 // a pupil's name. A journal beside the file means a pupil's game is writing it, or was
 // stopped in the middle: either way the file is read at a later reading.
 std::optional<PupilFileFault> PupilFile::Look(const QString& path, const OwnerCheck& owner) {
-    struct stat named {};
-    if (lstat(Name(path).constData(), &named) != 0)
+    const QByteArray name = NativeName(path);
+    const NameLook named = LookAtName(*calls_, name);
+    if (!named.Found())
         return PupilFileFault::Unreadable;
-    if (const std::optional<PupilFileFault> fault = FaultOfMode(named.st_mode))
+    if (const std::optional<PupilFileFault> fault = FaultOfKind(named.kind))
         return fault;
-    if (!owner(named.st_uid, LoginOfPupilFile(QFileInfo(path).fileName())))
+    if (!owner(named.status.st_uid, LoginOfPupilFile(QFileInfo(path).fileName())))
         return PupilFileFault::OtherOwner;
-    if (Exists(path + QStringLiteral("-journal")) || Exists(path + QStringLiteral("-wal")))
+    if (WritersJournalBeside(*calls_, path))
         return PupilFileFault::Busy;
-    fd_ = open(Name(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ < 0)
-        return errno == ELOOP ? PupilFileFault::Link : PupilFileFault::Unreadable;
-    struct stat opened {};
-    if (fstat(fd_, &opened) != 0)
-        return PupilFileFault::Unreadable;
-    if (const std::optional<PupilFileFault> fault = FaultOfMode(opened.st_mode))
-        return fault;
-    if (!SameFile(named, opened))
-        return PupilFileFault::Busy;  // replaced since it was looked at
-    return FaultOfHeader(fd_);
+    OpenedFile opened = OpenLookedAt(*calls_, name, O_RDONLY, named);
+    switch (opened.outcome) {
+        case OpenedFile::Outcome::Opened:
+            break;
+        case OpenedFile::Outcome::Link:
+            return PupilFileFault::Link;
+        case OpenedFile::Outcome::NotAFile:
+            return PupilFileFault::NotAFile;
+        case OpenedFile::Outcome::NotTheFileLookedAt:
+            return PupilFileFault::Busy;  // replaced since it was looked at
+        case OpenedFile::Outcome::Failed:
+            return PupilFileFault::Unreadable;
+    }
+    file_ = std::move(opened.file);
+    return FaultOfHeader(*calls_, file_.Fd());
 }
 
 // SQLite is handed the descriptor already opened, by its name under /proc, so that it
@@ -160,7 +155,7 @@ std::optional<PupilFileFault> PupilFile::Look(const QString& path, const OwnerCh
 // why Look() looks for the file's own.
 std::optional<PupilFileFault> PupilFile::OpenReadOnly() {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-    db.setDatabaseName(QStringLiteral("/proc/self/fd/%1").arg(fd_));
+    db.setDatabaseName(QStringLiteral("/proc/self/fd/%1").arg(file_.Fd()));
     db.setConnectOptions(
         QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db.open())

@@ -13,6 +13,8 @@
 #include <functional>
 #include <optional>
 
+#include "files/file_calls.h"
+
 // The ending of a pupil's file: DIR/<login name>.mojiclass.
 extern const char kPupilFileSuffix[];
 
@@ -44,7 +46,8 @@ PupilFileFault FaultOfError(const QSqlError& error);
 class PupilFile {
   public:
     // Looks at the file at `path` and, when it is a pupil's, opens it for reading only.
-    PupilFile(const QString& path, const OwnerCheck& owner);
+    // `calls` (the system's own when null) look at and open it, and must outlive the object.
+    PupilFile(const QString& path, const OwnerCheck& owner, FileCalls* calls = nullptr);
     ~PupilFile();
     PupilFile(const PupilFile&) = delete;
     PupilFile& operator=(const PupilFile&) = delete;
@@ -57,7 +60,8 @@ class PupilFile {
     std::optional<PupilFileFault> Look(const QString& path, const OwnerCheck& owner);
     std::optional<PupilFileFault> OpenReadOnly();
 
-    int fd_ = -1;
+    ChosenFileCalls calls_;
+    FileHandle file_;
     QString connectionName_;
     std::optional<PupilFileFault> fault_;
 };

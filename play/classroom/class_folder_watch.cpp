@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ranking/class_ranking.h"
+#include "ranking/shift_jis_name.h"
 
 ClassFolderWatch::ClassFolderWatch(const QString& folder, QObject* parent)
     : QObject(parent),

@@ -5,7 +5,7 @@
 #include "history/history_statistics.h"
 #include "history/recent_misses.h"
 #include "play/review/kind_standings.h"
-#include "ranking/class_ranking.h"
+#include "ranking/shift_jis_name.h"
 
 RecordService::RecordService(HistoryDatabase& record) : db_(record) {}
 

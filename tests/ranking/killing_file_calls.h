@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ranking/file_calls.h"
+#include "files/file_calls.h"
 
 class KillingFileCalls : public SystemFileCalls {
   public:
@@ -30,6 +30,14 @@ class KillingFileCalls : public SystemFileCalls {
     int Lstat(const char* path, struct stat* status) override {
         Step("Lstat");
         return SystemFileCalls::Lstat(path, status);
+    }
+    int Stat(const char* path, struct stat* status) override {
+        Step("Stat");
+        return SystemFileCalls::Stat(path, status);
+    }
+    int SetStatusFlags(int fd, int flags) override {
+        Step("SetStatusFlags");
+        return SystemFileCalls::SetStatusFlags(fd, flags);
     }
     int Fcntl(int fd, int command, struct flock* lock) override {
         Step("Fcntl");
@@ -67,13 +75,17 @@ class KillingFileCalls : public SystemFileCalls {
         Step("Flistxattr");
         return SystemFileCalls::Flistxattr(fd, list, size);
     }
-    int MakeTemporary(char* pathTemplate) override {
-        Step("MakeTemporary");
-        return SystemFileCalls::MakeTemporary(pathTemplate);
+    ssize_t Getxattr(const char* path, const char* name, void* value, std::size_t size) override {
+        Step("Getxattr");
+        return SystemFileCalls::Getxattr(path, name, value, size);
     }
     int Rename(const char* from, const char* to) override {
         Step("Rename");
         return SystemFileCalls::Rename(from, to);
+    }
+    int RenameNoReplace(const char* from, const char* to) override {
+        Step("RenameNoReplace");
+        return SystemFileCalls::RenameNoReplace(from, to);
     }
     int Unlink(const char* path) override {
         Step("Unlink");

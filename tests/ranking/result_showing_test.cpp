@@ -37,10 +37,6 @@ class WatchedCalls : public SystemFileCalls {
     int Open(const char* path, int flags, mode_t mode) override {
         return Opened(SystemFileCalls::Open(path, flags, mode));
     }
-    int MakeTemporary(char* pathTemplate) override {
-        ++writes;
-        return Opened(SystemFileCalls::MakeTemporary(pathTemplate));
-    }
     int Close(int fd) override {
         if (open.erase(fd) == 0)
             ++strayCloses;

@@ -14,7 +14,8 @@
 
 #include <optional>
 
-#include "ranking/class_ranking.h"
+#include "ranking/ranking_file.h"
+#include "ranking/shift_jis_name.h"
 #include "texts/game_words.h"
 #include "texts/time_text.h"
 #include "ui/look/japanese_font.h"

@@ -11,7 +11,7 @@
 #include <QTextDocument>
 
 #include "history/history_database.h"
-#include "ranking/class_ranking.h"
+#include "ranking/shift_jis_name.h"
 #include "tests/core/expression_cases.h"
 #include "tests/history/planted_files.h"
 #include "tests/ui/language/language_fixture.h"

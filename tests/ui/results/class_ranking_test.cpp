@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "core/platform/login_name.h"
-#include "ranking/class_ranking.h"
+#include "ranking/ranking_file.h"
 #include "ranking/shift_jis_name.h"
 #include "tests/ranking/ranking_fixtures.h"
 #include "ui/results/results_window.h"

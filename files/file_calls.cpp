@@ -1,4 +1,4 @@
-#include "ranking/file_calls.h"
+#include "files/file_calls.h"
 
 #include <QByteArray>
 
@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -40,12 +39,20 @@ int SystemFileCalls::Lstat(const char* path, struct stat* status) {
     return ::lstat(path, status);
 }
 
+int SystemFileCalls::Stat(const char* path, struct stat* status) {
+    return ::stat(path, status);
+}
+
 int SystemFileCalls::Flock(int fd, int operation) {
     return Restarted([&] { return ::flock(fd, operation); });
 }
 
 int SystemFileCalls::Fcntl(int fd, int command, struct flock* lock) {
     return Restarted([&] { return ::fcntl(fd, command, lock); });
+}
+
+int SystemFileCalls::SetStatusFlags(int fd, int flags) {
+    return Restarted([&] { return ::fcntl(fd, F_SETFL, flags); });
 }
 
 ssize_t SystemFileCalls::Pread(int fd, void* buffer, std::size_t count, off_t offset) {
@@ -76,12 +83,17 @@ ssize_t SystemFileCalls::Flistxattr(int fd, char* list, std::size_t size) {
     return ::flistxattr(fd, list, size);
 }
 
-int SystemFileCalls::MakeTemporary(char* pathTemplate) {
-    return Restarted([&] { return ::mkostemp(pathTemplate, O_CLOEXEC); });
+ssize_t SystemFileCalls::Getxattr(const char* path, const char* name, void* value,
+                                  std::size_t size) {
+    return ::getxattr(path, name, value, size);
 }
 
 int SystemFileCalls::Rename(const char* from, const char* to) {
     return ::rename(from, to);
+}
+
+int SystemFileCalls::RenameNoReplace(const char* from, const char* to) {
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
 }
 
 int SystemFileCalls::Unlink(const char* path) {
@@ -99,9 +111,17 @@ FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
 }
 
 void FileHandle::Reset() {
-    if (fd_ >= 0)
-        calls_->Close(fd_);
+    const int error = errno;
+    Close();
+    errno = error;
+}
+
+bool FileHandle::Close() {
+    if (fd_ < 0)
+        return true;
+    const int fd = fd_;
     fd_ = -1;
+    return calls_->Close(fd) == 0;
 }
 
 bool WriteAll(FileCalls& calls, int fd, const QByteArray& bytes, off_t offset) {

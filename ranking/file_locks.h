@@ -1,6 +1,9 @@
-// The lock file "moji.rnk.lock" beside the ranking: what older copies of the game wait on, and
-// the lock itself where the ranking takes no write lock. Held by flock on it, or, where the
-// filesystem has no flock, by having made it.
+// The locks a save of "moji.rnk" takes besides flock: the write lock on a whole file, an
+// open-file-description lock that only a descriptor opened for writing can take, which
+// network filesystems carry and the system drops when the last descriptor of that opening
+// closes; and the lock file "moji.rnk.lock" beside the ranking, what older copies of the game
+// wait on and the lock itself where the ranking takes no write lock, held by flock on it or,
+// where the filesystem has no flock, by having made it.
 #pragma once
 
 #include <QByteArray>
@@ -8,8 +11,28 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <optional>
 
-#include "ranking/file_calls.h"
+#include "files/file_calls.h"
+
+enum class RecordLock {
+    Held,          // by this opening
+    HeldByWriter,  // another opening holds a write lock
+    HeldByReader,  // only read locks stand in the way, which no game takes
+    Unsupported,   // the filesystem takes no record locks
+    Failed,        // any other error, in errno
+};
+
+// One try for the write lock on all of the file open for writing as `fd`, without waiting.
+RecordLock TryWriteLock(FileCalls& calls, int fd);
+
+// The kind of the lock (F_WRLCK, F_RDLCK) that another opening holds and that would stop a
+// write lock on the file of `fd`, which may be open for reading only; F_UNLCK when there is
+// none, nothing when the filesystem cannot tell.
+std::optional<short> ConflictingLock(FileCalls& calls, int fd);
+
+// Whether the filesystem's answer `error` means that it takes no locks of this kind.
+bool LocksUnsupported(int error);
 
 class LockFile {
   public:

@@ -1,14 +1,24 @@
-#include "ranking/lock_file.h"
+#include "ranking/file_locks.h"
 
+#include <fcntl.h>
 #include <sys/file.h>
 
 #include <cerrno>
 #include <utility>
 
-#include "ranking/ranking_open.h"
-#include "ranking/record_lock.h"
+#include "files/name_look.h"
+#include "files/open_file.h"
 
 namespace {
+
+struct flock WholeFile(short type) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0;  // to the end, however long the file grows
+    return lock;
+}
 
 // Unchanged, also where a new file took the number of a removed one.
 bool Unchanged(const struct stat& a, const struct stat& b) {
@@ -18,6 +28,28 @@ bool Unchanged(const struct stat& a, const struct stat& b) {
 }
 
 }  // namespace
+
+bool LocksUnsupported(int error) {
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL;
+}
+
+RecordLock TryWriteLock(FileCalls& calls, int fd) {
+    struct flock lock = WholeFile(F_WRLCK);
+    if (calls.Fcntl(fd, F_OFD_SETLK, &lock) == 0)
+        return RecordLock::Held;
+    if (errno != EAGAIN && errno != EACCES)
+        return LocksUnsupported(errno) ? RecordLock::Unsupported : RecordLock::Failed;
+    // A lock released in between counts as a writer's: the next try will tell.
+    const std::optional<short> other = ConflictingLock(calls, fd);
+    return other == F_RDLCK ? RecordLock::HeldByReader : RecordLock::HeldByWriter;
+}
+
+std::optional<short> ConflictingLock(FileCalls& calls, int fd) {
+    struct flock lock = WholeFile(F_WRLCK);
+    if (calls.Fcntl(fd, F_OFD_GETLK, &lock) != 0)
+        return std::nullopt;
+    return lock.l_type;
+}
 
 LockFile::LockFile(FileCalls& calls, QByteArray path) : calls_(calls), path_(std::move(path)) {}
 

@@ -1,5 +1,6 @@
-// The system calls a save of "moji.rnk" makes, each a virtual function, so that a test can
-// stop a save at any one of them as a killed game would; and a handle closing through them.
+// The system calls the stores make on their files (the ranking, the record, the class
+// folder), each a virtual function, so that a test can fail or stop any one of them; and a
+// handle closing through them.
 #pragma once
 
 #include <fcntl.h>
@@ -19,9 +20,13 @@ class FileCalls {
     virtual int Close(int fd) = 0;
     virtual int Fstat(int fd, struct stat* status) = 0;
     virtual int Lstat(const char* path, struct stat* status) = 0;
+    // stat, which follows a link: for a folder reached through one.
+    virtual int Stat(const char* path, struct stat* status) = 0;
     virtual int Flock(int fd, int operation) = 0;
     // fcntl with one of the record-lock commands (F_OFD_SETLK, F_OFD_GETLK, ...).
     virtual int Fcntl(int fd, int command, struct flock* lock) = 0;
+    // fcntl with F_SETFL: the file status flags of the open file (O_NONBLOCK, O_APPEND).
+    virtual int SetStatusFlags(int fd, int flags) = 0;
     virtual ssize_t Pread(int fd, void* buffer, std::size_t count, off_t offset) = 0;
     virtual ssize_t Pwrite(int fd, const void* buffer, std::size_t count, off_t offset) = 0;
     virtual int Ftruncate(int fd, off_t length) = 0;
@@ -30,9 +35,11 @@ class FileCalls {
     virtual int Fchmod(int fd, mode_t mode) = 0;
     // The size of the file's list of extended attributes (ACLs, security labels).
     virtual ssize_t Flistxattr(int fd, char* list, std::size_t size) = 0;
-    // mkostemp with O_CLOEXEC: fills in the six X at the end of `pathTemplate`.
-    virtual int MakeTemporary(char* pathTemplate) = 0;
+    // The value of one extended attribute of the file at `path`, a link followed.
+    virtual ssize_t Getxattr(const char* path, const char* name, void* value, std::size_t size) = 0;
     virtual int Rename(const char* from, const char* to) = 0;
+    // renameat2 with RENAME_NOREPLACE: fails with EEXIST where `to` is taken.
+    virtual int RenameNoReplace(const char* from, const char* to) = 0;
     virtual int Unlink(const char* path) = 0;
 };
 
@@ -43,8 +50,10 @@ class SystemFileCalls : public FileCalls {
     int Close(int fd) override;
     int Fstat(int fd, struct stat* status) override;
     int Lstat(const char* path, struct stat* status) override;
+    int Stat(const char* path, struct stat* status) override;
     int Flock(int fd, int operation) override;
     int Fcntl(int fd, int command, struct flock* lock) override;
+    int SetStatusFlags(int fd, int flags) override;
     ssize_t Pread(int fd, void* buffer, std::size_t count, off_t offset) override;
     ssize_t Pwrite(int fd, const void* buffer, std::size_t count, off_t offset) override;
     int Ftruncate(int fd, off_t length) override;
@@ -52,9 +61,26 @@ class SystemFileCalls : public FileCalls {
     int Fchown(int fd, uid_t owner, gid_t group) override;
     int Fchmod(int fd, mode_t mode) override;
     ssize_t Flistxattr(int fd, char* list, std::size_t size) override;
-    int MakeTemporary(char* pathTemplate) override;
+    ssize_t Getxattr(const char* path, const char* name, void* value, std::size_t size) override;
     int Rename(const char* from, const char* to) override;
+    int RenameNoReplace(const char* from, const char* to) override;
     int Unlink(const char* path) override;
+};
+
+// The calls a store was given, or the system's own when it was given none; `given` must
+// outlive the object.
+class ChosenFileCalls {
+  public:
+    explicit ChosenFileCalls(FileCalls* given) : calls_(given != nullptr ? *given : system_) {}
+    ChosenFileCalls(const ChosenFileCalls&) = delete;
+    ChosenFileCalls& operator=(const ChosenFileCalls&) = delete;
+
+    FileCalls& operator*() const { return calls_; }
+    FileCalls* operator->() const { return &calls_; }
+
+  private:
+    SystemFileCalls system_;
+    FileCalls& calls_;
 };
 
 // An open file descriptor, closed through the calls when the handle goes.
@@ -72,7 +98,11 @@ class FileHandle {
 
     int Fd() const { return fd_; }
     bool IsOpen() const { return fd_ >= 0; }
+    // Closes the descriptor; errno is kept as it was.
     void Reset();
+    // Closes the descriptor; false, with errno set, when the close reports an error (a
+    // network filesystem may report a failed write only then).
+    bool Close();
 
   private:
     FileCalls* calls_ = nullptr;

@@ -1,0 +1,193 @@
+// The class folder's file calls made to fail, and things planted in the moment between a
+// look at a pupil's name and its opening: the pupil's game never writes what it did not
+// look at, and the teacher's reading never reads it as the pupil's.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "classroom/pupil/class_file.h"
+#include "classroom/teacher/pupil_file.h"
+#include "files/file_names.h"
+#include "tests/history/planted_files.h"
+#include "tests/support/failing_file_calls.h"
+#include "tests/support/pupil_files.h"
+
+namespace {
+
+// Puts something at `path` the first time the name is opened, just before the opening.
+void PlantOnOpen(FailingFileCalls& calls, const QString& path,
+                 std::function<void(const QString&)> plant) {
+    calls.beforeOpen = [=, planted = false](const char* opened, int) mutable {
+        if (planted || NativeName(path) != opened)
+            return;
+        planted = true;
+        plant(path);
+    };
+}
+
+// Another regular file renamed over the name, as if its game had replaced it.
+void ReplaceByAnother(const QString& path, const QByteArray& bytes) {
+    const QString other = path + QStringLiteral(".other");
+    WriteFileBytes(other, bytes);
+    ASSERT_EQ(rename(NativeName(other).constData(), NativeName(path).constData()), 0);
+}
+
+void ReplaceByLink(const QString& path, const QString& victim) {
+    ASSERT_EQ(unlink(NativeName(path).constData()), 0);
+    Plant(Planted::Link, path, victim);
+}
+
+struct Slipped {
+    const char* what;
+    std::function<void(const QString& path, const QString& victim)> plant;
+    PupilFileFault teachersFault;
+};
+
+void PrintTo(const Slipped& c, std::ostream* os) {
+    *os << c.what;
+}
+
+const Slipped kSlipped[] = {
+    {"a link to another file",
+     [](const QString& path, const QString& victim) { ReplaceByLink(path, victim); },
+     PupilFileFault::Link},
+    {"another file",
+     [](const QString& path, const QString&) { ReplaceByAnother(path, "planted bytes"); },
+     PupilFileFault::Busy},
+    {"a pipe",
+     [](const QString& path, const QString&) {
+         ASSERT_EQ(unlink(NativeName(path).constData()), 0);
+         Plant(Planted::Pipe, path, {});
+     },
+     PupilFileFault::NotAFile},
+};
+
+class SlippedInTest : public testing::TestWithParam<Slipped> {
+  protected:
+    QString Path() const { return dir_.filePath(QStringLiteral("aoki.mojiclass")); }
+    QString Victim() const { return dir_.filePath(QStringLiteral("victim")); }
+
+    QTemporaryDir dir_;
+};
+
+// The pupil's game finds its own file, and something else has taken the name when it opens
+// it: nothing is written, and the thing planted and what it leads to stay as they are.
+TEST_P(SlippedInTest, ThePupilsGameWritesNothing) {
+    WritePupilFile(Path(), AokiRows());
+    FailingFileCalls calls;
+    std::string planted;
+    std::string victim;
+    PlantOnOpen(calls, Path(), [&](const QString& path) {
+        GetParam().plant(path, Victim());
+        planted = DescribeEntry(path);
+        victim = DescribeEntry(Victim());
+    });
+    ClassFile file(Path(), &calls);
+    EXPECT_EQ(file.Open(), ClassReach::NotAFile);
+    EXPECT_FALSE(file.Connection().isValid());
+    file.Close();
+    ASSERT_FALSE(planted.empty()) << "planted while the name was opened";
+    EXPECT_EQ(DescribeEntry(Path()), planted);
+    EXPECT_EQ(DescribeEntry(Victim()), victim);
+    EXPECT_FALSE(QFileInfo::exists(Path() + QStringLiteral("-journal")));
+}
+
+TEST_P(SlippedInTest, TheTeachersReadingSkipsIt) {
+    WritePupilFile(Path(), AokiRows());
+    FailingFileCalls calls;
+    PlantOnOpen(calls, Path(), [&](const QString& path) { GetParam().plant(path, Victim()); });
+    const PupilFile file(Path(), OwnedByTester, &calls);
+    EXPECT_EQ(file.Fault(), GetParam().teachersFault);
+    EXPECT_FALSE(file.Connection().isValid());
+    EXPECT_FALSE(QFileInfo::exists(Path() + QStringLiteral("-journal")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Planted, SlippedInTest, testing::ValuesIn(kSlipped));
+
+struct FailedCall {
+    const char* what;
+    const char* call;
+    int error;
+    int nth;
+    bool fileThere;  // the pupil's file is there before
+    ClassReach reach;
+};
+
+void PrintTo(const FailedCall& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class ClassFileCallTest : public testing::TestWithParam<FailedCall> {};
+
+// The folder out of reach for a moment: copied later, and the next try reaches it.
+TEST_P(ClassFileCallTest, IsTheFolderOutOfReachForNow) {
+    const FailedCall& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("aoki.mojiclass"));
+    if (c.fileThere)
+        WritePupilFile(path, AokiRows());
+    FailingFileCalls calls;
+    calls.Fail(c.call, c.error, c.nth);
+    ClassFile file(path, &calls);
+    EXPECT_EQ(file.Open(), c.reach);
+    EXPECT_FALSE(file.Connection().isValid());
+    EXPECT_EQ(file.Open(), ClassReach::Reached);
+    EXPECT_TRUE(QSqlQuery(file.Connection()).exec(QStringLiteral("SELECT count(*) FROM games")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, ClassFileCallTest,
+                         testing::Values(FailedCall{"the name cannot be looked at", "Lstat", EACCES,
+                                                    1, true, ClassReach::Unreachable},
+                                         FailedCall{"a journal's name cannot be looked at", "Lstat",
+                                                    EIO, 4, true, ClassReach::Unreachable},
+                                         FailedCall{"the file cannot be opened", "Open", EIO, 1,
+                                                    true, ClassReach::Unreachable},
+                                         FailedCall{"the open file cannot be looked at", "Fstat",
+                                                    EIO, 1, true, ClassReach::Unreachable},
+                                         FailedCall{
+                                             "the new file cannot be made readable by the group",
+                                             "Fchmod", EPERM, 1, false, ClassReach::Unreachable}));
+
+// Whatever stops the teacher's reading of one file, the file is read again next time.
+TEST(PupilFileCalls, AFailedCallLeavesTheFileUnread) {
+    const struct {
+        const char* call;
+        int nth;
+        PupilFileFault fault;
+    } cases[] = {
+        {"Lstat", 1, PupilFileFault::Unreadable},
+        {"Open", 1, PupilFileFault::Unreadable},
+        {"Fstat", 1, PupilFileFault::Unreadable},
+        {"Pread", 1, PupilFileFault::Unreadable},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("aoki.mojiclass"));
+    WritePupilFile(path, AokiRows());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.call) + " #" + std::to_string(c.nth));
+        FailingFileCalls calls;
+        calls.Fail(c.call, EIO, c.nth);
+        const PupilFile file(path, OwnedByTester, &calls);
+        EXPECT_EQ(file.Fault(), c.fault);
+        EXPECT_FALSE(file.Connection().isValid());
+    }
+    SystemFileCalls system;
+    const PupilFile file(path, OwnedByTester, &system);
+    EXPECT_FALSE(file.Fault());
+}
+
+}  // namespace
