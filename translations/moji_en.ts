@@ -418,7 +418,7 @@
         <translation>A learning program for working out letter expressions quickly in your head. Start at a level that suits you and aim for Hard. From Easy up, a fast clear without Hint lets you leave your name.</translation>
     </message>
     <message>
-        <source>&#x3000;レベルは，「練習」「初級」「中級」「上級」とあります。式の形は「-3x+2x」「5x+7-3x」「2x×3」「12x÷3」「すべて」を選択できます。便利な機能として，同じ画面を繰り返す「再開」，消せるブロックを表示させる「サーチ」，１つ前に消したブロックを元に戻す「１つ前」があります。</source>
+        <source>&#x3000;レベルは、「練習」「初級」「中級」「上級」とあります。式の形は「-3x+2x」「5x+7-3x」「2x×3」「12x÷3」「すべて」を選択できます。便利な機能として、同じ画面を繰り返す「再開」、消せるブロックを表示させる「サーチ」、１つ前に消したブロックを元に戻す「１つ前」があります。</source>
         <translation>The levels are Practice, Easy, Normal and Hard; the forms of expression are -3x+2x, 5x+7-3x, 2x×3, 12x÷3 and All. Handy tools: Restart plays the same board again, Hint shows blocks you can erase, and Undo brings back the blocks you erased last.</translation>
     </message>
     <message>
