@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the installable game: validates the menu entry and the AppStream file, builds the
 # Debian package, has lintian find no error or warning in it, lists it, unpacks it into a
-# scratch root, checks that every file stands at its standard place, and starts the
-# unpacked program offscreen: it must keep running until it is ended and print no warning.
+# scratch root, checks that every file (the manual's HTML pages among them) stands at its
+# standard place, and starts the unpacked program offscreen: it must keep running until it
+# is ended and print no warning.
 # Under Xvfb it then plays it far enough to write a ranking, and opens 学習の記録 from the
 # package's own plugin; the printing plugin is loaded by neither the start nor that.
 set -euo pipefail
@@ -38,9 +39,14 @@ for f in usr/bin/moji \
          usr/share/moji/installed \
          usr/share/icons/hicolor/scalable/apps/org.velmora.moji.svg \
          usr/share/icons/hicolor/48x48/apps/org.velmora.moji.png \
-         usr/share/icons/hicolor/256x256/apps/org.velmora.moji.png; do
+         usr/share/icons/hicolor/256x256/apps/org.velmora.moji.png \
+         usr/share/doc-base/moji-manual-ja \
+         usr/share/doc-base/moji-manual-en \
+         $(cd manual && ls */*.html | sed 's|^|usr/share/doc/moji/html/|'); do
     [ -s "$root/$f" ] || { echo "missing from the package: $f" >&2; exit 1; }
 done
+cmp -s packaging/org.velmora.moji.desktop "$root/usr/share/applications/org.velmora.moji.desktop" ||
+    { echo "the package's menu entry is not packaging/org.velmora.moji.desktop" >&2; exit 1; }
 dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' ||
     { echo "the package does not depend on Qt 6 Widgets" >&2; exit 1; }
 dpkg-deb --field "$deb" Depends | grep -q 'fonts-ipafont-gothic' ||

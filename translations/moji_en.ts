@@ -835,6 +835,10 @@
         <translation>How to play</translation>
     </message>
     <message>
+        <source>使い方</source>
+        <translation>How to Use</translation>
+    </message>
+    <message>
         <source>番号で開始…</source>
         <translation>Start by Number...</translation>
     </message>
@@ -865,6 +869,30 @@
     <message>
         <source>練習プリント…</source>
         <translation>Practice Sheet...</translation>
+    </message>
+</context>
+<context>
+    <name>ManualWindow</name>
+    <message>
+        <source>ja</source>
+        <comment>the folder of the manual&apos;s pages in this translation&apos;s language</comment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>使い方</source>
+        <translation>How to Use</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>進む</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>目次</source>
+        <translation>Contents</translation>
     </message>
 </context>
 <context>

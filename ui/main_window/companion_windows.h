@@ -16,6 +16,7 @@ class DocumentPrinter;
 class LoadedPrinter;
 class QAction;
 class HelpWindow;
+class ManualWindow;
 class HistoryDatabase;
 class QWidget;
 struct ClearedGame;
@@ -34,6 +35,10 @@ class CompanionWindows {
     void ShowRankingList();
     // Made on the first "説明"; afterwards only shown again, where the player left it.
     void ShowHelp();
+    // Made on the first "使い方", on the contents, beside the game within the screen;
+    // afterwards shown again on the page the player left it at (beside the game again when
+    // the factor changed its size), or brought to the front when open.
+    void ShowManual();
     // When open, brought to the front with the games played since. Its plugin is loaded
     // the first time; one that cannot be is said so.
     void ShowStatistics(HistoryDatabase& record);
@@ -63,6 +68,7 @@ class CompanionWindows {
     bool AnnounceCleared(const ClearedGame& cleared);
 
     HelpWindow* Help() const { return help_; }
+    ManualWindow* Manual() const { return manual_; }
     ResultsWindow* RankingList() const { return rankingList_.data(); }
     QWidget* Statistics() const { return statistics_.data(); }
 
@@ -75,6 +81,7 @@ class CompanionWindows {
     RankingUse rankingUse_ = RankingUse::Own;
     const ClientScale& scale_;
     HelpWindow* help_ = nullptr;
+    ManualWindow* manual_ = nullptr;
     QPointer<ResultsWindow> rankingList_;
     PluginLoader statisticsPlugin_;
     QPointer<QWidget> statistics_;

@@ -68,6 +68,7 @@ TEST_P(TranslatedWindowsTest, MainWindowMenusAndButtons) {
         {"hint", MenuItem("hint"), "サーチ", "Hint"},
         {"undo", MenuItem("undo"), "１つ前", "Undo"},
         {"instructions", MenuItem("instructions"), "説明", "How to play"},
+        {"manual", MenuItem("manual"), "使い方", "How to Use"},
     };
     Choose("levelMenu", QStringLiteral("level_0"));
     shown.push_back({"start button at level 1", Button("startButton")->text(), "スタート：練習",
@@ -178,7 +179,6 @@ TEST_P(TranslatedWindowsTest, HelpWindowWithEveryTextInsideItsBox) {
     const QFontMetrics metrics(heading->font());
     EXPECT_LT(metrics.ascent() + metrics.boundingRect(heading->text()).bottom(), heading->height())
         << "the heading's letters are cut at its bottom";
-}
     // So do those of each text's last line, as it is drawn.
     for (HelpLabel* label : labels) {
         const QList<HelpLabel::Line> lines = label->Lines();
@@ -188,6 +188,7 @@ TEST_P(TranslatedWindowsTest, HelpWindowWithEveryTextInsideItsBox) {
                   label->height())
             << label->objectName().toStdString() << ": the last line is cut at its bottom";
     }
+}
 
 class TranslatedResultsTest : public TranslatedWindowsTest {
   protected:
