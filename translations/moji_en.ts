@@ -309,6 +309,10 @@
         <source>学習の記録の画面を開けません。%1 を読み込めませんでした（%2）。ゲームを入れ直してください。</source>
         <translation>The learning record&apos;s window cannot be opened: %1 could not be loaded (%2). Please install the game again.</translation>
     </message>
+    <message>
+        <source>使い方を開けません。%1 を読み込めませんでした（%2）。ゲームを入れ直してください。</source>
+        <translation>How to Use cannot be opened: %1 could not be loaded (%2). Please install the game again.</translation>
+    </message>
 </context>
 <context>
     <name>CoreTexts</name>
@@ -869,6 +873,13 @@
     <message>
         <source>練習プリント…</source>
         <translation>Practice Sheet...</translation>
+    </message>
+</context>
+<context>
+    <name>ManualPages</name>
+    <message>
+        <source>使い方のページがありません。</source>
+        <translation>It holds no pages of How to Use.</translation>
     </message>
 </context>
 <context>

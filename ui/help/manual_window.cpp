@@ -20,7 +20,7 @@ constexpr double kPagePointSize = 12;  // a size read at length with ease, 16 pi
 constexpr double kToolsPointSize = 9;  // as the menus
 constexpr int kPageMargin = 8;         // pixels around the page's text
 
-// Where the pages are embedded (ui/CMakeLists.txt).
+// Where the library of the pages puts them (ui/CMakeLists.txt).
 QString ContentsPath(const QString& language) {
     return QStringLiteral(":/manual/%1/index.html").arg(language);
 }

@@ -1,6 +1,6 @@
-// The game's manual: its pages, carried inside the program, in a browser window of its own
-// with a way back, forward and to the contents. Modeless; Escape and the frame's close
-// control only hide it, on the page the player left it at.
+// The game's manual: its pages (manual_pages.h) in a browser window of its own with a way
+// back, forward and to the contents. Modeless; Escape and the frame's close control only
+// hide it, on the page the player left it at.
 #pragma once
 
 #include <QUrl>

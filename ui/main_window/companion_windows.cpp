@@ -77,6 +77,14 @@ void CompanionWindows::ShowHelp() {
 
 void CompanionWindows::ShowManual() {
     if (manual_ == nullptr) {
+        if (!manualPages_.Load()) {
+            ShowWarning(owner_, QCoreApplication::translate("ManualWindow", "使い方"),
+                        QCoreApplication::translate("CompanionWindows",
+                                                    "使い方を開けません。%1 を読み込めませんでし"
+                                                    "た（%2）。ゲームを入れ直してください。")
+                            .arg(manualPages_.Path(), manualPages_.Reason()));
+            return;
+        }
         manual_ = new ManualWindow(&owner_);
         manual_->SetScale(scale_.factor());
         PlaceBeside(*manual_, owner_);

@@ -1,8 +1,10 @@
 // The manual, ヘルプ › 使い方, in both languages: it opens beside the game on the contents of
 // the pages in the game's language, every link of every page leads, clicked, to a page of the
-// manual and to its anchor, and the way back, forward and to the contents retraces them.
+// manual and to its anchor, and the way back, forward and to the contents retraces them. Its
+// pages come from a library loaded as it first opens; one that cannot be is said so.
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
@@ -13,10 +15,13 @@
 
 #include "tests/ui/language/language_fixture.h"
 #include "tests/ui/main_window/main_window_fixture.h"
+#include "tests/ui/modal_answerer.h"
 #include "ui/help/manual_window.h"
 #include "ui/look/window_placement.h"
 
 namespace {
+
+const QString kBuiltPages = QStringLiteral(MOJI_MANUAL_LIBRARY);
 
 const QStringList kPages = {QStringLiteral("index.html"),   QStringLiteral("play.html"),
                             QStringLiteral("ranking.html"), QStringLiteral("record.html"),
@@ -63,6 +68,7 @@ class ManualWindowTest : public MainWindowTest, public testing::WithParamInterfa
     void SetUp() override {
         language.emplace(GetParam());
         MainWindowTest::SetUp();
+        mainWindow->SetManualFolder(QFileInfo(kBuiltPages).path());
     }
 
   protected:
@@ -242,6 +248,46 @@ TEST_P(ManualWindowTest, OpensAtTheGamesFactorWithinTheScreen) {
     EXPECT_DOUBLE_EQ(manual->Browser().font().pointSizeF(), 12);
     EXPECT_EQ(manual->size(), QSize(600, 680).boundedTo(area.size() - frame));
     EXPECT_TRUE(area.contains(manual->frameGeometry()));
+}
+
+using ManualPagesTest = MainWindowTest;
+
+TEST_F(ManualPagesTest, PagesThatCannotBeLoadedAreSaidSoAndTheNextChoiceTriesAgain) {
+    const struct {
+        const char* what;
+        QString copied;  // the file put in the library's place; none: no file at all
+        QByteArray bytes;
+    } cases[] = {{"no library", QString(), QByteArray()},
+                 {"a file that is no library", QString(), "not a library"},
+                 {"another library", QStringLiteral(MOJI_PRINTING_PLUGIN), QByteArray()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        const QString place = folder.filePath(QFileInfo(kBuiltPages).fileName());
+        if (!c.copied.isEmpty()) {
+            ASSERT_TRUE(QFile::copy(c.copied, place));
+        }
+        if (!c.bytes.isEmpty()) {
+            QFile file(place);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        mainWindow->SetManualFolder(folder.path());
+        ModalAnswerer answerer;
+        Choose("helpMenu", QStringLiteral("manual"));
+        ASSERT_EQ(answerer.seen.size(), 1U);
+        EXPECT_EQ(answerer.seen[0].title, QStringLiteral("使い方"));
+        EXPECT_TRUE(answerer.seen[0].text.startsWith(QStringLiteral("使い方を開けません。")))
+            << answerer.seen[0].text.toStdString();
+        EXPECT_TRUE(answerer.seen[0].text.contains(QDir::toNativeSeparators(place)));
+        EXPECT_EQ(mainWindow->findChild<ManualWindow*>(), nullptr);
+    }
+    mainWindow->SetManualFolder(QFileInfo(kBuiltPages).path());
+    Choose("helpMenu", QStringLiteral("manual"));
+    auto* manual = mainWindow->findChild<ManualWindow*>();
+    ASSERT_NE(manual, nullptr);
+    EXPECT_TRUE(manual->isVisible());
+    EXPECT_FALSE(manual->Browser().document()->isEmpty());
 }
 
 // To the right of the game where the screen is wide enough, else to its left, else over it;
