@@ -1,6 +1,7 @@
 #include "ui/help/help_label.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
@@ -9,8 +10,10 @@
 
 namespace {
 
-// Forbids a line break on either side of it, and is drawn as nothing.
-constexpr char16_t kWordJoiner = u'\u2060';
+// Letters that may not end a line: the opening brackets stay with the word they open.
+bool Opens(QChar letter) {
+    return QStringView(u"「『（(“").contains(letter);
+}
 
 // Moves the lines after the first up so that the last one stands `pixels` higher, each by
 // whole pixels and no line more than the one after it.
@@ -24,26 +27,28 @@ void DrawCloser(QTextLayout& layout, qreal em, int pixels) {
 
 }  // namespace
 
-QString HelpLabel::TextToBreak() const {
-    QString text = this->text();
+// Before the kept word the line would cut, and before the brackets that open it; the line's
+// own end when it cuts none, or when the word starts the line and is longer than it.
+int HelpLabel::EndKeepingWordsWhole(int start, int end) const {
+    const QString& text = this->text();
     for (const QString& word : keptWhole_) {
-        if (word.size() < 2)
-            continue;
-        QString joined(word.at(0));
-        for (qsizetype i = 1; i < word.size(); ++i) {
-            joined += QChar(kWordJoiner);
-            joined += word.at(i);
+        for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
+            if (at >= end || end >= at + word.size())
+                continue;
+            qsizetype cut = at;
+            while (cut > start && Opens(text.at(cut - 1)))
+                --cut;
+            return cut > start ? static_cast<int>(cut) : end;
         }
-        text.replace(word, joined);
     }
-    return text;
+    return end;
 }
 
 qreal HelpLabel::LayOut(QTextLayout& layout) const {
     QTextOption option(alignment());
     option.setWrapMode(wordWrap() ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                   : QTextOption::NoWrap);
-    layout.setText(TextToBreak());
+    layout.setText(text());
     layout.setFont(font());
     layout.setTextOption(option);
 
@@ -52,18 +57,28 @@ qreal HelpLabel::LayOut(QTextLayout& layout) const {
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width());
+        const int start = line.textStart();
+        const int end = EndKeepingWordsWhole(start, start + line.textLength());
+        if (end != start + line.textLength())
+            line.setNumColumns(end - start, width());
         line.setPosition(QPointF(0, top));
         top += em;
     }
     layout.endLayout();
-    if (layout.lineCount() > 1) {
-        const QTextLine last = layout.lineAt(layout.lineCount() - 1);
-        // A hundredth of a pixel over is rounding, not a cut.
-        const int over = static_cast<int>(std::ceil(last.y() + last.height() - height() - 0.01));
-        if (over > 0)
-            DrawCloser(layout, em, over);
-    }
+    FitLastLine(layout, em);
     return top;
+}
+
+// The letters of the last line that reach lowest (p, y) end above the label's bottom.
+void HelpLabel::FitLastLine(QTextLayout& layout, qreal em) const {
+    if (layout.lineCount() < 2)
+        return;
+    const QTextLine last = layout.lineAt(layout.lineCount() - 1);
+    const QString letters = text().mid(last.textStart(), last.textLength());
+    const qreal inkBottom =
+        last.y() + last.ascent() + QFontMetricsF(font()).boundingRect(letters).bottom();
+    if (inkBottom >= height())
+        DrawCloser(layout, em, static_cast<int>(std::floor(inkBottom - height())) + 1);
 }
 
 qreal HelpLabel::TextHeight() const {
@@ -74,13 +89,11 @@ qreal HelpLabel::TextHeight() const {
 QList<HelpLabel::Line> HelpLabel::Lines() const {
     QTextLayout layout;
     LayOut(layout);
-    const QString text = layout.text();
     QList<Line> lines;
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
-        QString characters = text.mid(line.textStart(), line.textLength());
-        characters.remove(QChar(kWordJoiner));
-        lines.append({characters, line.y(), line.y() + line.ascent()});
+        lines.append(
+            {text().mid(line.textStart(), line.textLength()), line.y(), line.y() + line.ascent()});
     }
     return lines;
 }

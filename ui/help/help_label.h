@@ -33,12 +33,14 @@ class HelpLabel : public QLabel {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // Breaks the text into lines one em apart; returns the bottom of the last line at that
-    // pitch. A last line whose box would reach past the label's bottom has the lines drawn
-    // closer, by whole pixels, so that its letters that reach below it show whole.
+    // Breaks the text into lines one em apart, none inside a word kept whole; returns the
+    // bottom of the last line at that pitch.
     qreal LayOut(QTextLayout& layout) const;
-    // The text with a word joiner between the letters of each word kept whole.
-    QString TextToBreak() const;
+    // Where a line from `start` that would end at `end` ends so as to keep the words whole.
+    int EndKeepingWordsWhole(int start, int end) const;
+    // A last line whose letters would reach past the label's bottom has the lines drawn
+    // closer, by whole pixels, so that they show whole.
+    void FitLastLine(QTextLayout& layout, qreal em) const;
 
     QStringList keptWhole_;
 };

@@ -166,20 +166,29 @@ class HelpLabelTest : public ::testing::Test {
     int em = 0;
 };
 
+// Where the lowest letters of a line with `baseline` end.
+qreal InkBottom(const HelpLabel& label, const HelpLabel::Line& line) {
+    return line.baseline + QFontMetricsF(label.font()).boundingRect(line.text).bottom();
+}
+
 TEST_F(HelpLabelTest, LinesStandOneEmApartAndComeCloserOnlyToShowTheLastWhole) {
-    const QFontMetricsF metrics(JapaneseFont(10.5));
+    Fill(5, 10 * em);
+    const qreal lastInk = InkBottom(label, label.Lines().back());  // one em a line
     const struct {
         const char* what;
-        int spare;  // pixels of the box below five lines one em apart
-    } cases[] = {{"room to spare", 10}, {"just room", 0}, {"a pixel short", -1}};
+        int height;
+    } cases[] = {{"room to spare", 6 * em},
+                 {"just room", static_cast<int>(std::floor(lastInk)) + 1},
+                 {"a pixel short", static_cast<int>(std::floor(lastInk))},
+                 {"three pixels short", static_cast<int>(std::floor(lastInk)) - 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Fill(5, 5 * em + c.spare);
+        Fill(5, c.height);
         const QList<HelpLabel::Line> lines = label.Lines();
         ASSERT_EQ(lines.size(), 5);
         EXPECT_EQ(label.TextHeight(), 5 * em);
         EXPECT_EQ(lines.front().top, 0);
-        const bool fits = 4 * em + metrics.height() <= label.height();
+        const bool fits = lastInk < c.height;
         for (int i = 1; i < lines.size(); ++i) {
             const qreal pitch = lines[i].top - lines[i - 1].top;
             EXPECT_EQ(lines[i].top, std::round(lines[i].top)) << "between pixels";
@@ -188,21 +197,26 @@ TEST_F(HelpLabelTest, LinesStandOneEmApartAndComeCloserOnlyToShowTheLastWhole) {
             else
                 EXPECT_GE(pitch, em - 1) << i;
         }
-        EXPECT_LE(lines.back().baseline + metrics.descent(), label.height() + 0.01)
-            << "the last line is cut";
+        EXPECT_LT(InkBottom(label, lines.back()), c.height) << "the last line is cut";
+        if (!fits) {
+            EXPECT_GE(InkBottom(label, lines.back()), c.height - 1) << "drawn closer than needed";
+        }
     }
 }
 
+// Nor is the bracket that opens it left at a line's end.
 TEST_F(HelpLabelTest, AWordKeptWholeIsNeverBrokenAtAnyWidth) {
     const QString word = QStringLiteral("サーチ");
-    label.setText(QStringLiteral("ああああサーチああああサーチあああ"));
+    label.setText(QStringLiteral("ああああサーチああああ「サーチ」あああ"));
     bool brokenWithout = false;
-    for (int width = 3 * em; width <= 12 * em; ++width) {
+    // From the width of 「サーチ」, the narrowest that can hold it.
+    for (int width = 5 * em; width <= 12 * em; ++width) {
         label.resize(width, 10 * em);
         label.KeepWhole({});
         brokenWithout = brokenWithout || Broken(Drawn(label), word);
         label.KeepWhole({word});
         EXPECT_FALSE(Broken(Drawn(label), word)) << width;
+        EXPECT_FALSE(Drawn(label).contains(QStringLiteral("「\n"))) << width;
         EXPECT_EQ(Drawn(label).remove(QLatin1Char('\n')), label.text());
     }
     EXPECT_TRUE(brokenWithout) << "no width breaks the word: the case shows nothing";

@@ -159,10 +159,11 @@ TEST_P(ManualWindowTest, OpensFromTheMenuOnTheContentsOfTheGamesLanguageBesideTh
 }
 
 TEST_P(ManualWindowTest, EveryLinkOfEveryPageLeadsToAPageOfTheManualAndItsAnchor) {
-    QDir pages(QStringLiteral(":/manual/%1").arg(Code()));
-    EXPECT_EQ(pages.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name), kPages);
     ManualWindow* manual = OpenManual();
     ASSERT_NE(manual, nullptr);
+    // Loaded as the window opened, the pages are all there.
+    QDir pages(QStringLiteral(":/manual/%1").arg(Code()));
+    EXPECT_EQ(pages.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name), kPages);
     QTextBrowser& browser = manual->Browser();
     QStringList reached;
     for (const QString& name : kPages) {
