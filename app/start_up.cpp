@@ -28,6 +28,17 @@ int RunClassWindow(QApplication& app, const QString& folder) {
     return app.exec();
 }
 
+// Names the settings files the run reads, the player's and every user's, as Qt finds them
+// (the player's under XDG_CONFIG_HOME).
+QString NoClassFolderLine(const QSettings& settings) {
+    const QSettings everyone(QSettings::SystemScope, settings.organizationName(),
+                             settings.applicationName());
+    return QStringLiteral(
+               "moji: --teacher needs a class folder: run it with --class DIR, or "
+               "set folder=DIR under [class] in %1 (or, for every user, %2)")
+        .arg(settings.fileName(), everyone.fileName());
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& afterShow) {
@@ -47,10 +58,7 @@ int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& a
     QSettings settings;  // the player's choices, under the names set above
     if (commandLine.options.teacher &&
         ChooseClassFolder(commandLine.options, ReadStartDefaults(settings)).isEmpty()) {
-        std::fputs(
-            "moji: --teacher needs a class folder: --class DIR or [class] folder in the "
-            "settings\n",
-            stderr);
+        std::fprintf(stderr, "%s\n", NoClassFolderLine(settings).toLocal8Bit().constData());
         return 2;
     }
     // No display, or a platform Qt does not have, ends the run in there with one line.

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Checks the installable game: validates the menu entry and the AppStream file, builds the
 # Debian package, has lintian find no error or warning in it, lists it, unpacks it into a
-# scratch root, checks that every file stands at its standard place, and starts the
-# unpacked program offscreen: it must keep running until it is ended and print no warning.
+# scratch root, checks that every file (the manual's HTML pages among them) stands at its
+# standard place, and starts the unpacked program offscreen: it must keep running until it
+# is ended and print no warning.
 # Under Xvfb it then plays it far enough to write a ranking, and opens 学習の記録 from the
-# package's own plugin; the printing plugin is loaded by neither the start nor that.
+# package's own plugin; the printing plugin and the manual's pages are loaded by neither the
+# start nor that.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -30,17 +32,24 @@ dpkg-deb -x "$deb" "$root"
 appstreamcli validate-tree --no-net --pedantic "$root"
 plugin=usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/moji/libmoji_statistics.so
 printing=usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/moji/libmoji_printing.so
+manual=usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/moji/libmoji_manual.so
 for f in usr/bin/moji \
          "$plugin" \
          "$printing" \
+         "$manual" \
          usr/share/applications/org.velmora.moji.desktop \
          usr/share/metainfo/org.velmora.moji.metainfo.xml \
          usr/share/moji/installed \
          usr/share/icons/hicolor/scalable/apps/org.velmora.moji.svg \
          usr/share/icons/hicolor/48x48/apps/org.velmora.moji.png \
-         usr/share/icons/hicolor/256x256/apps/org.velmora.moji.png; do
+         usr/share/icons/hicolor/256x256/apps/org.velmora.moji.png \
+         usr/share/doc-base/moji-manual-ja \
+         usr/share/doc-base/moji-manual-en \
+         $(cd manual && ls */*.html | sed 's|^|usr/share/doc/moji/html/|'); do
     [ -s "$root/$f" ] || { echo "missing from the package: $f" >&2; exit 1; }
 done
+cmp -s packaging/org.velmora.moji.desktop "$root/usr/share/applications/org.velmora.moji.desktop" ||
+    { echo "the package's menu entry is not packaging/org.velmora.moji.desktop" >&2; exit 1; }
 dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' ||
     { echo "the package does not depend on Qt 6 Widgets" >&2; exit 1; }
 dpkg-deb --field "$deb" Depends | grep -q 'fonts-ipafont-gothic' ||
@@ -57,7 +66,8 @@ if readelf -d "$root/usr/bin/moji" | grep -E 'NEEDED.*(Charts|Qt6OpenGL|PrintSup
     echo "the program links the chart's or the printing libraries" >&2
     exit 1
 fi
-if grep -qF "$(realpath "$build")" "$root/usr/bin/moji" "$root/$plugin" "$root/$printing"; then
+if grep -qF "$(realpath "$build")" "$root/usr/bin/moji" "$root/$plugin" "$root/$printing" \
+    "$root/$manual"; then
     echo "the installed files name the build tree" >&2
     exit 1
 fi
@@ -122,6 +132,10 @@ if grep -q libQt6Charts "/proc/$game/maps"; then
 fi
 if grep -qE 'libQt6PrintSupport|libcups' "/proc/$game/maps"; then
     echo "the printing libraries were loaded before anything was printed" >&2
+    exit 1
+fi
+if grep -q libmoji_manual "/proc/$game/maps"; then
+    echo "the manual's pages were loaded before 使い方 was opened" >&2
     exit 1
 fi
 xdotool windowfocus --sync "$window" key ctrl+r

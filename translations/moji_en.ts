@@ -293,6 +293,10 @@
         <source>学習の記録の画面を開けません。%1 を読み込めませんでした（%2）。ゲームを入れ直してください。</source>
         <translation>The learning record&apos;s window cannot be opened: %1 could not be loaded (%2). Please install the game again.</translation>
     </message>
+    <message>
+        <source>使い方を開けません。%1 を読み込めませんでした（%2）。ゲームを入れ直してください。</source>
+        <translation>How to Use cannot be opened: %1 could not be loaded (%2). Please install the game again.</translation>
+    </message>
 </context>
 <context>
     <name>CoreTexts</name>
@@ -430,7 +434,7 @@
         <translation>A learning program for working out letter expressions quickly in your head. Start at a level that suits you and aim for Hard. From Easy up, a fast clear without Hint lets you leave your name.</translation>
     </message>
     <message>
-        <source>&#x3000;レベルは，「練習」「初級」「中級」「上級」とあります。式の形は「-3x+2x」「5x+7-3x」「2x×3」「12x÷3」「すべて」を選択できます。便利な機能として，同じ画面を繰り返す「再開」，消せるブロックを表示させる「サーチ」，１つ前に消したブロックを元に戻す「１つ前」があります。</source>
+        <source>&#x3000;レベルは、「練習」「初級」「中級」「上級」とあります。式の形は「-3x+2x」「5x+7-3x」「2x×3」「12x÷3」「すべて」を選択できます。便利な機能として、同じ画面を繰り返す「再開」、消せるブロックを表示させる「サーチ」、１つ前に消したブロックを元に戻す「１つ前」があります。</source>
         <translation>The levels are Practice, Easy, Normal and Hard; the forms of expression are -3x+2x, 5x+7-3x, 2x×3, 12x÷3 and All. Handy tools: Restart plays the same board again, Hint shows blocks you can erase, and Undo brings back the blocks you erased last.</translation>
     </message>
     <message>
@@ -847,6 +851,10 @@
         <translation>How to play</translation>
     </message>
     <message>
+        <source>使い方</source>
+        <translation>How to Use</translation>
+    </message>
+    <message>
         <source>番号で開始…</source>
         <translation>Start by Number...</translation>
     </message>
@@ -877,6 +885,37 @@
     <message>
         <source>練習プリント…</source>
         <translation>Practice Sheet...</translation>
+    </message>
+</context>
+<context>
+    <name>ManualPages</name>
+    <message>
+        <source>使い方のページがありません。</source>
+        <translation>It holds no pages of How to Use.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualWindow</name>
+    <message>
+        <source>ja</source>
+        <comment>the folder of the manual&apos;s pages in this translation&apos;s language</comment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>使い方</source>
+        <translation>How to Use</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>進む</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>目次</source>
+        <translation>Contents</translation>
     </message>
 </context>
 <context>

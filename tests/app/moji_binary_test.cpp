@@ -85,8 +85,11 @@ TEST(MojiBinary, BadInputEndsWithTwoBeforeAnyWindow) {
          QStringLiteral("moji: --clearable and --any-board exclude each other; give one of "
                         "them\n")},
         {{QStringLiteral("--teacher")},
-         QStringLiteral("moji: --teacher needs a class folder: --class DIR or [class] folder in "
-                        "the settings\n")},
+         // The settings files as Qt finds them, under XDG_CONFIG_HOME and XDG_CONFIG_DIRS.
+         QStringLiteral("moji: --teacher needs a class folder: run it with --class DIR, or set "
+                        "folder=DIR under [class] in %1/.config/Velmora/moji.conf (or, for every "
+                        "user, %1/etc-xdg/Velmora/moji.conf)\n")
+             .arg(home.path())},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include "ui/help/manual_pages.h"
 #include "ui/look/plugin_loader.h"
 #include "ui/printing/plugin_printer.h"
 #include "ui/record/statistics_window_maker.h"
@@ -17,6 +18,8 @@ TEST(PluginPlace, TheBuiltProgramFindsItsPluginsWhereTheInstalledOneLooks) {
         << statistics.Reason().toStdString();
     PluginLoader printing(QStringLiteral(MOJI_PRINTING_PLUGIN), folder);
     EXPECT_NE(printing.Load<PluginPrinter>(), nullptr) << printing.Reason().toStdString();
+    ManualPages manual(folder);
+    EXPECT_TRUE(manual.Load()) << manual.Reason().toStdString();
 }
 
 }  // namespace

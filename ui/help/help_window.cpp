@@ -1,5 +1,6 @@
 #include "ui/help/help_window.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
@@ -24,14 +25,22 @@ const char* const kAimText =
                       "また、初級から上級で、サーチを使わず速くクリアすると、名前が残せます。");
 const char* const kToolsText = QT_TRANSLATE_NOOP(
     "HelpWindow",
-    "　レベルは，「練習」「初級」「中級」「上級」とあります。"
+    "　レベルは、「練習」「初級」「中級」「上級」とあります。"
     "式の形は「-3x+2x」「5x+7-3x」「2x×3」「12x÷3」「すべて」を選択できます。"
-    "便利な機能として，同じ画面を繰り返す「再開」，消せるブロックを表示させる「サーチ」，"
+    "便利な機能として、同じ画面を繰り返す「再開」、消せるブロックを表示させる「サーチ」、"
     "１つ前に消したブロックを元に戻す「１つ前」があります。");
+
+// The tools as the menus name them: a name is read at a glance, never broken across lines.
+QStringList ToolNames() {
+    return {QCoreApplication::translate("MainMenu", "再開"),
+            QCoreApplication::translate("MainMenu", "サーチ"),
+            QCoreApplication::translate("MainMenu", "１つ前")};
+}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
                   double pointSize, const QColor& colour) {
     auto* label = new HelpLabel(text, parent);
+    label->KeepWhole(ToolNames());
     label->setObjectName(QLatin1String(name));
     label->setGeometry(place);
     label->setFont(JapaneseFont(pointSize));

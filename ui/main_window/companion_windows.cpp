@@ -10,6 +10,7 @@
 #include "texts/core_texts.h"
 #include "ui/classroom/class_window.h"
 #include "ui/help/help_window.h"
+#include "ui/help/manual_window.h"
 #include "ui/look/client_scale.h"
 #include "ui/look/warning_box.h"
 #include "ui/look/window_placement.h"
@@ -74,6 +75,26 @@ void CompanionWindows::ShowHelp() {
     }
     help_->show();
     BringToFront(*help_);
+}
+
+void CompanionWindows::ShowManual() {
+    if (manual_ == nullptr) {
+        if (!manualPages_.Load()) {
+            ShowWarning(owner_, QCoreApplication::translate("ManualWindow", "使い方"),
+                        QCoreApplication::translate("CompanionWindows",
+                                                    "使い方を開けません。%1 を読み込めませんでし"
+                                                    "た（%2）。ゲームを入れ直してください。")
+                            .arg(manualPages_.Path(), manualPages_.Reason()));
+            return;
+        }
+        manual_ = new ManualWindow(&owner_);
+        manual_->SetScale(scale_.factor());
+        PlaceBeside(*manual_, owner_);
+    } else if (!manual_->isVisible() && manual_->SetScale(scale_.factor())) {
+        PlaceBeside(*manual_, owner_);
+    }
+    manual_->show();
+    BringToFront(*manual_);
 }
 
 void CompanionWindows::ShowStatistics(LearningRecord& record) {

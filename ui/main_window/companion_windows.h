@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/board/module1.h"
+#include "ui/help/manual_pages.h"
 #include "ui/look/plugin_loader.h"
 #include "ui/results/results_window.h"
 
@@ -17,6 +18,7 @@ class LoadedPrinter;
 class QAction;
 class HelpWindow;
 class LearningRecord;
+class ManualWindow;
 class QWidget;
 class RecordWindowKit;
 struct ClearedGame;
@@ -35,6 +37,13 @@ class CompanionWindows {
     void ShowRankingList();
     // Made on the first "説明"; afterwards only shown again, where the player left it.
     void ShowHelp();
+    // Made on the first "使い方", on the contents, beside the game within the screen;
+    // afterwards shown again on the page the player left it at (beside the game again when
+    // the factor changed its size), or brought to the front when open. Its pages are loaded
+    // the first time; pages that cannot be are said so.
+    void ShowManual();
+    // Where the library of the manual's pages lies, instead of the program's plugin folder.
+    void SetManualFolder(const QString& folder) { manualPages_.SetFolder(folder); }
     // When open, brought to the front with the games played since. Its plugin is loaded
     // the first time; one that cannot be is said so.
     void ShowStatistics(LearningRecord& record);
@@ -64,6 +73,7 @@ class CompanionWindows {
     bool AnnounceCleared(const ClearedGame& cleared);
 
     HelpWindow* Help() const { return help_; }
+    ManualWindow* Manual() const { return manual_; }
     ResultsWindow* RankingList() const { return rankingList_.data(); }
     QWidget* Statistics() const { return statistics_.data(); }
 
@@ -76,6 +86,8 @@ class CompanionWindows {
     RankingUse rankingUse_ = RankingUse::Own;
     const ClientScale& scale_;
     HelpWindow* help_ = nullptr;
+    ManualPages manualPages_;
+    ManualWindow* manual_ = nullptr;
     QPointer<ResultsWindow> rankingList_;
     PluginLoader statisticsPlugin_;
     std::unique_ptr<RecordWindowKit> statisticsKit_;  // lent to the statistics window

@@ -95,6 +95,8 @@ MainMenu BuildMainMenu(QMenuBar& bar, const QFont& font) {
     m.instructionsSeparator = AddSeparator(*m.helpMenu, "instructionsSeparator");
     m.instructions =
         AddItem(*m.helpMenu, QStringLiteral("instructions"), QT_TRANSLATE_NOOP("MainMenu", "説明"));
+    m.manual =
+        AddItem(*m.helpMenu, QStringLiteral("manual"), QT_TRANSLATE_NOOP("MainMenu", "使い方"));
     m.explainSeparator = AddSeparator(*m.helpMenu, "explainSeparator");
     m.explainMistakes = AddItem(*m.helpMenu, QStringLiteral("explainMistakes"),
                                 QT_TRANSLATE_NOOP("MainMenu", "間違いを知らせる"));

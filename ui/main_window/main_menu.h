@@ -35,6 +35,7 @@ struct MainMenu {
     QAction* redo = nullptr;  // やり直し: redo
     QAction* instructionsSeparator = nullptr;
     QAction* instructions = nullptr;
+    QAction* manual = nullptr;  // 使い方: the game's manual, a browser of its pages
     QAction* explainSeparator = nullptr;
     QAction* explainMistakes = nullptr;  // 間違いを知らせる: explain a withdrawn pick
 };

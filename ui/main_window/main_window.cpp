@@ -151,6 +151,7 @@ void MainWindow::ConnectCommands() {
     connect(menu_.redo, &QAction::triggered, this,
             [this] { wall_->RunFromKeys([this] { session_->Redo(); }); });
     connect(menu_.instructions, &QAction::triggered, this, [this] { companions_->ShowHelp(); });
+    connect(menu_.manual, &QAction::triggered, this, [this] { companions_->ShowManual(); });
     connect(menu_.explainMistakes, &QAction::triggered, this, &MainWindow::ExplainMistakesToggled);
 }
 

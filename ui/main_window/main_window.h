@@ -66,6 +66,8 @@ class MainWindow : public QMainWindow {
     void SetStatisticsPluginFolder(const QString& folder) {
         companions_->SetStatisticsPluginFolder(folder);
     }
+    // Where the library of the manual's pages lies instead of the program's plugin folder.
+    void SetManualFolder(const QString& folder) { companions_->SetManualFolder(folder); }
     // The class folder of --class or the settings, none when empty: the pupil's games are
     // copied into it, and with one a teacher may list, スタート offers the class window.
     void SetClassFolder(const QString& folder);

@@ -1,9 +1,13 @@
-// The help window: modeless, made once on the first "説明", put away and shown again as it was.
+// The help window: modeless, made once on the first "説明", put away and shown again as it was;
+// its texts in one comma, the names of the tools never broken, every last line whole.
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 
 #include "tests/ui/main_window/main_window_fixture.h"
 #include "ui/help/help_label.h"
 #include "ui/help/help_window.h"
+#include "ui/look/japanese_font.h"
 
 namespace {
 
@@ -49,9 +53,9 @@ TEST_F(HelpWindowTest, OpensModelessCentredOverTheGameWithItsTexts) {
          {24, 208, 257, 97},
          10.5,
          Qt::black,
-         QStringLiteral("　レベルは，「練習」「初級」「中級」「上級」とあります。式の形は「-3x+2x」"
-                        "「5x+7-3x」「2x×3」「12x÷3」「すべて」を選択できます。便利な機能として，同"
-                        "じ画面を繰り返す「再開」，消せるブロックを表示させる「サーチ」，１つ前に消"
+         QStringLiteral("　レベルは、「練習」「初級」「中級」「上級」とあります。式の形は「-3x+2x」"
+                        "「5x+7-3x」「2x×3」「12x÷3」「すべて」を選択できます。便利な機能として、同"
+                        "じ画面を繰り返す「再開」、消せるブロックを表示させる「サーチ」、１つ前に消"
                         "したブロックを元に戻す「１つ前」があります。")},
     };
     for (const LabelCase& c : labels) {
@@ -108,6 +112,114 @@ TEST_F(HelpWindowTest, BackEscapeAndTheFrameHideItAndExplanationShowsTheSameWind
     Choose("helpMenu", QStringLiteral("instructions"));
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(exits, 0);
+}
+
+// The lines as drawn, one to a line of the string.
+QString Drawn(const HelpLabel& label) {
+    QStringList lines;
+    for (const HelpLabel::Line& line : label.Lines())
+        lines.append(line.text);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Whether some line ends inside `word`.
+bool Broken(const QString& drawn, const QString& word) {
+    for (qsizetype k = 1; k < word.size(); ++k) {
+        if (drawn.contains(word.left(k) + QLatin1Char('\n') + word.mid(k)))
+            return true;
+    }
+    return false;
+}
+
+TEST_F(HelpWindowTest, TextsUseOneCommaAndNeverBreakTheToolsNames) {
+    Choose("helpMenu", QStringLiteral("instructions"));
+    HelpWindow* help = mainWindow->Help();
+    ASSERT_NE(help, nullptr);
+    for (const char* name : {"rulesText", "aimText", "toolsText"}) {
+        SCOPED_TRACE(name);
+        auto* label = help->findChild<HelpLabel*>(QLatin1String(name));
+        ASSERT_NE(label, nullptr);
+        EXPECT_FALSE(label->text().contains(QChar(u'，')));
+        const QString drawn = Drawn(*label);
+        EXPECT_EQ(QString(drawn).remove(QLatin1Char('\n')), label->text()) << "letters lost";
+        for (const QString& tool :
+             {QStringLiteral("サーチ"), QStringLiteral("１つ前"), QStringLiteral("再開")})
+            EXPECT_FALSE(Broken(drawn, tool)) << drawn.toStdString();
+    }
+}
+
+// A label on its own, in the help texts' face: `lines` lines of full-width letters.
+class HelpLabelTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        label.setFont(JapaneseFont(10.5));
+        label.setWordWrap(true);
+        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        em = QFontInfo(label.font()).pixelSize();
+    }
+    void Fill(int lines, int height) {
+        label.setText(QString(lines * 10, QChar(u'あ')));
+        label.resize(10 * em + em / 2, height);
+    }
+
+    HelpLabel label;
+    int em = 0;
+};
+
+// Where the lowest letters of a line with `baseline` end.
+qreal InkBottom(const HelpLabel& label, const HelpLabel::Line& line) {
+    return line.baseline + QFontMetricsF(label.font()).boundingRect(line.text).bottom();
+}
+
+TEST_F(HelpLabelTest, LinesStandOneEmApartAndComeCloserOnlyToShowTheLastWhole) {
+    Fill(5, 10 * em);
+    const qreal lastInk = InkBottom(label, label.Lines().back());  // one em a line
+    const struct {
+        const char* what;
+        int height;
+    } cases[] = {{"room to spare", 6 * em},
+                 {"just room", static_cast<int>(std::floor(lastInk)) + 1},
+                 {"a pixel short", static_cast<int>(std::floor(lastInk))},
+                 {"three pixels short", static_cast<int>(std::floor(lastInk)) - 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fill(5, c.height);
+        const QList<HelpLabel::Line> lines = label.Lines();
+        ASSERT_EQ(lines.size(), 5);
+        EXPECT_EQ(label.TextHeight(), 5 * em);
+        EXPECT_EQ(lines.front().top, 0);
+        const bool fits = lastInk < c.height;
+        for (int i = 1; i < lines.size(); ++i) {
+            const qreal pitch = lines[i].top - lines[i - 1].top;
+            EXPECT_EQ(lines[i].top, std::round(lines[i].top)) << "between pixels";
+            if (fits)
+                EXPECT_EQ(pitch, em) << i;
+            else
+                EXPECT_GE(pitch, em - 1) << i;
+        }
+        EXPECT_LT(InkBottom(label, lines.back()), c.height) << "the last line is cut";
+        if (!fits) {
+            EXPECT_GE(InkBottom(label, lines.back()), c.height - 1) << "drawn closer than needed";
+        }
+    }
+}
+
+// Nor is the bracket that opens it left at a line's end.
+TEST_F(HelpLabelTest, AWordKeptWholeIsNeverBrokenAtAnyWidth) {
+    const QString word = QStringLiteral("サーチ");
+    label.setText(QStringLiteral("ああああサーチああああ「サーチ」あああ"));
+    bool brokenWithout = false;
+    // From the width of 「サーチ」, the narrowest that can hold it.
+    for (int width = 5 * em; width <= 12 * em; ++width) {
+        label.resize(width, 10 * em);
+        label.KeepWhole({});
+        brokenWithout = brokenWithout || Broken(Drawn(label), word);
+        label.KeepWhole({word});
+        EXPECT_FALSE(Broken(Drawn(label), word)) << width;
+        EXPECT_FALSE(Drawn(label).contains(QStringLiteral("「\n"))) << width;
+        EXPECT_EQ(Drawn(label).remove(QLatin1Char('\n')), label.text());
+    }
+    EXPECT_TRUE(brokenWithout) << "no width breaks the word: the case shows nothing";
 }
 
 }  // namespace

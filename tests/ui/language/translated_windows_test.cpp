@@ -68,6 +68,7 @@ TEST_P(TranslatedWindowsTest, MainWindowMenusAndButtons) {
         {"hint", MenuItem("hint"), "サーチ", "Hint"},
         {"undo", MenuItem("undo"), "１つ前", "Undo"},
         {"instructions", MenuItem("instructions"), "説明", "How to play"},
+        {"manual", MenuItem("manual"), "使い方", "How to Use"},
     };
     Choose("levelMenu", QStringLiteral("level_0"));
     shown.push_back({"start button at level 1", Button("startButton")->text(), "スタート：練習",
@@ -148,9 +149,9 @@ TEST_P(TranslatedWindowsTest, HelpWindowWithEveryTextInsideItsBox) {
          "at a level that suits you and aim for Hard. From Easy up, a fast clear without Hint "
          "lets you leave your name."},
         {"tools", text("toolsText"),
-         "　レベルは，「練習」「初級」「中級」「上級」とあります。"
+         "　レベルは、「練習」「初級」「中級」「上級」とあります。"
          "式の形は「-3x+2x」「5x+7-3x」「2x×3」「12x÷3」「すべて」を選択できます。"
-         "便利な機能として，同じ画面を繰り返す「再開」，消せるブロックを表示させる「サーチ」，"
+         "便利な機能として、同じ画面を繰り返す「再開」、消せるブロックを表示させる「サーチ」、"
          "１つ前に消したブロックを元に戻す「１つ前」があります。",
          "The levels are Practice, Easy, Normal and Hard; the forms of expression are -3x+2x, "
          "5x+7-3x, 2x×3, 12x÷3 and All. Handy tools: Restart plays the same board again, Hint "
@@ -178,6 +179,15 @@ TEST_P(TranslatedWindowsTest, HelpWindowWithEveryTextInsideItsBox) {
     const QFontMetrics metrics(heading->font());
     EXPECT_LT(metrics.ascent() + metrics.boundingRect(heading->text()).bottom(), heading->height())
         << "the heading's letters are cut at its bottom";
+    // So do those of each text's last line, as it is drawn.
+    for (HelpLabel* label : labels) {
+        const QList<HelpLabel::Line> lines = label->Lines();
+        ASSERT_FALSE(lines.isEmpty());
+        const QFontMetricsF letters(label->font());
+        EXPECT_LT(lines.back().baseline + letters.boundingRect(lines.back().text).bottom(),
+                  label->height())
+            << label->objectName().toStdString() << ": the last line is cut at its bottom";
+    }
 }
 
 class TranslatedResultsTest : public TranslatedWindowsTest {

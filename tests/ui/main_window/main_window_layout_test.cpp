@@ -178,8 +178,8 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithTheTableKeys) {
         {"helpMenu",
          QStringLiteral("ヘルプ"),
          {QStringLiteral("サーチ"), QStringLiteral("１つ前"), QStringLiteral("やり直し"),
-          QStringLiteral("-"), QStringLiteral("説明"), QStringLiteral("-"),
-          QStringLiteral("間違いを知らせる")}},
+          QStringLiteral("-"), QStringLiteral("説明"), QStringLiteral("使い方"),
+          QStringLiteral("-"), QStringLiteral("間違いを知らせる")}},
     };
     const QList<QAction*> bar = mainWindow->menuBar()->actions();
     ASSERT_EQ(bar.size(), 5);  // the fifth, 表示, has keys of its own: see the window's growth
