@@ -96,7 +96,7 @@ bool GameRow::operator==(const GameRow& o) const {
            boardNumber == o.boardNumber && clearableOnly == o.clearableOnly &&
            seconds == o.seconds && ending == o.ending && searchUsed == o.searchUsed &&
            feedbackOn == o.feedbackOn && undos == o.undos && restarts == o.restarts &&
-           moves == o.moves && ranked == o.ranked && mode == o.mode;
+           moves == o.moves && ranked == o.ranked && mode == o.mode && assignment == o.assignment;
 }
 
 bool MistakeRow::operator==(const MistakeRow& o) const {

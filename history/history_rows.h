@@ -50,6 +50,7 @@ struct GameRow {
     int moves = 0;        // every pair taken, also those taken back later
     bool ranked = false;  // won a place in the ranking
     GameMode mode = GameMode::Normal;
+    QString assignment;  // the teacher's assignment the game was dealt for; empty for none
 
     bool operator==(const GameRow& o) const;
 };
