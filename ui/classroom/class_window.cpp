@@ -19,7 +19,7 @@
 #include "classroom/teacher/class_table_texts.h"
 #include "generator/deal/numbered_deal.h"
 #include "history/replaced_files.h"
-#include "ranking/class_ranking.h"
+#include "play/results/ranking_names.h"
 #include "ui/classroom/class_folder_watch.h"
 #include "ui/classroom/class_printout.h"
 #include "ui/classroom/class_tables.h"
@@ -140,7 +140,7 @@ ClassReadingAsk ClassWindow::Ask() const {
     ask.board = boardChosen_ ? board_->value() : 0;
     ask.now = now_();
     ask.owner = owner_;
-    ask.nameOf = NameAsKept;
+    ask.nameOf = RankingNameOf;
     return ask;
 }
 

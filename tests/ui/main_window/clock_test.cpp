@@ -1,5 +1,6 @@
 // The clock button: the time since the deal from the time of day, five ticks a second while
 // a game runs, also while a message box is open, and stopped by a stuck board.
+#include <QLabel>
 #include <QTimer>
 
 #include "tests/ui/main_window/main_window_fixture.h"
@@ -91,10 +92,10 @@ TEST_F(ClockTest, AGameClearedAfterAnUndoOutOfADeadEndIsRankedAtItsTrueTime) {
     time.now = 500;
     LayBoard(7, kStuckOrCleared);
     ModalAnswerer answerer;
-    Int16 rankedSeconds = -1;
+    QString resultShown;
     answerer.whileOpen = [&](QWidget& modal) {
         if (qobject_cast<ResultsWindow*>(&modal) != nullptr)
-            rankedSeconds = module1.resultSeconds;
+            resultShown = modal.findChild<QLabel*>(QStringLiteral("resultTime"))->text();
     };
     time.now = 505;
     PressPair(0, 15);
@@ -106,7 +107,8 @@ TEST_F(ClockTest, AGameClearedAfterAnUndoOutOfADeadEndIsRankedAtItsTrueTime) {
     for (const auto& [a, b] : {std::pair{1, 31}, {0, 15}, {0, 30}, {0, 15}})
         PressPair(a, b);
     ASSERT_EQ(answerer.seen.size(), 3u);
-    EXPECT_EQ(rankedSeconds, 34);
+    EXPECT_EQ(resultShown, QStringLiteral("0:00:34"));
+    EXPECT_EQ(mainWindow->Results().PersonalBests()[Category(2, 0)][0], 34);
 }
 
 TEST_F(ClockTest, HelpAndRankingListLeaveTheClockAlone) {
