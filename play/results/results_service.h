@@ -20,7 +20,6 @@ class ResultsService {
 
     void SetUse(RankingUse use) { use_ = use; }
     RankingUse Use() const { return use_; }
-    const QString& Path() const { return path_; }
 
     // The ranking list: the ranking of the category of `level` and `form` with no result;
     // the board in play is `boardNumber` (0: none, or a review board).

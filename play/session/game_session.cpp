@@ -82,8 +82,8 @@ void GameSession::SetExplainMistakes(bool on) {
     recorder_->NoteFeedbackOn();
 }
 
-// Of several reasons one note says why; the one the player would least expect to be told
-// (サーチ, then a review board) goes first.
+// Of several reasons the game keeps the one told: after サーチ the results window says
+// nothing, and a review board's note goes before the explanations'.
 void GameSession::KeepOutOfRanking(UnrankedReason why) {
     if (!unranked_ || why < *unranked_)
         unranked_ = why;

@@ -64,8 +64,9 @@ class GameSession : public QObject, private WindowOps {
     // board.
     Int32 BoardNumber() const { return boardNumber_; }
     // Why the game in play may not enter the ranking, when it may not: for サーチ, for being
-    // a review board or for the explanations; each deal starts a game without one. The
-    // practice level is no reason of the game's: its choice says it.
+    // a review board or for the explanations. Each deal starts afresh, with a review board
+    // or explanations already on as the reason from the start. The practice level is no
+    // reason of the game's: the level chosen says it.
     std::optional<UnrankedReason> Unranked() const { return unranked_; }
     // Turned on during a game, the explanations keep that game out of the ranking.
     void SetExplainMistakes(bool on);
