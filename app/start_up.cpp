@@ -11,7 +11,6 @@
 #include "app/display_start.h"
 #include "app/language.h"
 #include "app/start_defaults.h"
-#include "core/board/module1.h"
 #include "core/platform/random_source.h"
 #include "core/platform/time_of_day.h"
 #include "ui/classroom/class_window.h"
@@ -79,9 +78,7 @@ int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& a
         return RunClassWindow(app, run.classFolder);
     StdRandomSource random(SeedFromClock());
     MonotonicTimeOfDay clock;
-    Module1 module1;
-    MainWindow mainWindow(module1, random, clock, run.rankingPath, nullptr, &settings,
-                          run.historyPath);
+    MainWindow mainWindow(random, clock, run.rankingPath, nullptr, &settings, run.historyPath);
     mainWindow.SetClassFolder(run.classFolder);
     mainWindow.ApplyStartChoices(run.choices);
     if (commandLine.options.fullScreen)

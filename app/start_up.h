@@ -1,5 +1,5 @@
 // The program's start: the application with its Japanese translation and fonts, the random
-// source seeded once, the program-wide values and the main window, shown.
+// source seeded once and the main window, shown.
 #pragma once
 
 #include <functional>

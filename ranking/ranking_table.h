@@ -5,7 +5,6 @@
 #include <QString>
 
 #include "core/board/bounded_array.h"
-#include "core/board/module1.h"
 #include "core/board/types.h"
 
 constexpr int kRankEntries = 75;     // 15 categories × 5 places
@@ -19,6 +18,14 @@ constexpr int kRankingBytes = kRankEntries * kRecordBytes;  // 900
 
 // Seconds of a place without a time; shows as one hour.
 constexpr Int16 kNoTime = 3600;
+
+// Category of the ranking: 0..14 for levels 2..4; level 1 gives -5..-1 and is never ranked.
+constexpr int Category(Int16 level, Int16 expressionForm) {
+    return level * 5 + expressionForm - 10;
+}
+
+// The player's own best times of a run, three for each category.
+using PersonalBest = BoundedGrid<Int16, 0, 15, 0, kPersonalPlaces - 1>;
 
 struct RankingTable {
     BoundedArray<Int16, 0, kRankEntries - 1> rankTimes;

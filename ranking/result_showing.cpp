@@ -2,12 +2,13 @@
 
 #include <utility>
 
-ResultShowing::ResultShowing(Module1& module1, QString path, FileCalls* calls)
-    : module1_(module1),
+ResultShowing::ResultShowing(const ShownResult& result, PersonalBest& best, QString path,
+                             FileCalls* calls)
+    : result_(result),
       file_(std::move(path), calls),
-      category_(Category(module1.level, module1.expressionForm)) {
+      category_(Category(result.level, result.form)) {
     file_.LoadRanking(table_);
-    PlaceResult();
+    PlaceResult(best);
 }
 
 ResultShowing::~ResultShowing() {
@@ -15,18 +16,14 @@ ResultShowing::~ResultShowing() {
 }
 
 bool ResultShowing::IsRanked() const {
-    return module1_.level >= 2 && module1_.level <= 4 && module1_.expressionForm >= 0 &&
-           module1_.expressionForm <= 4;
+    return result_.level >= 2 && result_.level <= 4 && result_.form >= 0 && result_.form <= 4;
 }
 
-void ResultShowing::PlaceResult() {
-    if (module1_.resultSeconds == 0 || module1_.searchUsed == 1 || !IsRanked())
+void ResultShowing::PlaceResult(PersonalBest& best) {
+    if (result_.seconds == 0 || !result_.ranked || !IsRanked())
         return;
-    seconds_ = module1_.resultSeconds;
-    ::PlaceResult(module1_.personalBest, category_, seconds_);
-    entry_ = table_.PlaceResult(category_, seconds_, QString());
-    if (entry_ < 0)
-        module1_.searchUsed = 1;
+    ::PlaceResult(best, category_, result_.seconds);
+    entry_ = table_.PlaceResult(category_, result_.seconds, QString());
 }
 
 // Another game may have saved since the showing loaded the file: the result is placed by
@@ -35,7 +32,7 @@ std::optional<SaveOutcome> ResultShowing::Save(const QString& name) {
     if (!ResultPlaced() || !file_.IsLoaded())
         return std::nullopt;
     return file_.SaveRanking(
-        [&](RankingTable& now) { now.PlaceResult(category_, seconds_, name); });
+        [&](RankingTable& now) { now.PlaceResult(category_, result_.seconds, name); });
 }
 
 SaveOutcome ResultShowing::Clear() {

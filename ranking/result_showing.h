@@ -6,20 +6,29 @@
 
 #include <optional>
 
-#include "core/board/module1.h"
+#include "core/board/types.h"
 #include "files/file_calls.h"
 #include "ranking/ranking_file.h"
 #include "ranking/ranking_table.h"
 #include "ranking/save_outcome.h"
 
+// The result a showing is about: the category of its level and expression form, its time
+// (0 for none, as the ranking list has) and whether the game may enter the ranking at all.
+struct ShownResult {
+    Int16 level = 2;
+    Int16 form = 0;
+    Int16 seconds = 0;
+    bool ranked = false;
+};
+
 class ResultShowing {
   public:
-    // Loads the ranking at `path` and places module1.resultSeconds, in the ranking and in
-    // the player's own list of the current category. Nothing is placed without a result,
-    // after Search, or outside the ranked categories (level 1). A result that wins no
-    // ranking place sets module1.searchUsed to 1: this game is not ranked any more.
-    // `calls` (the system's own when null) must outlive the object.
-    ResultShowing(Module1& module1, QString path, FileCalls* calls = nullptr);
+    // Loads the ranking at `path` and places the result, in the ranking and in `best`, the
+    // player's own list of the category. Nothing is placed without a result, for a game not
+    // ranked, or outside the ranked categories (level 1). `best` and `calls` (the system's
+    // own when null) must outlive the object.
+    ResultShowing(const ShownResult& result, PersonalBest& best, QString path,
+                  FileCalls* calls = nullptr);
     ~ResultShowing();
     ResultShowing(const ResultShowing&) = delete;
     ResultShowing& operator=(const ResultShowing&) = delete;
@@ -46,12 +55,11 @@ class ResultShowing {
     bool HoldsFile() const { return file_.IsOpen(); }
 
   private:
-    void PlaceResult();
+    void PlaceResult(PersonalBest& best);
 
-    Module1& module1_;
+    ShownResult result_;
     RankingFile file_;
     RankingTable table_;
     int category_ = 0;
-    Int16 seconds_ = 0;  // the result placed
     int entry_ = -1;
 };

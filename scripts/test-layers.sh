@@ -17,18 +17,10 @@ declare -A below=(
     [ui]="play texts generator core"
     [app]="ui play classroom history ranking files texts generator core"
 )
-# Subfolders allowed more than their folder. The results window reads the ranking itself
-# until its service in play/results takes that over.
-declare -A more=(
-    [ui/results]="ranking"
-)
 failed=0
 for dir in "${!below[@]}"; do
     while IFS=: read -r file line include; do
         allowed=" $dir ${below[$dir]} "
-        for sub in "${!more[@]}"; do
-            [[ $file == "$sub"/* ]] && allowed+="${more[$sub]} "
-        done
         target=${include#*\"}
         target=${target%%/*}
         if [[ $allowed != *" $target "* ]]; then

@@ -22,20 +22,19 @@ class FixedTime : public TimeOfDay {
 
 struct Game {
     Board board;
-    Module1 module1;
     QuietWindow window;
     StdRandomSource random{1};
     FixedTime time;
-    GameContext context{board, module1, window, random, time};
+    GameContext context{board, window, random, time};
 };
 
 using Pair = std::pair<Int16, Int16>;
 
+// A board of expression form 0 at `level`.
 Board Deal(Game& game, Int16 level, std::uint64_t seed) {
     game.random = StdRandomSource(seed);
-    game.module1.level = level;
     game.board.rows = static_cast<Int16>(4 * level - 1);
-    DealBoard(game.context);
+    DealBoard(game.context, 0);
     return game.board;
 }
 

@@ -37,17 +37,17 @@ int main(int argc, char** argv) {
     std::printf("mixed boards 1..%d: boards with two groups showing one answer\n", last);
     for (Int16 level = 1; level <= 4; ++level) {
         Board board;
-        Module1 module1;
+        DealChoices choices;
         QuietWindow window;
         FakeTime time;
         ScriptedRandom unused;
-        module1.level = level;
-        module1.expressionForm = kMixedForm;
+        choices.level = level;
+        choices.form = kMixedForm;
         board.rows = RowsForLevel(level);
-        GameContext game{board, module1, window, unused, time};
+        GameContext game{board, window, unused, time};
         long clashes = 0;
         for (Int32 number = 1; number <= last; ++number) {
-            DealNumberedBoard(game, number, false);
+            DealNumberedBoard(game, number, choices);
             clashes += TwoGroupsShowOneAnswer(board);
         }
         std::printf("level %d: %ld of %d (%.2f %%)\n", level, clashes, last,

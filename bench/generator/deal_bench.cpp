@@ -12,17 +12,17 @@ namespace {
 // Arguments: level, expression form.
 void BM_DealBoard(benchmark::State& state) {
     Board board;
-    Module1 module1;
+    DealChoices choices;
     QuietWindow window;
     FakeTime time;
     StdRandomSource source(20240601);
     CountingRandom random(source);
-    module1.level = static_cast<Int16>(state.range(0));
-    module1.expressionForm = static_cast<Int16>(state.range(1));
-    board.rows = RowsForLevel(module1.level);
-    GameContext game{board, module1, window, random, time};
+    choices.level = static_cast<Int16>(state.range(0));
+    choices.form = static_cast<Int16>(state.range(1));
+    board.rows = RowsForLevel(choices.level);
+    GameContext game{board, window, random, time};
     for (auto _ : state) {
-        DealBoard(game);
+        DealBoard(game, choices.form);
         benchmark::DoNotOptimize(board.tagGrid);
     }
     state.counters["draws"] =
@@ -33,16 +33,16 @@ void BM_DealBoard(benchmark::State& state) {
 // of that number from its own source. Beside BM_DealBoard it shows what the number costs.
 void BM_DealNumberedBoard(benchmark::State& state) {
     Board board;
-    Module1 module1;
+    DealChoices choices;
     QuietWindow window;
     FakeTime time;
     StdRandomSource random(20240601);
-    module1.level = static_cast<Int16>(state.range(0));
-    module1.expressionForm = static_cast<Int16>(state.range(1));
-    board.rows = RowsForLevel(module1.level);
-    GameContext game{board, module1, window, random, time};
+    choices.level = static_cast<Int16>(state.range(0));
+    choices.form = static_cast<Int16>(state.range(1));
+    board.rows = RowsForLevel(choices.level);
+    GameContext game{board, window, random, time};
     for (auto _ : state) {
-        DealNumberedBoard(game, DrawBoardNumber(random), false);
+        DealNumberedBoard(game, DrawBoardNumber(random), choices);
         benchmark::DoNotOptimize(board.tagGrid);
     }
 }

@@ -14,15 +14,15 @@ int main(int argc, char** argv) {
     const long deals = argc > 1 ? std::atol(argv[1]) : 1000000;
     const unsigned long long seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
     Board board;
-    Module1 module1;
+    DealChoices choices;
     QuietWindow window;
     FakeTime time;
     StdRandomSource source(seed);
     CountingRandom random(source);
-    module1.level = 4;
-    module1.expressionForm = kMixedForm;
+    choices.level = 4;
+    choices.form = kMixedForm;
     board.rows = 15;
-    GameContext game{board, module1, window, random, time};
+    GameContext game{board, window, random, time};
 
     std::vector<double> micros(static_cast<std::size_t>(deals));
     long redeals = 0;
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         const long long captionsBefore = window.captions;
         const std::size_t drawsBefore = random.taken;
         const auto start = std::chrono::steady_clock::now();
-        DealBoard(game);
+        DealBoard(game, choices.form);
         const auto end = std::chrono::steady_clock::now();
         micros[static_cast<std::size_t>(n)] =
             std::chrono::duration<double, std::micro>(end - start).count();

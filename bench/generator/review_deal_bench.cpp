@@ -14,16 +14,16 @@ namespace {
 
 struct BenchGame {
     explicit BenchGame(Int16 form) {
-        module1.level = 4;
-        module1.expressionForm = form;
-        board.rows = RowsForLevel(module1.level);
+        choices.level = 4;
+        choices.form = form;
+        board.rows = RowsForLevel(choices.level);
     }
     Board board;
-    Module1 module1;
+    DealChoices choices;
     QuietWindow window;
     FakeTime time;
     StdRandomSource random{20240601};
-    GameContext game{board, module1, window, random, time};
+    GameContext game{board, window, random, time};
 };
 
 // Argument 0: the due kinds, 1 (divide-neg with a planted sign error), 8 (every kind, the
@@ -48,9 +48,9 @@ std::vector<DueKind> DueKinds(std::int64_t which) {
 void BM_ReviewDeal(benchmark::State& state) {
     BenchGame g(static_cast<Int16>(state.range(1)));
     const std::vector<DueKind> due = DueKinds(state.range(0));
-    const bool clearableOnly = state.range(2) != 0;
+    g.choices.clearableOnly = state.range(2) != 0;
     for (auto _ : state) {
-        DealReview(g.game, due, clearableOnly);
+        DealReview(g.game, due, g.choices);
         benchmark::DoNotOptimize(g.board.tagGrid);
     }
 }
@@ -61,9 +61,9 @@ void BM_PlainDeal(benchmark::State& state) {
     const bool clearableOnly = state.range(1) != 0;
     for (auto _ : state) {
         if (clearableOnly)
-            DealClearableBoard(g.game);
+            DealClearableBoard(g.game, g.choices.form);
         else
-            DealBoard(g.game);
+            DealBoard(g.game, g.choices.form);
         benchmark::DoNotOptimize(g.board.tagGrid);
     }
 }

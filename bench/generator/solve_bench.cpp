@@ -17,13 +17,13 @@ namespace {
 
 struct Game {
     Board board;
-    Module1 module1;
+    DealChoices choices;
     QuietWindow window;
     FakeTime time;
     StdRandomSource random{2026};
-    GameContext context{board, module1, window, random, time};
+    GameContext context{board, window, random, time};
     Game() {
-        module1.level = 4;
+        choices.level = 4;
         board.rows = 15;
     }
 };
@@ -44,7 +44,7 @@ void BM_Solve15Rows(benchmark::State& state) {
     long answers[3] = {0, 0, 0};
     for (auto _ : state) {
         state.PauseTiming();
-        DealBoard(game.context);
+        DealBoard(game.context, game.choices.form);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         const SolveResult result = SolveBoard(game.board.tagGrid, game.board.rows, state.range(0));
@@ -73,7 +73,7 @@ void BM_PlainDeal15Rows(benchmark::State& state) {
     std::vector<double> micros;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        DealBoard(game.context);
+        DealBoard(game.context, game.choices.form);
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(Seconds(start, end));
         micros.push_back(Seconds(start, end) * 1e6);
@@ -88,7 +88,7 @@ void BM_ClearableOnlyDeal15Rows(benchmark::State& state) {
     long dealtAgain = 0, mostDeals = 0, unproven = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const ClearableDeal deal = DealClearableBoard(game.context);
+        const ClearableDeal deal = DealClearableBoard(game.context, game.choices.form);
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(Seconds(start, end));
         micros.push_back(Seconds(start, end) * 1e6);

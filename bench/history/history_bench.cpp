@@ -162,11 +162,10 @@ BENCHMARK(BM_EmptyTransaction)->Unit(benchmark::kMicrosecond);
 // A game recorded into the writing benchmarks' record.
 struct RecordedGame {
     Board board;
-    Module1 module1;
     QuietWindow window;
     StdRandomSource random{1};
     FixedTime time;
-    GameContext game{board, module1, window, random, time};
+    GameContext game{board, window, random, time};
     GameRecorder recorder{WriteRecord().path, game};
 };
 
@@ -187,10 +186,10 @@ void LayPair(Board& board) {
 // its own, measured apart (BM_RecordPair).
 void BM_RecordGame(benchmark::State& state) {
     RecordedGame g;
-    g.recorder.GameDealt(false, false);
+    g.recorder.GameDealt(DealChoices{}, 0, false);
     g.recorder.GameEnded(g.board, GameEnd::Stuck);  // opens the file outside the measured loop
     for (auto _ : state) {
-        g.recorder.GameDealt(false, false);
+        g.recorder.GameDealt(DealChoices{}, 0, false);
         g.recorder.GameEnded(g.board, GameEnd::Stuck);
     }
 }
@@ -216,7 +215,7 @@ BENCHMARK(BM_RecordMistake)->Unit(benchmark::kMicrosecond);
 void BM_RecordPair(benchmark::State& state) {
     RecordedGame g;
     LayPair(g.board);
-    g.recorder.GameDealt(false, false);
+    g.recorder.GameDealt(DealChoices{}, 0, false);
     g.recorder.MoveTaken(g.board);  // opens the file outside the measured loop
     for (auto _ : state)
         g.recorder.MoveTaken(g.board);
@@ -231,7 +230,7 @@ void BM_RecordPairWithClassFolder(benchmark::State& state) {
     RecordedGame g;
     g.recorder.SetClassFolder(ClassFolder().path());
     LayPair(g.board);
-    g.recorder.GameDealt(false, false);
+    g.recorder.GameDealt(DealChoices{}, 0, false);
     g.recorder.MoveTaken(g.board);
     g.recorder.ClassCopy()->WaitUntilIdle(60000);  // the catch-up of the generated games
     for (auto _ : state)
@@ -282,16 +281,16 @@ BENCHMARK(BM_ReadCommonestErrors)->Unit(benchmark::kMillisecond);
 // record, then the review deal; beside it the plain deal of the same level.
 struct TopLevelGame {
     TopLevelGame() {
-        module1.level = 4;
-        module1.expressionForm = 4;
-        board.rows = RowsForLevel(module1.level);
+        choices.level = 4;
+        choices.form = 4;
+        board.rows = RowsForLevel(choices.level);
     }
     Board board;
-    Module1 module1;
+    DealChoices choices;
     QuietWindow window;
     FakeTime time;
     StdRandomSource random{20261226};
-    GameContext game{board, module1, window, random, time};
+    GameContext game{board, window, random, time};
 };
 
 void BM_ReviewFromRecord(benchmark::State& state) {
@@ -302,7 +301,7 @@ void BM_ReviewFromRecord(benchmark::State& state) {
         const DueToday due = source.Due();
         if (due.kinds.empty())
             state.SkipWithError("nothing due in the generated record");
-        DealReview(g.game, due.kinds, false);
+        DealReview(g.game, due.kinds, g.choices);
         benchmark::DoNotOptimize(g.board.tagGrid);
     }
 }
@@ -311,7 +310,7 @@ BENCHMARK(BM_ReviewFromRecord)->Unit(benchmark::kMillisecond);
 void BM_PlainDealAtTopLevel(benchmark::State& state) {
     TopLevelGame g;
     for (auto _ : state) {
-        DealBoard(g.game);
+        DealBoard(g.game, g.choices.form);
         benchmark::DoNotOptimize(g.board.tagGrid);
     }
 }

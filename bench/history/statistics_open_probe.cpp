@@ -11,7 +11,6 @@
 
 #include <cstdio>
 
-#include "core/board/module1.h"
 #include "core/platform/random_source.h"
 #include "core/platform/time_of_day.h"
 #include "ui/main_window/main_window.h"
@@ -72,9 +71,8 @@ int main(int argc, char** argv) {
     QTemporaryDir scratch;
     StdRandomSource random(1);
     MonotonicTimeOfDay clock;
-    Module1 module1;
-    MainWindow window(module1, random, clock, scratch.filePath(QStringLiteral("moji.rnk")), nullptr,
-                      nullptr, QString::fromLocal8Bit(argv[1]));
+    MainWindow window(random, clock, scratch.filePath(QStringLiteral("moji.rnk")), nullptr, nullptr,
+                      QString::fromLocal8Bit(argv[1]));
     window.show();
     new OpenAfterFirstPaint(window);
     return app.exec();

@@ -14,7 +14,7 @@
 
 #include <cstdlib>
 
-#include "core/board/module1.h"
+#include "play/results/results_service.h"
 #include "ranking/ranking_bytes.h"
 #include "ranking/ranking_file.h"
 #include "ui/results/results_window.h"
@@ -51,9 +51,8 @@ void BM_OpenResultsWindow(benchmark::State& state) {
     QTemporaryDir dir;
     QString path = FullRankingFile(dir);
     for (auto _ : state) {
-        Module1 module1;
-        module1.resultSeconds = 61;
-        ResultsWindow dialog(module1, path);
+        ResultsService run(path);
+        ResultsWindow dialog(run.ShowResult({61, 0, 2, 0, std::nullopt}));
         dialog.show();
         dialog.repaint();
         QApplication::processEvents();

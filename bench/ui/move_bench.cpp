@@ -10,8 +10,6 @@
 #include <memory>
 #include <utility>
 
-#include "core/board/module1.h"
-#include "core/board/show_board.h"
 #include "core/platform/random_source.h"
 #include "core/platform/time_of_day.h"
 #include "play/session/game_session.h"
@@ -46,7 +44,6 @@ std::pair<int, int> SomePair(const Board& board) {
 
 // A dealt 15-row board on a shown window, and a pair on it to take again and again.
 struct Stage {
-    Module1 module1;
     StdRandomSource random{7};
     FixedTime time;
     std::unique_ptr<MainWindow> mainWindow;
@@ -55,8 +52,8 @@ struct Stage {
     BlockButton* second = nullptr;
 
     Stage() {
-        mainWindow = std::make_unique<MainWindow>(module1, random, time,
-                                                  QStringLiteral("/nonexistent/moji.rnk"));
+        mainWindow =
+            std::make_unique<MainWindow>(random, time, QStringLiteral("/nonexistent/moji.rnk"));
         mainWindow->show();
         QApplication::processEvents();
         mainWindow->findChild<QAction*>(QStringLiteral("level_3"))->trigger();
@@ -91,8 +88,7 @@ struct Stage {
 
     // Back to the dealt board, on screen too.
     void Reset() {
-        mainWindow->board() = dealt;
-        ShowBoardOn(mainWindow->board(), mainWindow->Session().Window());
+        mainWindow->Session().LayBoard(dealt);
         mainWindow->centralWidget()->repaint();
     }
 };

@@ -1,17 +1,15 @@
-// Everything a board operation works on: the board, the program-wide values, the window,
-// the random source, the time of day and whoever watches the game.
+// Everything a board operation works on: the board, the window, the random source, the time
+// of day and whoever watches the game.
 #pragma once
 
 #include "core/board/board.h"
 #include "core/board/game_observer.h"
-#include "core/board/module1.h"
 #include "core/board/window_ops.h"
 #include "core/platform/random_source.h"
 #include "core/platform/time_of_day.h"
 
 struct GameContext {
     Board& board;
-    Module1& module1;
     WindowOps& window;
     RandomSource& random;
     TimeOfDay& clock;

@@ -72,12 +72,13 @@ std::optional<GameEnd> CheckBoard(GameContext& game) {
 void GameCleared(GameContext& game) {
     game.window.SetTimerInterval(0);
     game.board.moveCounter = 1;
-    // A game of more than 9:06:07 passes the largest time the results window can hold.
-    game.module1.resultSeconds = static_cast<Int16>(
-        std::clamp<Int32>(game.board.elapsedSeconds, std::numeric_limits<Int16>::min(),
-                          std::numeric_limits<Int16>::max()));
-    if (game.module1.level == 1)
-        game.module1.resultSeconds = 0;  // practice games are not ranked
+}
+
+// A game of more than 9:06:07 passes the largest time the results window can hold.
+Int16 ResultSeconds(const Board& board) {
+    return static_cast<Int16>(std::clamp<Int32>(board.elapsedSeconds,
+                                                std::numeric_limits<Int16>::min(),
+                                                std::numeric_limits<Int16>::max()));
 }
 
 EndMessage MessageFor(GameEnd end) {

@@ -12,9 +12,10 @@
 std::optional<GameEnd> CheckBoard(GameContext& game);
 // Looks for a partner of the scan cell (scanCol, scanRow); sets hintSecond on a hit.
 void FindPartner(Board& board);
-// The end of a cleared game: the clock stopped, no move left to take back, and the result
-// for the results window.
+// The end of a cleared game: the clock stopped and no move left to take back.
 void GameCleared(GameContext& game);
+// The time a cleared game's result gives: its elapsed seconds, as far as a ranking holds them.
+Int16 ResultSeconds(const Board& board);
 
 // The modal message that announces each end, with its exclamation icon and OK: text and
 // title, in the game's own language.

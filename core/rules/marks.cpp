@@ -1,5 +1,19 @@
 #include "core/rules/marks.h"
 
+bool ShowHintPair(GameContext& game) {
+    const Board& board = game.board;
+    // The expression-form button reaches here whatever the menu shows.
+    if (!CanShowHintPair(board))
+        return false;
+    game.window.SetBlockUnderline(board.hintFirst, true);
+    game.window.SetBlockUnderline(board.hintSecond, true);
+    return true;
+}
+
+bool CanShowHintPair(const Board& board) {
+    return board.moveCounter != 1 && board.hintSecond != -1;
+}
+
 void ClearHintMarks(GameContext& game) {
     const Board& board = game.board;
     game.window.SetBlockUnderline(board.hintFirst, false);

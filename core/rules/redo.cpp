@@ -4,11 +4,11 @@
 #include "core/rules/pick_block.h"
 #include "core/rules/undo_restart.h"
 
-void RedoList::UndoMove(GameContext& game) {
+void RedoList::TakeBack(GameContext& game) {
     Board& board = game.board;
     if (board.moveCounter <= 1)
         return;
-    ::UndoMove(game);
+    UndoMove(game);
     // Undo leaves the entry's cells and tags in place; only its close-ups are cleared, and
     // the move works them out again.
     const BoundedArray<Int16, 0, 5>& entry = board.undoStack[board.moveCounter];

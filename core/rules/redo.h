@@ -10,7 +10,7 @@
 class RedoList {
   public:
     // Takes back the last move, as UndoMove does, and keeps it to be played again.
-    void UndoMove(GameContext& game);
+    void TakeBack(GameContext& game);
     // Plays the move taken back last once more, by the same two presses that first made
     // it: the same fall and close-up, the same undo entry, then the repaint and the look at
     // the board that follow every move. A pending pick is withdrawn first, as undo does.

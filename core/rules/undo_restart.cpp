@@ -96,3 +96,11 @@ void RestartBoard(GameContext& game) {
     if (game.observer != nullptr)
         game.observer->BoardRestarted(board);
 }
+
+bool CanUndo(const Board& board) {
+    return board.moveCounter != 1;
+}
+
+bool CanRestart(const Board& board) {
+    return CanUndo(board) && HasDealtBoard(board);
+}

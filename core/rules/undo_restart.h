@@ -10,3 +10,8 @@ void UndoMove(GameContext& game);
 // counting from the deal. A pending pick is withdrawn and the hint marks cleared. Before the
 // first deal there is nothing to put back, and it does nothing.
 void RestartBoard(GameContext& game);
+
+// Whether the menus offer Undo and Restart right now. Moves made on the numbered blocks
+// before the first deal can be undone, but there is no dealt board to restart.
+bool CanUndo(const Board& board);
+bool CanRestart(const Board& board);

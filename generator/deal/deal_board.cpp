@@ -1,5 +1,6 @@
 #include "generator/deal/deal_board.h"
 
+#include "core/board/deal_choices.h"
 #include "core/board/names.h"
 #include "generator/deal/deal_steps.h"
 #include "generator/deal/group_rules.h"
@@ -13,13 +14,13 @@ struct GroupNumbers {
     Int16 c = 0;
 };
 
-bool IsMixed(const Module1& module1) {
-    return module1.expressionForm == kMixedForm;
+bool IsMixed(Int16 form) {
+    return form == kMixedForm;
 }
 
-// The range follows the program-wide form: mixed mode draws every group from the wide range.
-NumberRange RangeFor(const Module1& module1) {
-    return IsMixed(module1) ? kMixedRange : kOneFormRange;
+// The range follows the board's form: mixed mode draws every group from the wide range.
+NumberRange RangeFor(Int16 form) {
+    return IsMixed(form) ? kMixedRange : kOneFormRange;
 }
 
 // The pick counter serves as the retry flag, so a finished deal leaves no pick pending.
@@ -30,9 +31,10 @@ void CheckUniqueness(Board& board, const Candidate& candidate, const GroupArray&
 
 // A refused candidate is drawn again with the same groupForm. Entry j of loneTerms gets the
 // accepted group's "kx" answer, for the groups after it.
-GroupNumbers DrawAcceptedNumbers(GameContext& game, int j, Int16 groupForm, GroupArray& loneTerms) {
-    const NumberRange range = RangeFor(game.module1);
-    const bool mixed = IsMixed(game.module1);
+GroupNumbers DrawAcceptedNumbers(GameContext& game, Int16 form, int j, Int16 groupForm,
+                                 GroupArray& loneTerms) {
+    const NumberRange range = RangeFor(form);
+    const bool mixed = IsMixed(form);
     GroupNumbers g;
     Candidate candidate{j, groupForm, 0};
     do {
@@ -64,10 +66,10 @@ void PlaceGroup(GameContext& game, int j, Int16 rows, Int16 groupForm, const Gro
 
 // Deals every group onto the emptied grid. Returns false when a mixed-mode group is left
 // without any admissible constant; the caller then deals the board again.
-bool DealGroups(GameContext& game) {
+bool DealGroups(GameContext& game, Int16 form) {
     const Int16 rows = game.board.rows;
-    const bool mixed = IsMixed(game.module1);
-    Int16 groupForm = game.module1.expressionForm;
+    const bool mixed = IsMixed(form);
+    Int16 groupForm = form;
     GroupArray loneTerms;
     for (int j = 1; j <= rows; ++j) {
         if (mixed) {
@@ -75,7 +77,7 @@ bool DealGroups(GameContext& game) {
             if (NoConstantLeft(game.board, j))
                 return false;
         }
-        const GroupNumbers g = DrawAcceptedNumbers(game, j, groupForm, loneTerms);
+        const GroupNumbers g = DrawAcceptedNumbers(game, form, j, groupForm, loneTerms);
         PlaceGroup(game, j, rows, groupForm, g);
     }
     return true;
@@ -83,11 +85,11 @@ bool DealGroups(GameContext& game) {
 
 }  // namespace
 
-void DealBoard(GameContext& game) {
+void DealBoard(GameContext& game, Int16 form) {
     StartDeal(game);
     do {
         EmptyTagGrid(game.board);
-        game.window.SetFormButtonCaption(FormName(game.module1.expressionForm));
-    } while (!DealGroups(game));
+        game.window.SetFormButtonCaption(FormName(form));
+    } while (!DealGroups(game, form));
     FinishDeal(game);
 }

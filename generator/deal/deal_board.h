@@ -3,5 +3,7 @@
 #pragma once
 
 #include "core/board/game_context.h"
+#include "core/board/types.h"
 
-void DealBoard(GameContext& game);
+// The groups are of expression form `form` (0..3), each of its own with kMixedForm.
+void DealBoard(GameContext& game, Int16 form);

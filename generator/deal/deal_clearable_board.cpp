@@ -3,9 +3,9 @@
 #include "generator/deal/deal_board.h"
 #include "generator/solver/solve_board.h"
 
-ClearableDeal DealClearableBoard(GameContext& game, long positionBudget) {
+ClearableDeal DealClearableBoard(GameContext& game, Int16 form, long positionBudget) {
     return DealUntilClearable(
-        game, [&game] { DealBoard(game); }, positionBudget);
+        game, [&game, form] { DealBoard(game, form); }, positionBudget);
 }
 
 ClearableDeal DealUntilClearable(GameContext& game, const std::function<void()>& deal,

@@ -18,7 +18,8 @@ struct ClearableDeal {
     int deals = 0;
     bool proven = false;
 };
-ClearableDeal DealClearableBoard(GameContext& game, long positionBudget = kClearableDealBudget);
+ClearableDeal DealClearableBoard(GameContext& game, Int16 form,
+                                 long positionBudget = kClearableDealBudget);
 
 // The same for boards that `deal` deals into `game`.
 ClearableDeal DealUntilClearable(GameContext& game, const std::function<void()>& deal,

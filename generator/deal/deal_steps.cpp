@@ -21,7 +21,6 @@ void ShowDealtBlocks(GameContext& game) {
 void StartDeal(GameContext& game) {
     game.window.SetTimerInterval(kTimerRunning);
     game.board.moveCounter = 1;
-    game.module1.searchUsed = 0;
     game.board.undoStack.FillAll(0);
 }
 

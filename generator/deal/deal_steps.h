@@ -10,7 +10,7 @@ struct Cell {
     int row;
 };
 
-// The clock's timer running and the last game's moves, undo entries and Search cleared.
+// The clock's timer running and the last game's moves and undo entries cleared.
 void StartDeal(GameContext& game);
 
 // Takes in the sentinel column 4 and the rows above those in play; row -1 keeps its 0.

@@ -1,6 +1,6 @@
 #include "generator/deal/numbered_deal.h"
 
-#include "core/platform/split_mix_random.h"
+#include "core/platform/random_source.h"
 #include "generator/deal/deal_board.h"
 #include "generator/deal/deal_clearable_board.h"
 
@@ -9,12 +9,11 @@ Int32 DrawBoardNumber(RandomSource& random) {
     return kFirstBoardNumber + static_cast<Int32>(random.NextDraw() * kCount);
 }
 
-void DealNumberedBoard(GameContext& game, Int32 number, bool clearableOnly) {
+void DealNumberedBoard(GameContext& game, Int32 number, const DealChoices& choices) {
     SplitMixRandomSource source(static_cast<std::uint64_t>(number));
-    GameContext numbered{game.board, game.module1, game.window, source, game.clock};
-    if (clearableOnly)
-        DealClearableBoard(numbered);
+    GameContext numbered{game.board, game.window, source, game.clock};
+    if (choices.clearableOnly)
+        DealClearableBoard(numbered, choices.form);
     else
-        DealBoard(numbered);
-    game.module1.boardNumber = number;
+        DealBoard(numbered, choices.form);
 }

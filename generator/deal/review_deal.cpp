@@ -25,7 +25,7 @@ struct Slot {
     bool dealt = false;
 };
 
-std::vector<Slot> PlanSlots(const Module1& module1, Int16 rows, const std::vector<DueKind>& due) {
+std::vector<Slot> PlanSlots(Int16 form, Int16 rows, const std::vector<DueKind>& due) {
     std::vector<Slot> slots(static_cast<std::size_t>(rows));
     const std::size_t dueCount = due.empty() ? 0 : static_cast<std::size_t>(DueGroupCount(rows));
     for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -35,8 +35,8 @@ std::vector<Slot> PlanSlots(const Module1& module1, Int16 rows, const std::vecto
             s.wish.kind = due[i % due.size()].kind;
             if (i < due.size() && due[i].error && ErrorCanBePlanted(*due[i].error, due[i].kind))
                 s.plant = due[i].error;
-        } else if (module1.expressionForm != kMixedForm) {
-            s.wish.form = module1.expressionForm;
+        } else if (form != kMixedForm) {
+            s.wish.form = form;
         }
     }
     return slots;
@@ -199,26 +199,25 @@ int DueGroupCount(Int16 rows) {
     return (rows + 1) / 2;
 }
 
-void DealReviewBoard(GameContext& game, const std::vector<DueKind>& due) {
+void DealReviewBoard(GameContext& game, const std::vector<DueKind>& due, Int16 form) {
     StartDeal(game);
     std::optional<GroupDealer> dealer;
     do {
         EmptyTagGrid(game.board);
-        game.window.SetFormButtonCaption(FormName(game.module1.expressionForm));
-        dealer.emplace(game, PlanSlots(game.module1, game.board.rows, due));
+        game.window.SetFormButtonCaption(FormName(form));
+        dealer.emplace(game, PlanSlots(form, game.board.rows, due));
     } while (!dealer->DealAll());
     PlaceBlocks(game, *dealer);
     game.board.pickCount = 0;
     FinishDeal(game);
-    game.module1.boardNumber = 0;
 }
 
-ClearableDeal DealReview(GameContext& game, const std::vector<DueKind>& due, bool clearableOnly,
-                         long positionBudget) {
-    if (!clearableOnly) {
-        DealReviewBoard(game, due);
+ClearableDeal DealReview(GameContext& game, const std::vector<DueKind>& due,
+                         const DealChoices& choices, long positionBudget) {
+    if (!choices.clearableOnly) {
+        DealReviewBoard(game, due, choices.form);
         return {1, false};
     }
     return DealUntilClearable(
-        game, [&] { DealReviewBoard(game, due); }, positionBudget);
+        game, [&] { DealReviewBoard(game, due, choices.form); }, positionBudget);
 }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/board/deal_choices.h"
 #include "core/board/game_context.h"
 #include "core/review/review_boxes.h"
 #include "generator/deal/deal_clearable_board.h"
@@ -16,16 +17,15 @@ int DueGroupCount(Int16 rows);
 // another group's answer, under the rules of the deal, for some numbers of the kind.
 bool ErrorCanBePlanted(PickError error, ExpressionKind kind);
 
-// Deals a review board at the level in force from the game's random source. The first
+// Deals a review board on the board's rows from the game's random source. The first
 // DueGroupCount groups take the kinds of `due` in its order (most overdue first), each
 // again when there are fewer; their expressions stand in the columns in turn. The other
-// groups are of the expression form in force, of any form in mixed mode. For a due kind
-// with an error, where the numbers allow, one of its expressions gets beside it another
-// group whose answer is the one that error gives. A review board has no number: Module1
-// keeps 0.
-void DealReviewBoard(GameContext& game, const std::vector<DueKind>& due);
+// groups are of expression form `form`, of any form with kMixedForm. For a due kind with an
+// error, where the numbers allow, one of its expressions gets beside it another group whose
+// answer is the one that error gives. A review board has no number.
+void DealReviewBoard(GameContext& game, const std::vector<DueKind>& due, Int16 form);
 
-// With `clearableOnly`, dealt again, as the plain deal is, until the solver proves one
-// clearable.
-ClearableDeal DealReview(GameContext& game, const std::vector<DueKind>& due, bool clearableOnly,
-                         long positionBudget = kClearableDealBudget);
+// In the form chosen; with clearable boards only, dealt again, as the plain deal is, until
+// the solver proves one clearable.
+ClearableDeal DealReview(GameContext& game, const std::vector<DueKind>& due,
+                         const DealChoices& choices, long positionBudget = kClearableDealBudget);

@@ -81,7 +81,7 @@ class Solver {
             runLeft_ = runLength;
             noise_ = run == 0 ? 0 : kNoise;
             brokenOff_ = false;
-            if (Search(start))
+            if (ClearsFrom(start))
                 return true;
             if (!brokenOff_ || positions_ >= budget_)
                 return false;
@@ -94,7 +94,7 @@ class Solver {
     const std::vector<Move>& Path() const { return path_; }
 
   private:
-    bool Search(const Position& p) {
+    bool ClearsFrom(const Position& p) {
         if (p.blocks == 0)
             return true;
         const std::uint64_t h = solver::Hash(p);
@@ -118,7 +118,7 @@ class Solver {
         for (std::size_t i = 0; i < moves.size(); ++i) {
             const Move m = moves[i];
             path_.push_back(m);
-            if (Search(solver::Apply(p, m, rows_)))
+            if (ClearsFrom(solver::Apply(p, m, rows_)))
                 return true;
             path_.pop_back();
             if (brokenOff_) {

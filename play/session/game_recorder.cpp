@@ -25,14 +25,15 @@ GameRecorder::~GameRecorder() {
         EndGame(stuck_ ? GameEnding::Stuck : GameEnding::Closed);
 }
 
-void GameRecorder::GameDealt(bool clearableOnly, bool feedbackOn, GameMode mode) {
+void GameRecorder::GameDealt(const DealChoices& choices, Int32 boardNumber, bool feedbackOn,
+                             GameMode mode) {
     row_ = GameRow();
     row_.game = QUuid::createUuid().toString(QUuid::WithoutBraces);
     row_.startedAt = QDateTime::currentDateTime();
-    row_.level = game_.module1.level;
-    row_.form = game_.module1.expressionForm;
-    row_.boardNumber = game_.module1.boardNumber;
-    row_.clearableOnly = clearableOnly;
+    row_.level = choices.level;
+    row_.form = choices.form;
+    row_.boardNumber = boardNumber;
+    row_.clearableOnly = choices.clearableOnly;
     row_.feedbackOn = feedbackOn;
     row_.mode = mode;
     playing_ = true;
@@ -71,14 +72,11 @@ void GameRecorder::PickWithdrawn(const Board& board, Int16 firstIndex, Int16 sec
     AfterWrite();
 }
 
-// Search can only come before a move, so the flag as it stands at each move is the game's;
-// at the end of a cleared game the results window may have set it for its own reasons.
 void GameRecorder::MoveTaken(const Board& board) {
     if (!playing_)
         return;
     Resume();
     ++row_.moves;
-    row_.searchUsed = row_.searchUsed || game_.module1.searchUsed == 1;
     WritePair(board);
 }
 
@@ -126,7 +124,6 @@ void GameRecorder::GameEnded(const Board& board, GameEnd end) {
         return;
     row_.seconds = board.elapsedSeconds;
     if (end == GameEnd::Stuck) {
-        row_.searchUsed = row_.searchUsed || game_.module1.searchUsed == 1;
         row_.ending = GameEnding::Stuck;
         stuck_ = true;
         WriteRow();
@@ -153,7 +150,6 @@ void GameRecorder::EndGame(GameEnding ending) {
         AfterWrite();
         return;
     }
-    row_.searchUsed = row_.searchUsed || game_.module1.searchUsed == 1;
     row_.ending = ending;
     row_.seconds = ending == GameEnding::Stuck ? game_.board.elapsedSeconds : ClockSeconds();
     WriteRow();

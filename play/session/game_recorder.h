@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "classroom/pupil/class_reach.h"
+#include "core/board/deal_choices.h"
 #include "core/board/game_context.h"
 #include "core/board/game_observer.h"
 #include "history/history_database.h"
@@ -25,14 +26,17 @@ class GameRecorder : public GameObserver {
     // of anything that write meets, since the window may be going down.
     ~GameRecorder() override;
 
-    // A board has just been dealt: a new game starts, on the board number Module1 holds, and
-    // its row is written at once, so that a program ended before the game still leaves it.
-    // A review board's deal says so.
-    void GameDealt(bool clearableOnly, bool feedbackOn, GameMode mode = GameMode::Normal);
+    // A board has just been dealt by the choices given, as board `boardNumber` (0 for none):
+    // a new game starts, and its row is written at once, so that a program ended before the
+    // game still leaves it. A review board's deal says so.
+    void GameDealt(const DealChoices& choices, Int32 boardNumber, bool feedbackOn,
+                   GameMode mode = GameMode::Normal);
     // Before a new deal: the game in play, if any, ends.
     void DealReplacesGame();
     // The mistake explanations were turned on during the game.
     void NoteFeedbackOn() { row_.feedbackOn = row_.feedbackOn || playing_; }
+    // サーチ showed the game a playable pair.
+    void NoteHintUsed() { row_.searchUsed = row_.searchUsed || playing_; }
     // The results window decided whether the cleared game won a ranking place.
     void NoteRankingPlace(bool placed) { row_.ranked = placed; }
 

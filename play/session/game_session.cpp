@@ -1,10 +1,11 @@
 #include "play/session/game_session.h"
 
 #include "core/board/names.h"
+#include "core/board/show_board.h"
+#include "core/rules/check_board.h"
 #include "core/rules/clock.h"
-#include "core/rules/pause.h"
+#include "core/rules/marks.h"
 #include "core/rules/pick_block.h"
-#include "core/rules/search.h"
 #include "core/rules/undo_restart.h"
 #include "generator/deal/numbered_deal.h"
 #include "generator/deal/review_deal.h"
@@ -13,13 +14,12 @@
 #include "play/session/game_recorder.h"
 #include "play/session/session_clock.h"
 
-GameSession::GameSession(Module1& module1, RandomSource& random, TimeOfDay& clock,
-                         const QString& historyPath, QObject* parent)
+GameSession::GameSession(RandomSource& random, TimeOfDay& clock, const QString& historyPath,
+                         QObject* parent)
     : QObject(parent),
-      module1_(module1),
       random_(random),
       clock_(new SessionClock(clock, board_, this)),
-      game_{board_, module1_, *this, random_, clock_->GameTime()} {
+      game_{board_, *this, random_, clock_->GameTime()} {
     recorder_ = std::make_unique<GameRecorder>(historyPath, game_);
     recorder_->SetDamageHandler([this](const QString& movedTo) { emit RecordDamaged(movedTo); });
     recorder_->SetNotKeptHandler([this](const QString& reason) { emit RecordNotKept(reason); });
@@ -56,24 +56,44 @@ void GameSession::ClassReachChanged(ClassReach reach) {
     }
 }
 
+// Every hand-made board is laid here, so that the session stays the only writer of its
+// board: the whole wall painted, the rows above those in play too, as after a deal.
+void GameSession::LayBoard(const Board& board) {
+    board_ = board;
+    redo_.Forget();
+    for (int k = 0; k < kBlockCount; ++k)
+        SetBlockVisible(static_cast<Int16>(k), board_.tagGrid[ColumnOf(k)][RowOf(k)] != EMPTY);
+    ShowBoardOn(board_, *this);
+    SetTimerInterval(kClockInterval);
+    TellOffers();
+}
+
 bool GameSession::ChooseLevel(Int16 level) {
-    const Int16 previous = module1_.level;
+    const Int16 previous = choices_.level;
     board_.rows = RowsForLevel(level);
-    module1_.level = level;
+    choices_.level = level;
     return level != previous;
 }
 
 bool GameSession::ChooseForm(Int16 form) {
-    const Int16 previous = module1_.expressionForm;
-    module1_.expressionForm = form;
+    const Int16 previous = choices_.form;
+    choices_.form = form;
     return form != previous;
 }
 
 void GameSession::SetExplainMistakes(bool on) {
     explainMistakes_ = on;
-    playedWithExplanations_ = playedWithExplanations_ || on;
-    if (on)
-        recorder_->NoteFeedbackOn();
+    if (!on)
+        return;
+    KeepOutOfRanking(UnrankedReason::Explanations);
+    recorder_->NoteFeedbackOn();
+}
+
+// Of several reasons the game keeps the one told: after サーチ the results window says
+// nothing, and a review board's note goes before the explanations'.
+void GameSession::KeepOutOfRanking(UnrankedReason why) {
+    if (!unranked_ || why < *unranked_)
+        unranked_ = why;
 }
 
 void GameSession::NewGame() {
@@ -84,7 +104,8 @@ void GameSession::NewGame() {
 // command line's board.
 void GameSession::DealByNumber(Int32 number) {
     GiveUpGame();
-    DealNumberedBoard(game_, number, clearableOnly_);
+    DealNumberedBoard(game_, number, choices_);
+    boardNumber_ = number;
     GameBegins(false);
 }
 
@@ -103,7 +124,8 @@ void GameSession::Review() {
         return;
     }
     GiveUpGame();
-    DealReview(game_, due.kinds, clearableOnly_);
+    DealReview(game_, due.kinds, choices_);
+    boardNumber_ = 0;
     GameBegins(true);
 }
 
@@ -119,12 +141,16 @@ void GameSession::GiveUpGame() {
 
 void GameSession::GameBegins(bool review) {
     review_ = review;
-    playedWithExplanations_ = explainMistakes_;
+    unranked_.reset();
+    if (review)
+        KeepOutOfRanking(UnrankedReason::Review);
+    if (explainMistakes_)
+        KeepOutOfRanking(UnrankedReason::Explanations);
     if (review)
         emit ReviewBoardDealt();
     else
-        emit BoardDealt(module1_.boardNumber);
-    recorder_->GameDealt(clearableOnly_, explainMistakes_,
+        emit BoardDealt(boardNumber_);
+    recorder_->GameDealt(choices_, boardNumber_, explainMistakes_,
                          review ? GameMode::Review : GameMode::Normal);
     TellOffers();
 }
@@ -142,7 +168,7 @@ void GameSession::Restart() {
 void GameSession::Undo() {
     if (!Offered().undo)
         return;
-    redo_.UndoMove(game_);
+    redo_.TakeBack(game_);
     if (!clock_->Runs() && HasDealtBoard(board_))
         SetTimerInterval(kClockInterval);
     TellOffers();
@@ -155,12 +181,15 @@ void GameSession::Redo() {
     AfterMove(redo_.RedoMove(game_));
 }
 
-// The expression-form button reaches here whatever the menu shows; Search itself does
-// nothing without a hint pair.
-void GameSession::Search() {
+// The expression-form button reaches here whatever the menu shows; without a hint pair
+// nothing is shown and the game stays as ranked as it was.
+void GameSession::Hint() {
     if (Paused())
         return;
-    ::Search(game_);
+    if (ShowHintPair(game_)) {
+        KeepOutOfRanking(UnrankedReason::Hint);
+        recorder_->NoteHintUsed();
+    }
     TellOffers();
 }
 
@@ -212,7 +241,7 @@ Offers GameSession::Offered() const {
     o.restart = CanRestart(board_) && !paused;
     o.pause = paused || CanPause(board_, clock_->Runs());
     o.paused = paused;
-    o.search = CanSearch(board_) && !paused;
+    o.hint = CanShowHintPair(board_) && !paused;
     o.undo = CanUndo(board_) && !paused;
     o.redo = redo_.CanRedo() && !paused;
     o.review = !paused;
@@ -259,16 +288,18 @@ void GameSession::AnnounceEnd(GameEnd end) {
         emit StuckMessageWanted();
         return;
     }
+    emit ClearedMessageWanted(Cleared());
+}
+
+// The game's choices are the ones in force: a level or form chosen deals a new board.
+ClearedGame GameSession::Cleared() const {
     ClearedGame cleared;
-    cleared.resultsWanted = module1_.level != 1;
-    // A review board, dealt from the pupil's own mistakes, or a game played with the mistakes
-    // explained is not ranked, as after Search; one note says why.
-    const bool noteWanted = cleared.resultsWanted && module1_.searchUsed == 0;
-    cleared.reviewNote = noteWanted && review_;
-    cleared.explainedNote = noteWanted && !review_ && playedWithExplanations_;
-    if (cleared.reviewNote || cleared.explainedNote)
-        module1_.searchUsed = 1;
-    emit ResultsWanted(cleared);
+    cleared.seconds = ResultSeconds(board_);
+    cleared.boardNumber = boardNumber_;
+    cleared.level = choices_.level;
+    cleared.form = choices_.form;
+    cleared.unranked = choices_.level == 1 ? UnrankedReason::Practice : unranked_;
+    return cleared;
 }
 
 void GameSession::EndAnnounced(GameEnd end) {

@@ -11,15 +11,16 @@
 
 #include "classroom/pupil/class_reach.h"
 #include "core/board/board.h"
+#include "core/board/deal_choices.h"
 #include "core/board/game_context.h"
 #include "core/board/game_observer.h"
-#include "core/board/module1.h"
 #include "core/board/window_ops.h"
 #include "core/platform/random_source.h"
 #include "core/platform/time_of_day.h"
 #include "core/rules/redo.h"
 #include "play/review/review_source.h"
 #include "play/session/block_looks.h"
+#include "play/session/cleared_game.h"
 #include "play/session/offers.h"
 
 class GameRecorder;
@@ -28,29 +29,23 @@ class RecordReviewSource;
 class RecordService;
 class SessionClock;
 
-// A cleared game as the window announces it: the congratulation, then above the practice
-// level the results window, with a note when the game is not ranked for its explanations
-// or for being a review board.
-struct ClearedGame {
-    bool resultsWanted = false;
-    bool explainedNote = false;
-    bool reviewNote = false;
-};
-
 class GameSession : public QObject, private WindowOps {
     Q_OBJECT
 
   public:
-    // Nothing is dealt and the clock stands still. The record is kept at historyPath; with
-    // none, nothing is recorded.
-    GameSession(Module1& module1, RandomSource& random, TimeOfDay& clock,
-                const QString& historyPath, QObject* parent = nullptr);
+    // Nothing is dealt and the clock stands still; the choices are the start-up ones. The
+    // record is kept at historyPath; with none, nothing is recorded.
+    GameSession(RandomSource& random, TimeOfDay& clock, const QString& historyPath,
+                QObject* parent = nullptr);
     ~GameSession() override;
 
-    Board& board() { return board_; }
+    // The board in play; only the session's commands change it.
     const Board& board() const { return board_; }
-    Module1& module1() { return module1_; }
-    // The operations the rules draw through, for laying a board by hand.
+    // The way tests and benchmarks lay a hand-made board: it takes the place of the board in
+    // play, as a deal would leave it, and the whole wall is painted from it with the clock
+    // running. The game in play goes on with it: its number, review and ranking stay.
+    void LayBoard(const Board& board);
+    // The operations the rules draw the wall through, for a test that paints a block's look.
     WindowOps& Window() { return *this; }
     GameRecorder& Recorder() { return *recorder_; }
     // The record the recorder writes to, as the windows read, write out and erase it.
@@ -63,11 +58,20 @@ class GameSession : public QObject, private WindowOps {
     void AddObserver(GameObserver& observer) { observers_.Add(observer); }
 
     // The choices the next deal follows; a level or form that changes says so, and deals
-    // nothing itself.
+    // nothing itself. A level sets the rows in play at once.
     bool ChooseLevel(Int16 level);
     bool ChooseForm(Int16 form);
-    void SetClearableOnly(bool on) { clearableOnly_ = on; }
-    bool ClearableOnly() const { return clearableOnly_; }
+    void SetClearableOnly(bool on) { choices_.clearableOnly = on; }
+    bool ClearableOnly() const { return choices_.clearableOnly; }
+    const DealChoices& Choices() const { return choices_; }
+    // The number of the board dealt last, 1..999999; 0 before any deal and for a review
+    // board.
+    Int32 BoardNumber() const { return boardNumber_; }
+    // Why the game in play may not enter the ranking, when it may not: for サーチ, for being
+    // a review board or for the explanations. Each deal starts afresh, with a review board
+    // or explanations already on as the reason from the start. The practice level is no
+    // reason of the game's: the level chosen says it.
+    std::optional<UnrankedReason> Unranked() const { return unranked_; }
     // Turned on during a game, the explanations keep that game out of the ranking.
     void SetExplainMistakes(bool on);
     // What 復習 deals from: the record at first; with none, nothing is ever due. The source
@@ -86,7 +90,8 @@ class GameSession : public QObject, private WindowOps {
     void Restart();
     void Undo();
     void Redo();
-    void Search();
+    // サーチ: the remembered playable pair underlined, and the game kept out of the ranking.
+    void Hint();
     void PressBlock(Int16 k);
     void TogglePause();
     void Pause();
@@ -126,9 +131,10 @@ class GameSession : public QObject, private WindowOps {
     void NothingToReview();
     void ReviewNotRead(const QString& reason);
     // The end of a game, once the move that brought it is over: the window shows what is
-    // asked for and then says so with StuckMessageClosed or ResultsClosed.
+    // asked for and then says so with StuckMessageClosed or ResultsClosed. A cleared game
+    // carries its result, for the congratulation and the results window it may ask for.
     void StuckMessageWanted();
-    void ResultsWanted(const ClearedGame& cleared);
+    void ClearedMessageWanted(const ClearedGame& cleared);
     // The record's file was damaged and moved aside; a new one has been started.
     void RecordDamaged(const QString& movedTo);
     // The record cannot be kept, for the reason given; told once in the session's life.
@@ -157,8 +163,9 @@ class GameSession : public QObject, private WindowOps {
     void EndAnnounced(GameEnd end);
     void TellOffers();
     void ClassReachChanged(ClassReach reach);
+    void KeepOutOfRanking(UnrankedReason why);
+    ClearedGame Cleared() const;
 
-    Module1& module1_;
     RandomSource& random_;
     Board board_;
     SessionClock* clock_ = nullptr;
@@ -170,10 +177,11 @@ class GameSession : public QObject, private WindowOps {
     std::unique_ptr<RecordService> record_;  // over the recorder's record
     std::unique_ptr<RecordReviewSource> recordReview_;
     ReviewSource* reviewSource_ = nullptr;  // the record's, unless a test sets its own
+    DealChoices choices_;
+    Int32 boardNumber_ = 0;
     bool review_ = false;
-    bool clearableOnly_ = false;
     bool explainMistakes_ = false;
-    bool playedWithExplanations_ = false;
+    std::optional<UnrankedReason> unranked_;
     // A move asks for the focus before the board check is done with; the request waits
     // until the move and any announcement of its end are over.
     bool moving_ = false;

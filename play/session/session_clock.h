@@ -8,7 +8,7 @@
 #include "core/board/board.h"
 #include "core/board/types.h"
 #include "core/platform/time_of_day.h"
-#include "core/rules/pause.h"
+#include "core/rules/clock.h"
 
 class QTimer;
 

@@ -10,7 +10,6 @@
 #include <cstdlib>
 
 #include "classroom/pupil/class_copier.h"
-#include "core/board/module1.h"
 #include "core/platform/random_source.h"
 #include "core/platform/time_of_day.h"
 #include "play/session/game_recorder.h"
@@ -21,13 +20,12 @@ int main(int argc, char** argv) {
     if (argc < 4)
         return 100;
     QCoreApplication app(argc, argv);
-    Module1 module1;
     StdRandomSource random(20261225);
     MonotonicTimeOfDay clock;
     int told = 0;
     int reach = 0;
     {
-        GameSession session(module1, random, clock, QString::fromLocal8Bit(argv[1]));
+        GameSession session(random, clock, QString::fromLocal8Bit(argv[1]));
         QObject::connect(&session, &GameSession::ClassFileRefused, [&told] { ++told; });
         session.SetClassFolder(QString::fromLocal8Bit(argv[2]));
         session.ChooseLevel(2);

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/platform/split_mix_random.h"
+#include "core/platform/random_source.h"
 #include "generator/deal/block_texts.h"
 #include "generator/deal/deal_board.h"
 #include "tests/core/expression_cases.h"
@@ -131,11 +131,11 @@ TEST(BlockTextReading, DealtBoardsReadBackAsTheirGroupsNumbers) {
             for (std::uint64_t seed = 1; seed <= 100; ++seed) {
                 TestGame t;
                 SplitMixRandomSource random(seed * 104729 + 10 * level + form);
-                GameContext game{t.board, t.module1, t.window, random, t.time};
-                t.module1.level = level;
-                t.module1.expressionForm = form;
+                GameContext game{t.board, t.window, random, t.time};
+                t.choices.level = level;
+                t.choices.form = form;
                 t.board.rows = static_cast<Int16>(4 * level - 1);
-                DealBoard(game);
+                DealBoard(game, t.choices.form);
                 for (int col = 0; col <= 3; ++col)
                     for (int row = 0; row < t.board.rows; ++row) {
                         const Int16 tag = t.board.tagGrid[col][row];

@@ -87,10 +87,9 @@ TEST(CheckBoard, MoveThatLeavesNoPairIsReportedAfterTheRepaint) {
     EXPECT_EQ(t.board.moveCounter, 2);
 }
 
-struct ClearedGame : TestGame {
+struct ClearedBoard : TestGame {
     // The last pair, 1 and -1, in one row.
-    ClearedGame(Int16 level, Int32 elapsed) {
-        module1.level = level;
+    ClearedBoard(Int16 level, Int32 elapsed) {
         SetUpBoard(board, static_cast<Int16>(4 * level - 1), {{1}, {-1}});
         board.moveCounter = 7;
         board.elapsedSeconds = elapsed;
@@ -98,23 +97,18 @@ struct ClearedGame : TestGame {
     }
 };
 
-TEST(GameCleared, TheLastPairStopsTheClockAndLeavesTheResultForRankedLevelsOnly) {
-    struct Case {
-        Int16 level;
-        Int16 resultSeconds;
-    } cases[] = {{1, 0}, {2, 83}, {3, 83}, {4, 83}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.level);
-        ClearedGame t(c.level, 83);
-        t.module1.searchUsed = 1;  // the results window decides what that means
+// Whether the result is ranked is the session's to say, by the level and the game.
+TEST(GameCleared, TheLastPairStopsTheClockAndLeavesTheGamesTimeAtEveryLevel) {
+    for (Int16 level = 1; level <= 4; ++level) {
+        SCOPED_TRACE(level);
+        ClearedBoard t(level, 83);
         PickBlock(t.game, 0);
         EXPECT_EQ(PickBlock(t.game, 15), GameEnd::Cleared);
         EXPECT_THAT(t.window.CallsWithRepaintsFolded(),
                     ElementsAre("Italic 0 on", "Underline 0 off", "Italic 0 off", "ShowBoard",
                                 "Timer 0", "Focus"));
-        EXPECT_EQ(t.module1.resultSeconds, c.resultSeconds);
+        EXPECT_EQ(ResultSeconds(t.board), 83);
         EXPECT_EQ(t.board.moveCounter, 1);
-        EXPECT_EQ(t.module1.searchUsed, 1);
         // The repaint hid the last two blocks.
         EXPECT_FALSE(t.window.blocks[0].visible);
         EXPECT_FALSE(t.window.blocks[15].visible);
@@ -136,9 +130,9 @@ TEST(GameCleared, ResultSecondsHoldTheElapsedTimeUpToTheLargest16BitValue) {
         Int16 result;
     } cases[] = {{0, 0}, {1, 1}, {3599, 3599}, {32767, 32767}, {32768, 32767}, {90000, 32767}};
     for (const Case& c : cases) {
-        ClearedGame t(3, c.elapsed);
+        ClearedBoard t(3, c.elapsed);
         GameCleared(t.game);
-        EXPECT_EQ(t.module1.resultSeconds, c.result) << c.elapsed;
+        EXPECT_EQ(ResultSeconds(t.board), c.result) << c.elapsed;
     }
 }
 

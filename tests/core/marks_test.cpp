@@ -1,4 +1,4 @@
-// A pick mark or a Search underline that outlives the board it was set on points at blocks
+// A pick mark or a サーチ underline that outlives the board it was set on points at blocks
 // that no longer mean it. A deal, an undo and a restart leave no mark standing and no pick
 // pending, so that the next two presses take a pair of the board as shown.
 #include "core/rules/marks.h"
@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/rules/search.h"
 #include "core/rules/undo_restart.h"
 #include "generator/deal/deal_board.h"
 #include "tests/support/clearing_moves.h"
@@ -36,8 +35,9 @@ TEST(MarksWhenTheBoardChanges, NoMarkOutlivesItAndTheNextTwoPressesTakeAPairAsSh
         const char* name;
         void (*run)(GameContext&);
     };
-    const Operation operations[] = {
-        {"deal", DealBoard}, {"undo", UndoMove}, {"restart", RestartBoard}};
+    const Operation operations[] = {{"deal", [](GameContext& game) { DealBoard(game, 0); }},
+                                    {"undo", UndoMove},
+                                    {"restart", RestartBoard}};
     struct Marks {
         const char* name;
         bool pick;
@@ -50,11 +50,10 @@ TEST(MarksWhenTheBoardChanges, NoMarkOutlivesItAndTheNextTwoPressesTakeAPairAsSh
         for (const Marks& m : marks) {
             SCOPED_TRACE(std::string(operation.name) + " with " + m.name);
             TestGameWith<StdRandomSource> t(7);
-            t.module1.level = 1;
             SetUpBoard(t.board, 3, kBoard);
             Press(t.game, 0, 1);
             if (m.hint) {
-                Search(t.game);
+                ShowHintPair(t.game);
                 ASSERT_EQ(Marked(t.window, &FakeBlock::underline).size(), 2u);
             }
             if (m.pick) {

@@ -1,4 +1,4 @@
-#include "core/rules/pause.h"
+#include "core/rules/clock.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/platform/split_mix_random.h"
+#include "core/platform/random_source.h"
 #include "core/rules/pick_block.h"
 #include "generator/deal/deal_board.h"
 #include "tests/core/expression_cases.h"
@@ -223,11 +223,11 @@ TEST(PickErrorOfTexts, AgreesWithTheBoardOnDealtBoards) {
         for (std::uint64_t seed = 1; seed <= 30; ++seed) {
             TestGame t;
             SplitMixRandomSource random(seed * 7919 + form);
-            GameContext game{t.board, t.module1, t.window, random, t.time};
-            t.module1.level = 4;
-            t.module1.expressionForm = form;
+            GameContext game{t.board, t.window, random, t.time};
+            t.choices.level = 4;
+            t.choices.form = form;
             t.board.rows = 15;
-            DealBoard(game);
+            DealBoard(game, t.choices.form);
             for (Int16 i = 0; i < kBlockCount; ++i)
                 for (Int16 j = 0; j < kBlockCount; ++j) {
                     const Int16 ti = t.board.tagGrid[ColumnOf(i)][RowOf(i)];

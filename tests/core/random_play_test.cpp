@@ -21,10 +21,10 @@ using Pair = std::pair<Int16, Int16>;
 
 struct DealtGame : TestGameWith<StdRandomSource> {
     DealtGame(Int16 level, Int16 form, std::uint64_t seed) : TestGameWith(seed) {
-        module1.level = level;
-        module1.expressionForm = form;
+        choices.level = level;
+        choices.form = form;
         board.rows = RowsForLevel(level);
-        DealBoard(game);
+        DealBoard(game, choices.form);
     }
 };
 
@@ -217,7 +217,7 @@ TEST(RandomPlay, UndoAndRedoInAnyMixReturnTheBoardsPlayed) {
                 for (int step = 0; step < 200 && board.moveCounter >= 1; ++step) {
                     const int action = static_cast<int>(choose() % 4);
                     if (action == 0 && board.moveCounter > 1) {
-                        redo.UndoMove(g.game);
+                        redo.TakeBack(g.game);
                         ExpectSameGame(board, played[board.moveCounter - 1]);
                     } else if (action == 1 && redo.CanRedo()) {
                         redo.RedoMove(g.game);
@@ -228,7 +228,7 @@ TEST(RandomPlay, UndoAndRedoInAnyMixReturnTheBoardsPlayed) {
                         const Played before(board);
                         const int k = 1 + static_cast<int>(choose() % (board.moveCounter - 1));
                         for (int i = 0; i < k; ++i)
-                            redo.UndoMove(g.game);
+                            redo.TakeBack(g.game);
                         for (int i = 0; i < k; ++i)
                             redo.RedoMove(g.game);
                         redoneMoves += k;

@@ -23,7 +23,7 @@ struct OneMoveUndone {
         SetUpBoard(t.board, 7, columns);
         t.window.timerInterval = 200;  // the clock of a running game
         Press(t.game, first, second);
-        redo.UndoMove(t.game);
+        redo.TakeBack(t.game);
     }
 };
 
@@ -36,7 +36,7 @@ TEST(RedoMove, PlaysTheMoveTakenBackAgainExactlyAsItWasFirstPlayed) {
         SetUpBoard(t.board, m.rows, m.columns);
         Press(t.game, m.first, m.second);
         const Board played = t.board;
-        redo.UndoMove(t.game);
+        redo.TakeBack(t.game);
         ASSERT_TRUE(redo.CanRedo());
         t.window.ClearCalls();
 
@@ -67,13 +67,13 @@ TEST(RedoMove, PlaysTheMovesBackInTheOrderOppositeToTheirUndoing) {
         Press(t.game, a, b);
         boards.push_back(Blocks(t.board));
     }
-    redo.UndoMove(t.game);
-    redo.UndoMove(t.game);
+    redo.TakeBack(t.game);
+    redo.TakeBack(t.game);
     EXPECT_EQ(Blocks(t.board), boards[1]);
     redo.RedoMove(t.game);
     EXPECT_EQ(Blocks(t.board), boards[2]);
-    redo.UndoMove(t.game);
-    redo.UndoMove(t.game);
+    redo.TakeBack(t.game);
+    redo.TakeBack(t.game);
     EXPECT_EQ(Blocks(t.board), boards[0]);
     for (std::size_t i = 1; i <= 3; ++i) {
         ASSERT_TRUE(redo.CanRedo());
@@ -122,10 +122,10 @@ TEST(RedoList, ForgetLeavesNothingToRedoAndUndoWithNoMoveKeepsNothing) {
     TestGame t;
     RedoList redo;
     SetUpBoard(t.board, 7, {{1, 2}, {-1, -2}});
-    redo.UndoMove(t.game);
+    redo.TakeBack(t.game);
     EXPECT_FALSE(redo.CanRedo());
     Press(t.game, 0, 15);
-    redo.UndoMove(t.game);
+    redo.TakeBack(t.game);
     redo.Forget();
     EXPECT_FALSE(redo.CanRedo());
 }

@@ -128,7 +128,6 @@ TEST(RestartBoard, PutsTheDealtBoardBackBlockByBlockAndRunsTheClock) {
     PickBlock(t.game, 30);  // left pending
     t.board.startSeconds = 1000;
     t.board.elapsedSeconds = 77;
-    t.module1.searchUsed = 1;
     const Board before = t.board;
     ASSERT_NE(before.hintSecond, -1);
     t.window.ClearCalls();
@@ -160,7 +159,6 @@ TEST(RestartBoard, PutsTheDealtBoardBackBlockByBlockAndRunsTheClock) {
     EXPECT_EQ(t.board.hintSecond, before.hintSecond);
     EXPECT_EQ(t.board.startSeconds, 1000);
     EXPECT_EQ(t.board.elapsedSeconds, 77);
-    EXPECT_EQ(t.module1.searchUsed, 1);
 }
 
 TEST(RestartBoard, TheDealtBoardPlaysLikeTheFirstTime) {

@@ -23,10 +23,11 @@
 #include <optional>
 #include <vector>
 
-#include "core/board/module1.h"
 #include "core/platform/random_source.h"
 #include "core/rules/pick_block.h"
 #include "core/rules/undo_restart.h"
+#include "play/results/results_service.h"
+#include "play/session/game_session.h"
 #include "tests/support/clearing_moves.h"
 #include "tests/support/fakes.h"
 #include "ui/main_window/main_window.h"
@@ -90,7 +91,7 @@ class WholeGameRankingTest : public testing::Test {
     void SetUp() override {
         ASSERT_TRUE(scratch_.isValid());
         time_.now = kDealTime;
-        mainWindow_ = std::make_unique<MainWindow>(module1_, random_, time_, Path());
+        mainWindow_ = std::make_unique<MainWindow>(random_, time_, Path());
         mainWindow_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow_.get()));
     }
@@ -108,7 +109,7 @@ class WholeGameRankingTest : public testing::Test {
     Moves DealClearableGame() {
         for (int deal = 0; deal < 20; ++deal) {
             QTest::mouseClick(Find<QPushButton>(*mainWindow_, "startButton"), Qt::LeftButton);
-            if (std::optional<Moves> moves = ClearingMoves(mainWindow_->board(), module1_))
+            if (std::optional<Moves> moves = ClearingMoves(mainWindow_->board()))
                 return *moves;
         }
         ADD_FAILURE() << "no deal in 20 could be cleared";
@@ -122,7 +123,6 @@ class WholeGameRankingTest : public testing::Test {
     }
 
     QTemporaryDir scratch_;
-    Module1 module1_;
     StdRandomSource random_{20240601};
     FakeTime time_;
     std::unique_ptr<MainWindow> mainWindow_;
@@ -140,7 +140,7 @@ void PrintTo(const GameCase& c, std::ostream* os) {
 class WholeGameCases : public WholeGameRankingTest, public testing::WithParamInterface<GameCase> {};
 
 TEST_P(WholeGameCases, ClearedGameEntersTheNameInTheFileAndTheList) {
-    ASSERT_EQ(module1_.level, 2);
+    ASSERT_EQ(mainWindow_->Session().Choices().level, 2);
     Moves moves = DealClearableGame();
     ASSERT_EQ(moves.size(), 14u) << "level 2 deals 28 blocks";
 
@@ -191,7 +191,7 @@ TEST_P(WholeGameCases, ClearedGameEntersTheNameInTheFileAndTheList) {
     if (GetParam().listOpenBeforeTheLastPair) {
         EXPECT_TRUE(listClosed) << "the open list gives way to the results window";
     }
-    EXPECT_EQ(module1_.personalBest[0][0], kGameSeconds);
+    EXPECT_EQ(mainWindow_->Results().PersonalBests()[0][0], kGameSeconds);
 
     // The first save of a new file: place 1 of category 0 (level 2, form 0), 3600 elsewhere.
     QByteArray expected = Record("Taro", kGameSeconds) + Record("", 3600).repeated(74);

@@ -15,8 +15,8 @@ namespace {
 // A game dealt from its own seeded source.
 struct SeededGame : TestGameWith<StdRandomSource> {
     SeededGame(Int16 level, Int16 form, std::uint64_t seed) : TestGameWith(seed) {
-        module1.level = level;
-        module1.expressionForm = form;
+        choices.level = level;
+        choices.form = form;
         board.rows = RowsForLevel(level);
     }
 };
@@ -24,7 +24,7 @@ struct SeededGame : TestGameWith<StdRandomSource> {
 // Plain deals until one is proven clearable or the bound is reached, and how many.
 int PlainDealsUntilProven(SeededGame& g, long budget) {
     for (int n = 1;; ++n) {
-        DealBoard(g.game);
+        DealBoard(g.game, g.choices.form);
         if (n == kMaxClearableDeals ||
             SolveBoard(g.board.tagGrid, g.board.rows, budget).answer == Solvability::kClearable)
             return n;
@@ -38,14 +38,14 @@ TEST(DealClearableBoard, StopsAtTheFirstProvenDealOfTheSameDraws) {
     for (int round = 0; round < 120; ++round) {
         SCOPED_TRACE(round);
         clearable.window.ClearCalls();
-        const ClearableDeal deal = DealClearableBoard(clearable.game);
+        const ClearableDeal deal = DealClearableBoard(clearable.game, clearable.choices.form);
         ASSERT_TRUE(deal.proven);
         ASSERT_EQ(deal.deals, PlainDealsUntilProven(plain, kClearableDealBudget));
         ASSERT_EQ(clearable.board.tagGrid, plain.board.tagGrid);
         ASSERT_EQ(clearable.board.textGrid, plain.board.textGrid);
         ASSERT_EQ(clearable.board.dealtTags, plain.board.dealtTags);
         const std::vector<std::string> faults =
-            DealFaults(clearable.board, clearable.module1, clearable.window);
+            DealFaults(clearable.board, clearable.choices.form, clearable.window);
         ASSERT_TRUE(faults.empty()) << Joined(faults);
         dealtAgain += deal.deals > 1 ? 1 : 0;
     }
@@ -56,11 +56,12 @@ TEST(DealClearableBoard, StopsAtTheFirstProvenDealOfTheSameDraws) {
 TEST(DealClearableBoard, AfterTheBoundTheLastDealStands) {
     SeededGame clearable(3, 0, 5);
     SeededGame plain(3, 0, 5);
-    const ClearableDeal deal = DealClearableBoard(clearable.game, 0);  // nothing is proven
+    const ClearableDeal deal =
+        DealClearableBoard(clearable.game, clearable.choices.form, 0);  // nothing is proven
     EXPECT_FALSE(deal.proven);
     EXPECT_EQ(deal.deals, kMaxClearableDeals);
     for (int n = 0; n < kMaxClearableDeals; ++n)
-        DealBoard(plain.game);
+        DealBoard(plain.game, plain.choices.form);
     EXPECT_EQ(clearable.board.tagGrid, plain.board.tagGrid);
     EXPECT_EQ(clearable.board.startSeconds, plain.board.startSeconds);
     EXPECT_EQ(clearable.board.moveCounter, 1);

@@ -19,18 +19,17 @@ using Layout = std::map<std::pair<int, int>, std::pair<Int16, std::u16string>>;
 template <typename Random>
 struct SmallDealWith : TestGameWith<Random> {
     using TestGameWith<Random>::board;
-    using TestGameWith<Random>::module1;
+    using TestGameWith<Random>::choices;
     using TestGameWith<Random>::window;
 
     template <typename... Seed>
     explicit SmallDealWith(Int16 form, Seed... seed) : TestGameWith<Random>(seed...) {
-        module1.level = 1;
-        module1.expressionForm = form;
+        choices.level = 1;
+        choices.form = form;
         board.rows = 3;
         board.moveCounter = 7;
         board.pickCount = 1;
         board.firstIndex = 20;
-        module1.searchUsed = 1;
         board.undoStack[3][2] = 44;
         board.undoStack[60][5] = 2;
         board.hintFirst = 12;
@@ -82,7 +81,7 @@ TEST(DealBoardScripted, Form0BoardWorkedByHand) {
     deal.random.Add(s.draws);
     deal.time.now = 100.5;
 
-    DealBoard(deal.game);
+    DealBoard(deal.game, deal.choices.form);
 
     EXPECT_EQ(deal.random.Left(), 0u);
     deal.ExpectLayout({{{0, 0}, {1, u"-3x+2x"}},
@@ -126,13 +125,13 @@ TEST(DealBoardScripted, Form0BoardWorkedByHand) {
               (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(b.startSeconds, 100);
     EXPECT_EQ(Utf8(deal.window.formCaption), "-3x+2x");
-    EXPECT_EQ(Joined(DealFaults(b, deal.module1, deal.window)), "");
+    EXPECT_EQ(Joined(DealFaults(b, deal.choices.form, deal.window)), "");
 }
 
 TEST(DealBoardScripted, ClearsTheOldMarksButLeavesTheHintPairAndCellsOutsidePlay) {
     SmallDealWith<StdRandomSource> deal(0, 11);
 
-    DealBoard(deal.game);
+    DealBoard(deal.game, deal.choices.form);
 
     const Board& b = deal.board;
     EXPECT_EQ(b.hintFirst, 12);
@@ -145,7 +144,7 @@ TEST(DealBoardScripted, ClearsTheOldMarksButLeavesTheHintPairAndCellsOutsidePlay
     EXPECT_FALSE(deal.window.blocks[20].italic);
     EXPECT_FALSE(deal.window.blocks[12].underline);
     EXPECT_FALSE(deal.window.blocks[27].underline);
-    EXPECT_EQ(Joined(DealFaults(b, deal.module1, deal.window)), "");
+    EXPECT_EQ(Joined(DealFaults(b, deal.choices.form, deal.window)), "");
 }
 
 // Each expression block of forms 1 and 2 takes its draw right after its cell, so the two
@@ -161,7 +160,7 @@ TEST(DealBoardScripted, MainWindowTextDrawFollowsTheCell) {
     s.Cell(2, 2, 3).Raw(0.8).Cell(3, 0, 3).Cell(3, 1, 3).Raw(0.3).Cell(3, 2, 3);
     deal.random.Add(s.draws);
 
-    DealBoard(deal.game);
+    DealBoard(deal.game, deal.choices.form);
 
     EXPECT_EQ(deal.random.Left(), 0u);
     deal.ExpectLayout({{{0, 0}, {1, u"␣5x-3x+7□"}},
@@ -177,7 +176,7 @@ TEST(DealBoardScripted, MainWindowTextDrawFollowsTheCell) {
                        {{3, 1}, {3, u"-x+1-x"}},
                        {{3, 2}, {-3, u"-2x+1"}}});
     EXPECT_EQ(Utf8(deal.window.formCaption), "5x+7-3x");
-    EXPECT_EQ(Joined(DealFaults(deal.board, deal.module1, deal.window)), "");
+    EXPECT_EQ(Joined(DealFaults(deal.board, deal.choices.form, deal.window)), "");
 }
 
 // Mixed mode: a form draw per group, the wide range, and the refusals (same sum, product or
@@ -197,7 +196,7 @@ TEST(DealBoardScripted, MixedModeComparesAcrossForms) {
     s.Cell(2, 2, 3).Raw(0.1).Cell(3, 0, 3).Cell(3, 1, 3).Raw(0.6).Cell(3, 2, 3);
     deal.random.Add(s.draws);
 
-    DealBoard(deal.game);
+    DealBoard(deal.game, deal.choices.form);
 
     EXPECT_EQ(deal.random.Left(), 0u);
     deal.ExpectLayout({{{0, 0}, {1, u"␣12x÷␣3□"}},
@@ -222,7 +221,7 @@ TEST(DealBoardScripted, MixedModeComparesAcrossForms) {
     EXPECT_EQ((std::vector<int>{b.groupB[1], b.groupB[2], b.groupB[3]}),
               (std::vector<int>{14, -3, 5}));
     EXPECT_EQ(Utf8(deal.window.formCaption), "すべて");
-    EXPECT_EQ(Joined(DealFaults(deal.board, deal.module1, deal.window)), "");
+    EXPECT_EQ(Joined(DealFaults(deal.board, deal.choices.form, deal.window)), "");
 }
 
 struct StartTimeCase {
@@ -235,7 +234,7 @@ class DealStartTime : public ::testing::TestWithParam<StartTimeCase> {};
 TEST_P(DealStartTime, RoundsHalvesToEven) {
     SmallDealWith<StdRandomSource> deal(0, 3);
     deal.time.now = GetParam().now;
-    DealBoard(deal.game);
+    DealBoard(deal.game, deal.choices.form);
     EXPECT_EQ(deal.board.startSeconds, GetParam().startSeconds);
 }
 

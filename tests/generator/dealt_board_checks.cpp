@@ -26,10 +26,9 @@ struct DealtGroup {
 
 class Checker {
   public:
-    Checker(const Board& board, const Module1& module1, const RecordingWindow& window,
-            DealtAs dealtAs)
+    Checker(const Board& board, Int16 form, const RecordingWindow& window, DealtAs dealtAs)
         : board_(board),
-          module1_(module1),
+          form_(form),
           window_(window),
           rows_(board.rows),
           review_(dealtAs == DealtAs::Review) {}
@@ -46,7 +45,7 @@ class Checker {
     }
 
   private:
-    bool Mixed() const { return review_ || module1_.expressionForm == kMixedForm; }
+    bool Mixed() const { return review_ || form_ == kMixedForm; }
     int Range() const { return Mixed() ? 15 : 9; }
 
     void Fault(const std::string& what) { faults_.push_back(what); }
@@ -59,8 +58,6 @@ class Checker {
             Fault("moveCounter " + std::to_string(board_.moveCounter));
         if (board_.pickCount != 0)
             Fault("pickCount " + std::to_string(board_.pickCount));
-        if (module1_.searchUsed != 0)
-            Fault("searchUsed not cleared");
         for (int e = 0; e <= kLastUndoEntry; ++e)
             for (int s = 0; s <= 5; ++s)
                 if (board_.undoStack[e][s] != 0)
@@ -103,7 +100,7 @@ class Checker {
     void CheckWindow() {
         if (window_.timerInterval != 200)
             Fault("timer not running");
-        if (window_.formCaption != FormName(module1_.expressionForm))
+        if (window_.formCaption != FormName(form_))
             Fault("form button caption " + Utf8(window_.formCaption));
         for (int column = 0; column <= 3; ++column)
             for (int row = 0; row <= 14; ++row) {
@@ -186,7 +183,7 @@ class Checker {
         if (!InRange(g.a) || !InRange(g.b) || !InRange(g.c))
             Fault(name + ": number out of range or 0");
         for (Int16 form = 0; form <= 3; ++form) {
-            bool allowed = Mixed() || form == module1_.expressionForm;
+            bool allowed = Mixed() || form == form_;
             if (allowed && TextsFitForm(g, form)) {
                 g.form = form;
                 if (board_.groupForm[j] != form)
@@ -231,7 +228,7 @@ class Checker {
     }
 
     const Board& board_;
-    const Module1& module1_;
+    const Int16 form_;
     const RecordingWindow& window_;
     const int rows_;
     const bool review_;
@@ -241,9 +238,9 @@ class Checker {
 
 }  // namespace
 
-std::vector<std::string> DealFaults(const Board& board, const Module1& module1,
-                                    const RecordingWindow& window, DealtAs dealtAs) {
-    return Checker(board, module1, window, dealtAs).Run();
+std::vector<std::string> DealFaults(const Board& board, Int16 form, const RecordingWindow& window,
+                                    DealtAs dealtAs) {
+    return Checker(board, form, window, dealtAs).Run();
 }
 
 std::string Joined(const std::vector<std::string>& faults) {

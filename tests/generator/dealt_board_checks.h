@@ -13,9 +13,9 @@
 // mixed mode's range and rules whatever the form in force.
 enum class DealtAs { Plain, Review };
 
-// Everything wrong with the deal, one line each; empty when the deal is sound.
-std::vector<std::string> DealFaults(const Board& board, const Module1& module1,
-                                    const RecordingWindow& window,
+// Everything wrong with a deal in expression form `form`, one line each; empty when the deal
+// is sound.
+std::vector<std::string> DealFaults(const Board& board, Int16 form, const RecordingWindow& window,
                                     DealtAs dealtAs = DealtAs::Plain);
 
 // The faults as one message for a failed expectation.

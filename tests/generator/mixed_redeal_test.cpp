@@ -43,18 +43,18 @@ void SoundAttempt(DealScript& s) {
 
 TEST(MixedRedeal, GroupWithoutAnyConstantDealsTheBoardAgain) {
     TestGame game;
-    game.module1.level = 3;
-    game.module1.expressionForm = kMixedForm;
+    game.choices.level = 3;
+    game.choices.form = kMixedForm;
     game.board.rows = kRows;
     DealScript s;
     ExhaustingAttempt(s);
     SoundAttempt(s);
     game.random.Add(s.draws);
 
-    DealBoard(game.game);
+    DealBoard(game.game, game.choices.form);
 
     EXPECT_EQ(game.random.Left(), 0u);
-    EXPECT_EQ(Joined(DealFaults(game.board, game.module1, game.window)), "");
+    EXPECT_EQ(Joined(DealFaults(game.board, game.choices.form, game.window)), "");
     for (int j = 1; j <= kRows; ++j) {
         int first = 4 * (j - 1);
         int column = first / kRows, row = first % kRows;

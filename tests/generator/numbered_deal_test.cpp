@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/board/names.h"
-#include "core/platform/split_mix_random.h"
+#include "core/platform/random_source.h"
 #include "generator/deal/deal_clearable_board.h"
 #include "generator/deal/numbered_deal.h"
 #include "generator/solver/solve_board.h"
@@ -111,7 +111,6 @@ TEST(DealNumberedBoard, PinnedNumbersDealTheirBoards) {
         NumberedGame g(p.level, p.form);
         g.Deal(p.number, p.clearableOnly);
         EXPECT_EQ(Fingerprint(g.board), p.fingerprint);
-        EXPECT_EQ(g.module1.boardNumber, p.number);
     }
 }
 
@@ -162,7 +161,6 @@ TEST(DealNumberedBoard, DependsOnTheNumberAndTheChoicesAlone) {
     used.SetChoice(3, 1);
     used.Deal(31415);
     EXPECT_EQ(Fingerprint(used.board), Fingerprint(fresh.board));
-    EXPECT_EQ(used.module1.boardNumber, 31415);
 }
 
 TEST(DealNumberedBoard, NeighbouringNumbersDealDifferentBoards) {
@@ -184,9 +182,8 @@ TEST_P(NumberedDeals, EveryNumberObeysTheRules) {
         const Int32 number = i < 1500 ? 1 + i : kLastBoardNumber - (i - 1500) * 661;
         g.board.pickCount = 1;
         g.board.moveCounter = 9;
-        g.module1.searchUsed = 1;
         g.Deal(number);
-        const std::vector<std::string> faults = DealFaults(g.board, g.module1, g.window);
+        const std::vector<std::string> faults = DealFaults(g.board, g.choices.form, g.window);
         ASSERT_TRUE(faults.empty()) << "board " << number << "\n" << Joined(faults);
     }
 }
@@ -198,7 +195,7 @@ TEST_P(NumberedDeals, ClearableNumbersAreProvenAndObeyTheRules) {
     NumberedGame g(s.level, s.form);
     for (Int32 number = 200001; number <= 200150; ++number) {
         g.Deal(number, true);
-        const std::vector<std::string> faults = DealFaults(g.board, g.module1, g.window);
+        const std::vector<std::string> faults = DealFaults(g.board, g.choices.form, g.window);
         ASSERT_TRUE(faults.empty()) << "board " << number << "\n" << Joined(faults);
         ASSERT_EQ(SolveBoard(g.board.tagGrid, g.board.rows, kClearableDealBudget).answer,
                   Solvability::kClearable)

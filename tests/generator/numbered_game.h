@@ -9,12 +9,13 @@
 struct NumberedGame : TestGame {
     NumberedGame(Int16 level, Int16 form) { SetChoice(level, form); }
     void SetChoice(Int16 level, Int16 form) {
-        module1.level = level;
-        module1.expressionForm = form;
+        choices.level = level;
+        choices.form = form;
         board.rows = RowsForLevel(level);
     }
     void Deal(Int32 number, bool clearableOnly = false) {
         window.ClearCalls();
-        DealNumberedBoard(game, number, clearableOnly);
+        choices.clearableOnly = clearableOnly;
+        DealNumberedBoard(game, number, choices);
     }
 };

@@ -24,9 +24,8 @@ using E = PickError;
 
 struct ReviewGame : TestGameWith<StdRandomSource> {
     ReviewGame(Int16 level, Int16 form, std::uint64_t seed) : TestGameWith(seed) {
-        module1.level = level;
-        module1.expressionForm = form;
-        module1.boardNumber = 4711;
+        choices.level = level;
+        choices.form = form;
         board.rows = RowsForLevel(level);
     }
 
@@ -79,12 +78,11 @@ TEST_P(ReviewDeals, EveryRuleAndTheDueShareInAThousandDeals) {
         const auto form = static_cast<Int16>(n % 5);
         ReviewGame g(level, form, static_cast<std::uint64_t>(n) * 31 + level);
         const std::vector<DueKind> due = DrawDueKinds(choices);
-        DealReviewBoard(g.game, due);
+        DealReviewBoard(g.game, due, g.choices.form);
         SCOPED_TRACE("deal " + std::to_string(n) + " form " + std::to_string(form));
         const std::vector<std::string> faults =
-            DealFaults(g.board, g.module1, g.window, DealtAs::Review);
+            DealFaults(g.board, g.choices.form, g.window, DealtAs::Review);
         ASSERT_TRUE(faults.empty()) << Joined(faults);
-        EXPECT_EQ(g.module1.boardNumber, 0);
 
         const int room = DueGroupCount(g.board.rows);
         std::set<K> dealt;  // the most overdue, as many as there is room for
@@ -137,7 +135,7 @@ TEST(ReviewDealPlants, EveryErrorThatFitsItsKindInMixedMode) {
             for (E error : {E::Sign, E::Constant, E::Operation, E::Combine}) {
                 for (std::uint64_t seed = 1; seed <= 40; ++seed) {
                     ReviewGame g(level, kMixedForm, seed);
-                    DealReviewBoard(g.game, {{kind, 0, error}});
+                    DealReviewBoard(g.game, {{kind, 0, error}}, g.choices.form);
                     EXPECT_EQ(g.Planted(kind, error), ErrorCanBePlanted(error, kind))
                         << "level " << level << " " << KindCode(kind) << " " << ErrorCode(error)
                         << " seed " << seed;
@@ -170,8 +168,8 @@ TEST(ReviewDealPlants, WhereTheFormInForceCanShowTheWrongAnswer) {
     for (const auto& c : cases)
         for (std::uint64_t seed = 1; seed <= 60; ++seed) {
             ReviewGame g(c.level, c.form, seed);
-            DealReviewBoard(g.game, c.due);
-            ASSERT_EQ(Joined(DealFaults(g.board, g.module1, g.window, DealtAs::Review)), "");
+            DealReviewBoard(g.game, c.due, g.choices.form);
+            ASSERT_EQ(Joined(DealFaults(g.board, g.choices.form, g.window, DealtAs::Review)), "");
             for (const DueKind& d : c.due)
                 EXPECT_EQ(g.Planted(d.kind, *d.error), c.planted)
                     << c.what << " " << KindCode(d.kind) << " seed " << seed;
@@ -183,7 +181,8 @@ TEST(ReviewDealColumns, DueExpressionsStandInEveryColumnAlike) {
     for (Int16 level = 1; level <= 4; ++level)
         for (std::uint64_t seed = 1; seed <= 100; ++seed) {
             ReviewGame g(level, 0, seed);
-            DealReviewBoard(g.game, {{K::TimesNeg, 2, E::Sign}, {K::Divide, 1, std::nullopt}});
+            DealReviewBoard(g.game, {{K::TimesNeg, 2, E::Sign}, {K::Divide, 1, std::nullopt}},
+                            g.choices.form);
             const int room = DueGroupCount(g.board.rows);
             std::array<int, kColumns> inColumn{};
             for (int column = 0; column < kColumns; ++column)
@@ -206,11 +205,12 @@ TEST_P(ClearableReviewDeals, TheSolverProvesEveryBoardClearable) {
     int dealtAgain = 0;
     for (int n = 0; n < 1000; ++n) {
         ReviewGame g(level, static_cast<Int16>(n % 5), static_cast<std::uint64_t>(n) + 7);
-        const ClearableDeal deal = DealReview(g.game, DrawDueKinds(choices), true);
+        g.choices.clearableOnly = true;
+        const ClearableDeal deal = DealReview(g.game, DrawDueKinds(choices), g.choices);
         SCOPED_TRACE("deal " + std::to_string(n));
         ASSERT_TRUE(deal.proven);
         ASSERT_EQ(SolveBoard(g.board.tagGrid, g.board.rows).answer, Solvability::kClearable);
-        ASSERT_EQ(Joined(DealFaults(g.board, g.module1, g.window, DealtAs::Review)), "");
+        ASSERT_EQ(Joined(DealFaults(g.board, g.choices.form, g.window, DealtAs::Review)), "");
         dealtAgain += deal.deals > 1 ? 1 : 0;
     }
     if (level == 4) {
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, ClearableReviewDeals, ::testing::Values(1, 2, 3
 // Without the choice a board stands as dealt, whether it can be cleared or not.
 TEST(ClearableReviewDeals, WithoutTheChoiceOneDeal) {
     ReviewGame g(4, kMixedForm, 3);
-    EXPECT_EQ(DealReview(g.game, {{K::Like, 0, E::Combine}}, false).deals, 1);
+    EXPECT_EQ(DealReview(g.game, {{K::Like, 0, E::Combine}}, g.choices).deals, 1);
 }
 
 }  // namespace

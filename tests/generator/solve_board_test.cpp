@@ -27,7 +27,6 @@ Board HandMade(Int16 rows, const Columns& columns) {
 std::string ReplayFault(const Board& board, const ClearingOrder& moves) {
     TestGame g;
     g.board = board;
-    g.module1.level = 1;  // practice: a cleared board opens no results window
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const Int16 before = g.board.moveCounter;
         Press(g.game, moves[i].first, moves[i].second);
@@ -79,7 +78,7 @@ TEST(SolveBoard, HandMadeBoardsGetTheirKnownAnswers) {
         else
             EXPECT_TRUE(result.moves.empty());
         // The exhaustive search through the rules themselves agrees.
-        EXPECT_EQ(ClearingMoves(board, Module1()).has_value(), c.answer == Solvability::kClearable);
+        EXPECT_EQ(ClearingMoves(board).has_value(), c.answer == Solvability::kClearable);
     }
 }
 
@@ -94,9 +93,9 @@ TEST(SolveBoard, TheCloseUpMoveComesFirst) {
 
 TEST(SolveBoard, ASpentBudgetLeavesTheAnswerUnknown) {
     TestGameWith<StdRandomSource> g(1);
-    g.module1.level = 4;
+    g.choices.level = 4;
     g.board.rows = 15;
-    DealBoard(g.game);
+    DealBoard(g.game, g.choices.form);
     const SolveResult full = SolveBoard(g.board.tagGrid, g.board.rows);
     ASSERT_EQ(full.answer, Solvability::kClearable);
     const SolveResult cut = SolveBoard(g.board.tagGrid, g.board.rows, full.positions - 1);
@@ -125,12 +124,12 @@ TEST_P(SolveDealtBoards, EveryProofClearsTheBoardThroughTheRules) {
     const DealtCase c = GetParam();
     TestGameWith<StdRandomSource> g(4242 + static_cast<std::uint64_t>(c.level));
     Board& board = g.board;
-    g.module1.level = c.level;
-    g.module1.expressionForm = c.form;
+    g.choices.level = c.level;
+    g.choices.form = c.form;
     board.rows = RowsForLevel(c.level);
     int clearable = 0;
     for (int n = 0; n < c.deals; ++n) {
-        DealBoard(g.game);
+        DealBoard(g.game, g.choices.form);
         const Board dealt = board;
         const SolveResult result = SolveBoard(board.tagGrid, board.rows);
         ASSERT_EQ(board.tagGrid, dealt.tagGrid) << "the solver changed the board";
@@ -140,7 +139,7 @@ TEST_P(SolveDealtBoards, EveryProofClearsTheBoardThroughTheRules) {
             ASSERT_EQ(ReplayFault(board, result.moves), "") << "deal " << n;
         }
         if (c.level <= 2 && result.answer == Solvability::kNotClearable) {
-            EXPECT_FALSE(ClearingMoves(board, g.module1).has_value()) << "deal " << n;
+            EXPECT_FALSE(ClearingMoves(board).has_value()) << "deal " << n;
         }
     }
     // Nearly every dealt board can be cleared; a solver that gives up early fails here.

@@ -7,7 +7,6 @@
 #include <csignal>
 #include <cstdio>
 
-#include "core/board/module1.h"
 #include "core/board/types.h"
 #include "core/platform/random_source.h"
 #include "core/platform/time_of_day.h"
@@ -18,10 +17,9 @@ int main(int argc, char** argv) {
     if (argc < 2)
         return 100;
     QCoreApplication app(argc, argv);
-    Module1 module1;
     StdRandomSource random(20261225);
     MonotonicTimeOfDay clock;
-    GameSession session(module1, random, clock, QString::fromLocal8Bit(argv[1]));
+    GameSession session(random, clock, QString::fromLocal8Bit(argv[1]));
     session.ChooseLevel(2);
     session.NewGame();
     const Int16 other = NoPartnerOfTheCorner(session.board());
@@ -29,7 +27,7 @@ int main(int argc, char** argv) {
         return 101;
     session.PressBlock(BlockIndex(0, 0));
     session.PressBlock(other);
-    std::printf("board %d\n", static_cast<int>(module1.boardNumber));
+    std::printf("board %d\n", static_cast<int>(session.BoardNumber()));
     std::fflush(stdout);
     std::raise(SIGKILL);
     return 102;

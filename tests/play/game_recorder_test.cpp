@@ -52,13 +52,13 @@ struct RecordedSession : ::testing::Test {
         time.now = 100;
         session.ChooseLevel(1);
         session.DealByNumber(1);
-        Board& board = session.board();
+        Board board = session.board();
         SetUpBoard(board, 3, {{1, -2, 3}, {-1, 2, -3}, {2, 1, -1}, {-2, -3, 3}}, NameByGroup);
         SetGroupNumbers(board, 1, Quotient(-3, -4));
         SetGroupNumbers(board, 2, Like(1, 3));
         SetGroupNumbers(board, 3, WithConstant(5, -3, 7));
         board.startSeconds = 100;
-        session.Window().SetTimerInterval(200);
+        session.LayBoard(board);
     }
     void Press(int first, int second) {
         session.PressBlock(static_cast<Int16>(first));
@@ -67,10 +67,9 @@ struct RecordedSession : ::testing::Test {
     HistoryDatabase Record() const { return HistoryDatabase(dir.filePath("history.sqlite")); }
 
     QTemporaryDir dir;
-    Module1 module1;
     StdRandomSource random{7};
     FakeTime time;
-    GameSession session{module1, random, time, dir.filePath("history.sqlite")};
+    GameSession session{random, time, dir.filePath("history.sqlite")};
 };
 
 TEST_F(RecordedSession, EachMistakeIsNamedByItsErrorAndTheKindOfItsExpression) {
@@ -158,10 +157,10 @@ TEST(GameRecorderMode, AGameIsNormalUnlessItsDealSaysReview) {
     QTemporaryDir dir;
     TestGameWith<StdRandomSource> t(1);
     GameRecorder recorder(dir.filePath("history.sqlite"), t.game);
-    recorder.GameDealt(false, false);  // no mode said
+    recorder.GameDealt(DealChoices{}, 0, false);  // no mode said
     recorder.MoveTaken(t.board);
     recorder.DealReplacesGame();
-    recorder.GameDealt(false, false, GameMode::Review);
+    recorder.GameDealt(DealChoices{}, 0, false, GameMode::Review);
     recorder.MoveTaken(t.board);
     recorder.DealReplacesGame();
     const std::vector<GameRow> games = HistoryDatabase(dir.filePath("history.sqlite")).Games();

@@ -45,23 +45,30 @@ const std::vector<std::vector<Int16>> kStuckAfterOneMove = {
 struct WatchedSession {
     WatchedSession() { session.AddObserver(ends); }
 
-    // A hand-made board at the level of `rows`, as a deal leaves it, with the clock running.
-    void Lay(Int16 rows, const std::vector<std::vector<Int16>>& columns) {
+    // A hand-made board at the level of `rows`, as a deal leaves it, its clock started now.
+    Board HandMade(Int16 rows, const std::vector<std::vector<Int16>>& columns) {
         session.ChooseLevel(static_cast<Int16>((rows + 1) / 4));
-        SetUpBoard(session.board(), rows, columns);
-        session.board().startSeconds = static_cast<Int32>(time.now);
-        session.Window().SetTimerInterval(200);
+        Board board = session.board();
+        SetUpBoard(board, rows, columns);
+        board.startSeconds = static_cast<Int32>(time.now);
+        return board;
+    }
+    // Laid in the session, with the clock running; the watch starts afresh.
+    void Lay(const Board& board) {
+        session.LayBoard(board);
         watch.calls.clear();
+    }
+    void Lay(Int16 rows, const std::vector<std::vector<Int16>>& columns) {
+        Lay(HandMade(rows, columns));
     }
     void Press(int first, int second) {
         session.PressBlock(static_cast<Int16>(first));
         session.PressBlock(static_cast<Int16>(second));
     }
 
-    Module1 module1;
     StdRandomSource random{7};
     FakeTime time;
-    GameSession session{module1, random, time, QString()};
+    GameSession session{random, time, QString()};
     SessionWatch watch{session};
     EndNotes ends{watch.calls};
 };
@@ -84,30 +91,40 @@ TEST_F(SessionTest, AStuckBoardIsAnnouncedOnceTheMoveIsOverAndToldEndedOnceItsMe
     EXPECT_TRUE(session.Offered().undo);
 }
 
+// The practice level is never ranked, and opens no results window.
 TEST(Session, AClearedGameIsAnnouncedWithItsResultAndToldEndedOnceTheResultsClose) {
     for (Int16 level = 1; level <= 4; ++level) {
         SCOPED_TRACE(level);
         WatchedSession t;
-        t.Lay(static_cast<Int16>(4 * level - 1), {{1}, {-1}});
-        t.session.board().elapsedSeconds = 83;
-        Int16 resultWhileOpen = -1;
+        t.session.ChooseForm(3);
+        Board board = t.HandMade(static_cast<Int16>(4 * level - 1), {{1}, {-1}});
+        board.elapsedSeconds = 83;
+        t.Lay(board);
+        std::optional<ClearedGame> resultWhileOpen;
         t.watch.whileOpen = [&] {
             EXPECT_EQ(t.session.board().moveCounter, 1);
             EXPECT_FALSE(t.session.Offered().pause) << "the clock runs on";
-            resultWhileOpen = t.module1.resultSeconds;
+            resultWhileOpen = t.watch.cleared;
         };
         t.Press(0, 15);
         const std::string announced = level == 1 ? "Cleared message" : "Cleared message, results";
         EXPECT_THAT(t.watch.Folded(),
                     ElementsAre("Italic 0 on", "Underline 0 off", "Italic 0 off", "ShowBoard",
                                 announced, "@Ended cleared", "Focus"));
-        EXPECT_EQ(resultWhileOpen, level == 1 ? 0 : 83);
+        ASSERT_TRUE(resultWhileOpen.has_value());
+        EXPECT_EQ(resultWhileOpen->seconds, 83);
+        EXPECT_EQ(resultWhileOpen->level, level);
+        EXPECT_EQ(resultWhileOpen->form, 3);
+        EXPECT_EQ(resultWhileOpen->boardNumber, 0) << "laid by hand, never dealt";
+        EXPECT_EQ(resultWhileOpen->unranked,
+                  level == 1 ? std::optional(UnrankedReason::Practice) : std::nullopt);
     }
 }
 
 // The explanations keep a game out of the ranking when they were on at any time of it and
 // nothing else already did; the results window then says why.
 TEST(Session, AGamePlayedWithTheExplanationsIsNotRanked) {
+    using R = UnrankedReason;
     struct Case {
         const char* what;
         bool onAtDeal;
@@ -115,30 +132,38 @@ TEST(Session, AGamePlayedWithTheExplanationsIsNotRanked) {
         bool searched;
         Int16 rows;
         const char* announced;
-        Int16 searchUsedAfter;
+        std::optional<UnrankedReason> unranked;
     } cases[] = {
-        {"never on", false, false, false, 7, "Cleared message, results", 0},
-        {"on from the deal", true, false, false, 7, "Cleared message, results, not ranked", 1},
-        {"on for a while", false, true, false, 7, "Cleared message, results, not ranked", 1},
-        {"already not ranked for Search", true, false, true, 7, "Cleared message, results", 1},
-        {"practice is never ranked", true, false, false, 3, "Cleared message", 0},
+        {"never on", false, false, false, 7, "Cleared message, results", std::nullopt},
+        {"on from the deal", true, false, false, 7, "Cleared message, results, not ranked",
+         R::Explanations},
+        {"on for a while", false, true, false, 7, "Cleared message, results, not ranked",
+         R::Explanations},
+        {"already not ranked for サーチ", true, false, true, 7, "Cleared message, results",
+         R::Hint},
+        {"practice is never ranked", true, false, false, 3, "Cleared message", R::Practice},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WatchedSession t;
         t.session.SetExplainMistakes(c.onAtDeal);
         t.session.DealByNumber(1);
-        t.Lay(c.rows, {{1}, {-1}});
+        // Taking 1 / -1 leaves 2 / -2 side by side, the hint pair.
+        t.Lay(c.rows, {{1, 2}, {-1, -2}});
         if (c.turnedOnDuringPlay) {
             t.session.SetExplainMistakes(true);
             t.session.SetExplainMistakes(false);
         }
-        t.module1.searchUsed = c.searched ? 1 : 0;
+        t.Press(0, 15);
+        if (c.searched)
+            t.session.Hint();
         t.Press(0, 15);
         const std::vector<std::string> calls = t.watch.Folded();
         EXPECT_NE(std::find(calls.begin(), calls.end(), c.announced), calls.end())
             << "not announced as " << c.announced;
-        EXPECT_EQ(t.module1.searchUsed, c.searchUsedAfter);
+        ASSERT_TRUE(t.watch.cleared.has_value());
+        EXPECT_EQ(t.watch.cleared->unranked, c.unranked);
+        EXPECT_EQ(t.watch.cleared->boardNumber, 1);
     }
 }
 
@@ -161,7 +186,7 @@ TEST_F(SessionTest, TheOffersFollowEveryCommand) {
     tells("a move");
     EXPECT_TRUE(session.Offered().undo);
     EXPECT_TRUE(session.Offered().restart);
-    EXPECT_TRUE(session.Offered().search);
+    EXPECT_TRUE(session.Offered().hint);
     session.Undo();
     tells("undone");
     EXPECT_TRUE(session.Offered().redo);
@@ -184,7 +209,7 @@ TEST_F(SessionTest, APauseStopsPressesAndADealEndsIt) {
     session.Pause();
     ASSERT_TRUE(session.Paused());
     Press(0, 1);
-    session.Search();
+    session.Hint();
     session.Undo();
     EXPECT_THAT(watch.calls, ElementsAre("Paused"));
     EXPECT_EQ(session.board().moveCounter, 1);

@@ -47,11 +47,10 @@ struct ReviewSession {
         return n;
     }
 
-    Module1 module1;
     StdRandomSource random{11};
     FakeTime time;
     FakeReviewSource source;
-    GameSession session{module1, random, time, QString()};
+    GameSession session{random, time, QString()};
     SessionWatch watch{session};
 };
 
@@ -79,7 +78,7 @@ TEST(ReviewSession, WithNothingDueOrNoRecordToReadNothingIsDealt) {
         EXPECT_EQ(t.source.asked, 1);
         EXPECT_THAT(t.watch.calls, ElementsAre(c.told));
         EXPECT_EQ(t.session.board().tagGrid, before.tagGrid) << "the game in play goes on";
-        EXPECT_EQ(t.module1.boardNumber, 77);
+        EXPECT_EQ(t.session.BoardNumber(), 77);
         EXPECT_FALSE(t.session.ReviewGame());
     }
 }
@@ -100,7 +99,7 @@ TEST(ReviewSession, ADueKindDealsAReviewBoardWithoutANumber) {
     t.session.Review();
     EXPECT_THAT(t.Told(), ElementsAre("Review board"));
     EXPECT_TRUE(t.session.ReviewGame());
-    EXPECT_EQ(t.module1.boardNumber, 0);
+    EXPECT_EQ(t.session.BoardNumber(), 0);
     EXPECT_GE(t.GroupsOf(ExpressionKind::TimesNeg), DueGroupCount(t.session.board().rows));
     EXPECT_EQ(t.session.board().moveCounter, 1);
 }
@@ -120,7 +119,7 @@ TEST(ReviewSession, ARestartPlaysTheReviewBoardAgainAndAPlainDealEndsIt) {
     EXPECT_TRUE(t.session.ReviewGame());
     t.session.NewGame();
     EXPECT_FALSE(t.session.ReviewGame());
-    EXPECT_NE(t.module1.boardNumber, 0);
+    EXPECT_NE(t.session.BoardNumber(), 0);
 }
 
 TEST(ReviewSession, NotOfferedWhilePaused) {
@@ -132,7 +131,7 @@ TEST(ReviewSession, NotOfferedWhilePaused) {
     t.session.Review();
     EXPECT_EQ(t.source.asked, 0);
     EXPECT_TRUE(t.session.Paused());
-    EXPECT_EQ(t.module1.boardNumber, 5);
+    EXPECT_EQ(t.session.BoardNumber(), 5);
     t.session.Resume();
     EXPECT_TRUE(t.session.Offered().review);
 }
@@ -151,21 +150,23 @@ TEST(ReviewSession, WithClearableBoardsOnlyTheSolverProvesTheBoard) {
 }
 
 // Cleared, a review board is announced as not ranked, for being one even when the
-// explanations were on as well; a board already kept out by Search says nothing more.
+// explanations were on as well; a board already kept out by サーチ says nothing more.
 TEST(ReviewSession, AClearedReviewBoardIsNotRanked) {
+    using R = UnrankedReason;
     const struct {
         const char* what;
         bool explained;
         bool searched;
         Int16 rows;
         const char* announced;
-        Int16 searchUsedAfter;
+        std::optional<UnrankedReason> unranked;
     } cases[] = {
-        {"a review board", false, false, 7, "Cleared message, results, not ranked: review", 1},
+        {"a review board", false, false, 7, "Cleared message, results, not ranked: review",
+         R::Review},
         {"with the explanations too", true, false, 7,
-         "Cleared message, results, not ranked: review", 1},
-        {"after Search", false, true, 7, "Cleared message, results", 1},
-        {"practice is never ranked", false, false, 3, "Cleared message", 0},
+         "Cleared message, results, not ranked: review", R::Review},
+        {"after サーチ", false, true, 7, "Cleared message, results", R::Hint},
+        {"practice is never ranked", false, false, 3, "Cleared message", R::Practice},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -174,13 +175,21 @@ TEST(ReviewSession, AClearedReviewBoardIsNotRanked) {
         t.session.SetExplainMistakes(c.explained);
         t.source.due = kTimesDue;
         t.session.Review();
-        // A board of one pair, laid over the review board, to clear it at once.
-        SetUpBoard(t.session.board(), c.rows, {{1}, {-1}});
-        t.module1.searchUsed = c.searched ? 1 : 0;
-        t.session.PressBlock(0);
-        t.session.PressBlock(15);
+        // A board of two pairs side by side, laid over the review board, to clear it at
+        // once: taking 1 / -1 leaves 2 / -2 as the hint pair.
+        Board board = t.session.board();
+        SetUpBoard(board, c.rows, {{1, 2}, {-1, -2}});
+        t.session.LayBoard(board);
+        for (int move = 0; move < 2; ++move) {
+            if (move == 1 && c.searched)
+                t.session.Hint();
+            t.session.PressBlock(0);
+            t.session.PressBlock(15);
+        }
         EXPECT_THAT(t.watch.Folded(), Contains(c.announced));
-        EXPECT_EQ(t.module1.searchUsed, c.searchUsedAfter);
+        ASSERT_TRUE(t.watch.cleared.has_value());
+        EXPECT_EQ(t.watch.cleared->unranked, c.unranked);
+        EXPECT_EQ(t.watch.cleared->boardNumber, 0) << "a review board has no number";
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ class SessionWatch {
     bool placeResult = false;
     // Run while the stuck message or the results window would be open.
     std::function<void()> whileOpen;
+    // The cleared game announced last.
+    std::optional<ClearedGame> cleared;
 
     explicit SessionWatch(GameSession& session) : session_(session) {
         auto note = [this](const std::string& call) { calls.push_back(call); };
@@ -50,10 +53,13 @@ class SessionWatch {
         Connect(&GameSession::NothingToReview, [=] { note("Nothing to review"); });
         Connect(&GameSession::ReviewNotRead,
                 [=](const QString& reason) { note("Review not read: " + reason.toStdString()); });
-        Connect(&GameSession::ResultsWanted, [=](const ClearedGame& cleared) {
-            note(std::string("Cleared message") + (cleared.resultsWanted ? ", results" : "") +
-                 (cleared.explainedNote ? ", not ranked" : "") +
-                 (cleared.reviewNote ? ", not ranked: review" : ""));
+        // The notes the results window shows: a game that used サーチ gets none.
+        Connect(&GameSession::ClearedMessageWanted, [=](const ClearedGame& game) {
+            cleared = game;
+            const auto why = game.unranked;
+            note(std::string("Cleared message") + (game.ResultsWanted() ? ", results" : "") +
+                 (why == UnrankedReason::Explanations ? ", not ranked" : "") +
+                 (why == UnrankedReason::Review ? ", not ranked: review" : ""));
             if (whileOpen)
                 whileOpen();
             session_.ResultsClosed(placeResult);

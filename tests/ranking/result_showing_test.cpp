@@ -10,7 +10,7 @@
 #include <ostream>
 #include <set>
 
-#include "core/board/module1.h"
+#include "core/board/deal_choices.h"
 #include "ranking/ranking_bytes.h"
 #include "ranking/result_showing.h"
 #include "tests/ranking/ranking_fixtures.h"
@@ -59,23 +59,23 @@ class WatchedCalls : public SystemFileCalls {
     }
 };
 
+// The player's own lists start at one hour, as at the start of a run.
 class ResultShowingTest : public testing::Test {
   protected:
-    void SetUp() override {
-        module1_.level = 3;
-        module1_.expressionForm = 2;
-    }
+    void SetUp() override { best_.FillAll(kNoTime); }
 
+    // A ranked game's result of level 3 and form 2, unless the test changes them.
     std::unique_ptr<ResultShowing> Open(Int16 resultSeconds) {
-        module1_.resultSeconds = resultSeconds;
-        return std::make_unique<ResultShowing>(module1_, scratch_.Path(), &calls_);
+        result_.seconds = resultSeconds;
+        return std::make_unique<ResultShowing>(result_, best_, scratch_.Path(), &calls_);
     }
 
     QByteArray FileBytes() const { return ReadBytes(scratch_.Path()); }
 
     ScratchDir scratch_;
     WatchedCalls calls_;
-    Module1 module1_;
+    ShownResult result_{3, 2, 0, true};
+    PersonalBest best_;
 };
 
 TEST_F(ResultShowingTest, PlacedResultIsSavedOnceUnderTheTypedName) {
@@ -86,8 +86,7 @@ TEST_F(ResultShowingTest, PlacedResultIsSavedOnceUnderTheTypedName) {
     EXPECT_EQ(showing->Table().rankTimes[Entry(kCategory, 2)], 250);
     EXPECT_EQ(showing->Table().rankNames[Entry(kCategory, 2)], QString()) << "no name yet";
     EXPECT_EQ(showing->Table().rankNames[Entry(kCategory, 3)], QStringLiteral("C         "));
-    EXPECT_EQ(module1_.personalBest[kCategory][0], 250);
-    EXPECT_EQ(module1_.searchUsed, 0);
+    EXPECT_EQ(best_[kCategory][0], 250);
     EXPECT_TRUE(showing->HoldsFile());
     EXPECT_EQ(Hex(FileBytes()), Hex(CategorySevenFull())) << "loading writes nothing";
 
@@ -168,12 +167,12 @@ INSTANTIATE_TEST_SUITE_P(Ends, ResultShowingEndTest,
 
 TEST_F(ResultShowingTest, ClearEmptiesEveryCategoryButNotThePlayersOwnList) {
     WriteBytes(scratch_.Path(), Record("full", 77).repeated(75));
-    module1_.personalBest[3][1] = 99;
+    best_[3][1] = 99;
     auto showing = Open(0);
     EXPECT_EQ(showing->Clear(), SaveOutcome::Saved);
     EXPECT_FALSE(showing->HoldsFile());
     EXPECT_EQ(Hex(FileBytes()), Hex(ClearedPlaces()));
-    EXPECT_EQ(module1_.personalBest[3][1], 99);
+    EXPECT_EQ(best_[3][1], 99);
 }
 
 // A save that fails says why, and the showing has ended all the same.
@@ -186,11 +185,13 @@ TEST_F(ResultShowingTest, AFailedSaveIsReportedAndNotRepeated) {
     EXPECT_EQ(showing->Save(QStringLiteral("Ken")), std::nullopt);
 }
 
-// Results that win no ranking place: none is offered, and Save writes nothing.
+// Results that win no ranking place: none is offered, and Save writes nothing, so that the
+// game is recorded as not ranked.
 struct UnplacedCase {
     const char* what;
-    Int16 level, expressionForm, searchUsed, result;
-    Int16 searchUsedAfter;
+    Int16 level, expressionForm;
+    bool ranked;
+    Int16 result;
     bool inPlayersOwnList;  // as the second of category 7's three
 };
 
@@ -204,19 +205,18 @@ class UnplacedResultTest : public ResultShowingTest,
 TEST_P(UnplacedResultTest, IsNotRankedAndNothingIsWritten) {
     const UnplacedCase& c = GetParam();
     WriteBytes(scratch_.Path(), CategorySevenFull());
-    module1_.level = c.level;
-    module1_.expressionForm = c.expressionForm;
-    module1_.searchUsed = c.searchUsed;
-    module1_.personalBest[kCategory][0] = 300;
-    PersonalBest expected = module1_.personalBest;
+    result_.level = c.level;
+    result_.form = c.expressionForm;
+    result_.ranked = c.ranked;
+    best_[kCategory][0] = 300;
+    PersonalBest expected = best_;
     if (c.inPlayersOwnList)
         expected[kCategory][1] = c.result;
     auto showing = Open(c.result);
 
     EXPECT_FALSE(showing->ResultPlaced()) << c.what;
     EXPECT_EQ(showing->ResultEntry(), -1) << c.what;
-    EXPECT_EQ(module1_.searchUsed, c.searchUsedAfter) << c.what;
-    EXPECT_TRUE(module1_.personalBest == expected) << c.what;
+    EXPECT_TRUE(best_ == expected) << c.what;
     EXPECT_EQ(showing->Save(QStringLiteral("Ken")), std::nullopt) << c.what;
     showing.reset();
     EXPECT_EQ(calls_.writes, 0) << c.what;
@@ -225,23 +225,22 @@ TEST_P(UnplacedResultTest, IsNotRankedAndNothingIsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Results, UnplacedResultTest,
-    testing::Values(UnplacedCase{"after Search neither list changes", 3, 2, 1, 65, 1, false},
-                    // The game counts as not ranked from then on.
-                    UnplacedCase{"slower than all five is still the player's own", 3, 2, 0, 501, 1,
+    testing::Values(UnplacedCase{"a game not ranked: neither list changes", 3, 2, false, 65, false},
+                    UnplacedCase{"slower than all five is still the player's own", 3, 2, true, 501,
                                  true},
-                    UnplacedCase{"no result", 3, 2, 0, 0, 0, false},
+                    UnplacedCase{"no result", 3, 2, true, 0, false},
                     // Level 1 gives a category below 0: it reaches no table at all.
-                    UnplacedCase{"practice level", 1, 4, 0, 30, 0, false},
-                    UnplacedCase{"a form outside the ranked five", 3, 5, 0, 30, 0, false}));
+                    UnplacedCase{"practice level", 1, 4, true, 30, false},
+                    UnplacedCase{"a form outside the ranked five", 3, 5, true, 30, false}));
 
 TEST_F(ResultShowingTest, LevelFourMixedIsTheLastRankedCategory) {
-    module1_.level = 4;
-    module1_.expressionForm = kMixedForm;
+    result_.level = 4;
+    result_.form = kMixedForm;
     auto showing = Open(90);
     EXPECT_TRUE(showing->IsRanked());
     EXPECT_EQ(showing->CategoryIndex(), 14);
     EXPECT_EQ(showing->ResultEntry(), Entry(14, 0));
-    EXPECT_EQ(module1_.personalBest[14][0], 90);
+    EXPECT_EQ(best_[14][0], 90);
     EXPECT_EQ(showing->Save(QStringLiteral("Z")), SaveOutcome::Saved);
     EXPECT_EQ(Hex(FileBytes().mid(Entry(14, 0) * 12, 12)), Hex(Record("Z", 90)));
 }

@@ -41,7 +41,7 @@ inline bool Playable(const Board& board, int a, int b) {
 
 // Depth-first over the pairs the rules accept; undo takes a dead end back. The budget
 // bounds the search on a deal with many dead ends.
-inline bool Search(TestGame& g, Moves& moves, int& budget) {
+inline bool ClearFrom(TestGame& g, Moves& moves, int& budget) {
     if (Cleared(g.board))
         return true;
     for (int a = 0; a < kBlockCount; ++a) {
@@ -51,7 +51,7 @@ inline bool Search(TestGame& g, Moves& moves, int& budget) {
             PickBlock(g.game, static_cast<Int16>(a));
             PickBlock(g.game, static_cast<Int16>(b));
             moves.emplace_back(a, b);
-            if (Search(g, moves, budget))
+            if (ClearFrom(g, moves, budget))
                 return true;
             moves.pop_back();
             UndoMove(g.game);
@@ -63,13 +63,11 @@ inline bool Search(TestGame& g, Moves& moves, int& budget) {
 }  // namespace clearing
 
 // The moves that clear this board, or nothing when the search finds none within its budget.
-inline std::optional<Moves> ClearingMoves(const Board& board, const Module1& module1,
-                                          int budget = 20000) {
+inline std::optional<Moves> ClearingMoves(const Board& board, int budget = 20000) {
     TestGame g;
     g.board = board;
-    g.module1 = module1;
     Moves moves;
-    if (clearing::Search(g, moves, budget))
+    if (clearing::ClearFrom(g, moves, budget))
         return moves;
     return std::nullopt;
 }

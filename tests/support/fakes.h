@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/board/deal_choices.h"
 #include "core/board/game_context.h"
 #include "tests/support/utf8.h"
 
@@ -134,15 +135,16 @@ class FakeTime : public TimeOfDay {
 };
 
 // A complete set of fresh game objects, wired together, whose draws come from a source of
-// the test's choice built from `seed` (nothing for a script, a seed for StdRandomSource).
+// the test's choice built from `seed` (nothing for a script, a seed for StdRandomSource);
+// the choices are the ones the test deals by.
 template <typename Random>
 struct TestGameWith {
     Board board;
-    Module1 module1;
+    DealChoices choices;
     RecordingWindow window;
     Random random;
     FakeTime time;
-    GameContext game{board, module1, window, random, time};
+    GameContext game{board, window, random, time};
 
     template <typename... Seed>
     explicit TestGameWith(Seed&&... seed) : random(std::forward<Seed>(seed)...) {}

@@ -6,6 +6,8 @@
 
 #include "core/rules/check_board.h"
 #include "play/record/learning_record.h"
+#include "play/results/ranking_names.h"
+#include "play/session/cleared_game.h"
 #include "play/session/game_session.h"
 #include "texts/core_texts.h"
 #include "ui/classroom/class_window.h"
@@ -38,11 +40,10 @@ void ShowEndMessage(QWidget& owner, GameEnd end) {
 
 }  // namespace
 
-CompanionWindows::CompanionWindows(QWidget& owner, Module1& module1, const QString& rankingPath,
+CompanionWindows::CompanionWindows(QWidget& owner, const QString& rankingPath,
                                    const ClientScale& scale)
     : owner_(owner),
-      module1_(module1),
-      rankingPath_(rankingPath),
+      results_(rankingPath),
       scale_(scale),
       statisticsPlugin_(QStringLiteral(MOJI_STATISTICS_PLUGIN)),
       statisticsKit_(std::make_unique<GameWindowKit>()),
@@ -51,15 +52,15 @@ CompanionWindows::CompanionWindows(QWidget& owner, Module1& module1, const QStri
 
 CompanionWindows::~CompanionWindows() = default;
 
-void CompanionWindows::ShowRankingList() {
-    module1_.resultSeconds = 0;
+void CompanionWindows::ShowRankingList(const DealChoices& choices, Int32 boardNumber) {
     if (rankingList_ != nullptr && rankingList_->isVisible()) {
         BringToFront(*rankingList_);
         return;
     }
     if (rankingList_ != nullptr)
         rankingList_->deleteLater();
-    rankingList_ = new ResultsWindow(module1_, rankingPath_, &owner_, rankingUse_);
+    rankingList_ =
+        new ResultsWindow(results_.ShowList(choices.level, choices.form, boardNumber), &owner_);
     rankingList_->SetScale(scale_.factor());
     rankingList_->setAttribute(Qt::WA_DeleteOnClose);
     rankingList_->show();
@@ -97,7 +98,7 @@ void CompanionWindows::ShowManual() {
     BringToFront(*manual_);
 }
 
-void CompanionWindows::ShowStatistics(LearningRecord& record) {
+void CompanionWindows::ShowStatistics(LearningRecord& record, const DealChoices& choices) {
     const StatisticsWindowMaker* maker = statisticsPlugin_.Load<StatisticsWindowMaker>();
     if (maker == nullptr) {
         ShowWarning(owner_, QCoreApplication::translate("StatisticsWindow", "学習の記録"),
@@ -115,8 +116,7 @@ void CompanionWindows::ShowStatistics(LearningRecord& record) {
     }
     if (statistics_ != nullptr)
         statistics_->deleteLater();
-    statistics_ = maker->MakeWindow(record, *statisticsKit_, module1_.level,
-                                    module1_.expressionForm, &owner_);
+    statistics_ = maker->MakeWindow(record, *statisticsKit_, choices.level, choices.form, &owner_);
     statistics_->setAttribute(Qt::WA_DeleteOnClose);
     CentreOver(*statistics_, owner_);
     KeepOnScreen(*statistics_);
@@ -161,23 +161,26 @@ void CompanionWindows::AnnounceStuck() {
     ShowEndMessage(owner_, GameEnd::Stuck);
 }
 
+// A game that used サーチ is told nothing: the player knows why.
 bool CompanionWindows::AnnounceCleared(const ClearedGame& cleared) {
     ShowEndMessage(owner_, GameEnd::Cleared);
-    if (!cleared.resultsWanted)
+    if (!cleared.ResultsWanted())
         return false;
-    if (cleared.reviewNote)
-        return OpenResults(ReviewNotRankedNote());
-    return OpenResults(cleared.explainedNote ? MistakeFeedback::NotRankedNote() : QString());
+    if (cleared.unranked == UnrankedReason::Review)
+        return OpenResults(cleared, ReviewNotRankedNote());
+    if (cleared.unranked == UnrankedReason::Explanations)
+        return OpenResults(cleared, MistakeFeedback::NotRankedNote());
+    return OpenResults(cleared, QString());
 }
 
 // A ranking list left open from "一覧" gives way to the window of the new result.
-bool CompanionWindows::OpenResults(const QString& note) {
+bool CompanionWindows::OpenResults(const ClearedGame& cleared, const QString& note) {
     if (rankingList_ != nullptr) {
         ResultsWindow* open = rankingList_.data();
         rankingList_ = nullptr;
         open->close();
     }
-    ResultsWindow dialog(module1_, rankingPath_, &owner_, rankingUse_);
+    ResultsWindow dialog(results_.ShowResult(cleared), &owner_);
     dialog.SetScale(scale_.factor());
     if (!note.isEmpty())
         dialog.ShowNote(note);

@@ -7,7 +7,9 @@
 
 #include <memory>
 
-#include "core/board/module1.h"
+#include "core/board/deal_choices.h"
+#include "core/board/types.h"
+#include "play/results/results_service.h"
 #include "ui/help/manual_pages.h"
 #include "ui/look/plugin_loader.h"
 #include "ui/results/results_window.h"
@@ -25,16 +27,18 @@ struct ClearedGame;
 
 class CompanionWindows {
   public:
-    // The windows open over `owner` at the factor the main window's client area is drawn at.
-    CompanionWindows(QWidget& owner, Module1& module1, const QString& rankingPath,
-                     const ClientScale& scale);
+    // The windows open over `owner` at the factor the main window's client area is drawn at;
+    // the results window shows the ranking at rankingPath.
+    CompanionWindows(QWidget& owner, const QString& rankingPath, const ClientScale& scale);
     ~CompanionWindows();
 
-    // Whose ranking the ranking list and the results window show; the player's own at first.
-    void SetRankingUse(RankingUse use) { rankingUse_ = use; }
+    // The ranking the ranking list and the results window show, with the personal bests of
+    // the run. Whose ranking it is, the player's own at first, is set on it.
+    ResultsService& Results() { return results_; }
 
-    // The ranking list beside the game: only brought to the front when open.
-    void ShowRankingList();
+    // The ranking list beside the game, of the category chosen and with the board in play
+    // (0: none): only brought to the front when open.
+    void ShowRankingList(const DealChoices& choices, Int32 boardNumber);
     // Made on the first "説明"; afterwards only shown again, where the player left it.
     void ShowHelp();
     // Made on the first "使い方", on the contents, beside the game within the screen;
@@ -44,9 +48,9 @@ class CompanionWindows {
     void ShowManual();
     // Where the library of the manual's pages lies, instead of the program's plugin folder.
     void SetManualFolder(const QString& folder) { manualPages_.SetFolder(folder); }
-    // When open, brought to the front with the games played since. Its plugin is loaded
-    // the first time; one that cannot be is said so.
-    void ShowStatistics(LearningRecord& record);
+    // When open, brought to the front with the games played since; made at the category
+    // chosen. Its plugin is loaded the first time; one that cannot be is said so.
+    void ShowStatistics(LearningRecord& record, const DealChoices& choices);
     // A new line on the pupil's copy in the class folder (the record's ClassNote), shown at
     // once in the statistics window when it is open.
     void SetClassNote(const QString& note);
@@ -68,8 +72,9 @@ class CompanionWindows {
     QWidget* ClassRecord() const { return classRecord_.data(); }
 
     void AnnounceStuck();
-    // The congratulation, then the results window when it is wanted; whether the result
-    // took a ranking place.
+    // The congratulation, then the results window when it is wanted, with a note when the
+    // game is not ranked for being a review board or for its explanations; whether the
+    // result took a ranking place.
     bool AnnounceCleared(const ClearedGame& cleared);
 
     HelpWindow* Help() const { return help_; }
@@ -78,12 +83,10 @@ class CompanionWindows {
     QWidget* Statistics() const { return statistics_.data(); }
 
   private:
-    bool OpenResults(const QString& note);
+    bool OpenResults(const ClearedGame& cleared, const QString& note);
 
     QWidget& owner_;
-    Module1& module1_;
-    QString rankingPath_;
-    RankingUse rankingUse_ = RankingUse::Own;
+    ResultsService results_;
     const ClientScale& scale_;
     HelpWindow* help_ = nullptr;
     ManualPages manualPages_;

@@ -36,13 +36,9 @@ constexpr double kSystemPointSize = 9;
 
 }  // namespace
 
-MainWindow::MainWindow(Module1& module1, RandomSource& random, TimeOfDay& clock,
-                       const QString& rankingPath, QWidget* parent, QSettings* settings,
-                       const QString& historyPath)
-    : QMainWindow(parent),
-      module1_(module1),
-      settings_(settings),
-      exitHandler_([] { QCoreApplication::exit(0); }) {
+MainWindow::MainWindow(RandomSource& random, TimeOfDay& clock, const QString& rankingPath,
+                       QWidget* parent, QSettings* settings, const QString& historyPath)
+    : QMainWindow(parent), settings_(settings), exitHandler_([] { QCoreApplication::exit(0); }) {
     MakeControls(random, clock, historyPath);
     Load();
     MakeViewScale();
@@ -57,10 +53,6 @@ MainWindow::MainWindow(Module1& module1, RandomSource& random, TimeOfDay& clock,
 MainWindow::~MainWindow() {
     disconnect(session_, nullptr, this, nullptr);
     delete session_;
-}
-
-Board& MainWindow::board() {
-    return session_->board();
 }
 
 const Board& MainWindow::board() const {
@@ -78,7 +70,7 @@ void MainWindow::MakeControls(RandomSource& random, TimeOfDay& clock, const QStr
     setCentralWidget(client);
 
     strip_ = std::make_unique<ButtonStrip>(*client);
-    session_ = new GameSession(module1_, random, clock, historyPath, this);
+    session_ = new GameSession(random, clock, historyPath, this);
     wall_ = new BlockWall(*client, *strip_->startButton, *session_);
     menu_ = BuildMainMenu(*menuBar(), JapaneseFont(kSystemPointSize));
     // The client area at its design size below the menu bar, settled before the window is
@@ -90,7 +82,6 @@ void MainWindow::MakeControls(RandomSource& random, TimeOfDay& clock, const QStr
 
 void MainWindow::Load() {
     setWindowTitle(tr("Velmora　文字の式(Orvane)"));
-    module1_.personalBest.FillAll(3600);
     SetLevelChoice(1);
     menu_.forms[0]->setChecked(true);
     menu_.clearableOnly->setChecked(settings_.ClearableOnly());
@@ -121,7 +112,7 @@ void MainWindow::MakeHelpers(const QString& rankingPath) {
     feedback_->SetOn(menu_.explainMistakes->isChecked());
     session_->SetExplainMistakes(menu_.explainMistakes->isChecked());
     cover_ = new PauseCover(*centralWidget(), *strip_->exitButton, wall_->Blocks());
-    companions_ = std::make_unique<CompanionWindows>(*this, module1_, rankingPath, *scale_);
+    companions_ = std::make_unique<CompanionWindows>(*this, rankingPath, *scale_);
     FollowOffers(*this, menu_, *session_);
     // A game that keeps no record has no mistakes to print.
     menu_.practiceSheet->setEnabled(session_->Record().Kept());
@@ -130,23 +121,21 @@ void MainWindow::MakeHelpers(const QString& rankingPath) {
 void MainWindow::ConnectCommands() {
     GameSession* s = session_;
     connect(strip_->startButton, &QPushButton::clicked, s, &GameSession::NewGame);
-    connect(strip_->formButton, &QPushButton::clicked, s, &GameSession::Search);
-    connect(strip_->clockButton, &QPushButton::clicked, this,
-            [this] { companions_->ShowRankingList(); });
+    connect(strip_->formButton, &QPushButton::clicked, s, &GameSession::Hint);
+    connect(strip_->clockButton, &QPushButton::clicked, this, &MainWindow::RankingListChosen);
     connect(strip_->exitButton, &QPushButton::clicked, this, &MainWindow::ExitChosen);
     connect(menu_.newGame, &QAction::triggered, s, &GameSession::NewGame);
     connect(menu_.dealByNumber, &QAction::triggered, this, &MainWindow::DealByNumberChosen);
     connect(menu_.review, &QAction::triggered, s, &GameSession::Review);
     connect(menu_.restart, &QAction::triggered, s, &GameSession::Restart);
     connect(menu_.pause, &QAction::triggered, this, &MainWindow::PauseChosen);
-    connect(menu_.rankingList, &QAction::triggered, this,
-            [this] { companions_->ShowRankingList(); });
+    connect(menu_.rankingList, &QAction::triggered, this, &MainWindow::RankingListChosen);
     connect(menu_.learningRecord, &QAction::triggered, this,
-            [this] { companions_->ShowStatistics(session_->Record()); });
+            [this] { companions_->ShowStatistics(session_->Record(), session_->Choices()); });
     connect(menu_.practiceSheet, &QAction::triggered, this,
             [this] { companions_->PrintPracticeSheet(session_->Record()); });
     connect(menu_.exit, &QAction::triggered, this, &MainWindow::ExitChosen);
-    connect(menu_.hint, &QAction::triggered, s, &GameSession::Search);
+    connect(menu_.hint, &QAction::triggered, s, &GameSession::Hint);
     connect(menu_.undo, &QAction::triggered, s, &GameSession::Undo);
     connect(menu_.redo, &QAction::triggered, this,
             [this] { wall_->RunFromKeys([this] { session_->Redo(); }); });
@@ -189,12 +178,16 @@ void MainWindow::ConnectSession() {
         companions_->AnnounceStuck();
         session_->StuckMessageClosed();
     });
-    connect(session_, &GameSession::ResultsWanted, this, &MainWindow::AnnounceCleared);
+    connect(session_, &GameSession::ClearedMessageWanted, this, &MainWindow::AnnounceCleared);
     FollowRecordNotices(*this, *session_, *companions_);
 }
 
 void MainWindow::AnnounceCleared(const ClearedGame& cleared) {
     session_->ResultsClosed(companions_->AnnounceCleared(cleared));
+}
+
+void MainWindow::RankingListChosen() {
+    companions_->ShowRankingList(session_->Choices(), session_->BoardNumber());
 }
 
 void MainWindow::Tick() {
@@ -221,7 +214,7 @@ void MainWindow::ApplyStartChoices(const StartChoices& choices) {
         menu_.clearableOnly->setChecked(
             *choices.clearableOnly);  // for this run: nothing is written
     if (choices.classRanking)
-        companions_->SetRankingUse(RankingUse::Class);
+        companions_->Results().SetUse(RankingUse::Class);
     if (choices.boardNumber)
         session_->DealByNumber(*choices.boardNumber);
 }
@@ -233,9 +226,9 @@ void MainWindow::ExitChosen() {
 }
 
 void MainWindow::LevelChosen(int index) {
-    const Int16 previous = module1_.level;
+    const Int16 previous = session_->Choices().level;
     SetLevelChoice(index);
-    if (module1_.level != previous)
+    if (session_->Choices().level != previous)
         session_->NewGame();
 }
 
@@ -258,12 +251,13 @@ void MainWindow::FormChosen(int index) {
 void MainWindow::CheckFormMenu() {
     for (int i = 0; i <= 4; ++i)
         menu_.forms[i]->setChecked(false);
-    menu_.forms[module1_.expressionForm]->setChecked(true);
+    menu_.forms[session_->Choices().form]->setChecked(true);
 }
 
 // Opens on the board in play, or on the first board before any deal.
 void MainWindow::DealByNumberChosen() {
-    const Int32 preset = module1_.boardNumber > 0 ? module1_.boardNumber : kFirstBoardNumber;
+    const Int32 number = session_->BoardNumber();
+    const Int32 preset = number > 0 ? number : kFirstBoardNumber;
     if (const std::optional<Int32> number = AskBoardNumber(this, preset))
         session_->DealByNumber(*number);
 }

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "core/board/board.h"
-#include "core/board/module1.h"
 #include "core/platform/random_source.h"
 #include "core/platform/time_of_day.h"
 #include "ui/main_window/companion_windows.h"
@@ -21,6 +20,7 @@ class ButtonStrip;
 class ClientScale;
 class DocumentPrinter;
 class HelpWindow;
+class ResultsService;
 class ResultsWindow;
 class GameRecorder;
 class GameSession;
@@ -41,16 +41,17 @@ class MainWindow : public QMainWindow {
     // choice of clearable boards only is kept in `settings`; without them it starts off and
     // is forgotten at the end, like the choice of mistake explanations. The learning record
     // is kept at historyPath; with none, nothing is recorded.
-    MainWindow(Module1& module1, RandomSource& random, TimeOfDay& clock, const QString& rankingPath,
+    MainWindow(RandomSource& random, TimeOfDay& clock, const QString& rankingPath,
                QWidget* parent = nullptr, QSettings* settings = nullptr,
                const QString& historyPath = QString());
     ~MainWindow() override;
 
     GameSession& Session() const { return *session_; }
-    Board& board();
+    // The board in play, to read; the session alone changes it.
     const Board& board() const;
-    Module1& module1() { return module1_; }
     BlockWall& Wall() const { return *wall_; }
+    // The ranking the results window shows, with the player's own best times of this run.
+    ResultsService& Results() const { return companions_->Results(); }
 
     // Seams for tests: what exit runs (the program's end by default), the clock tick, the
     // help window and the modeless ranking list once made.
@@ -104,13 +105,13 @@ class MainWindow : public QMainWindow {
     void LevelChosen(int index);
     void FormChosen(int index);
     void DealByNumberChosen();
+    void RankingListChosen();
     void PauseChosen();
     void ExplainMistakesToggled();
     void SetLevelChoice(int index);
     void CheckFormMenu();
     void AnnounceCleared(const ClearedGame& cleared);
 
-    Module1& module1_;
     PlayerSettings settings_;
     std::function<void()> exitHandler_;
 

@@ -17,7 +17,7 @@ void ShowOffers(const MainMenu& menu, const Offers& offers) {
     menu.review->setEnabled(offers.review);
     menu.pause->setEnabled(offers.pause);
     menu.pause->setChecked(offers.paused);
-    menu.hint->setEnabled(offers.search);
+    menu.hint->setEnabled(offers.hint);
     menu.undo->setEnabled(offers.undo);
     menu.redo->setEnabled(offers.redo);
 }

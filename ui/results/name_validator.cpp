@@ -4,13 +4,13 @@ NameValidator::NameValidator(QObject* parent) : QValidator(parent) {}
 
 QValidator::State NameValidator::validate(QString& input, int& pos) const {
     for (qsizetype i = input.size() - 1; i >= 0; --i) {
-        if (!IsControl(input.at(i)))
+        if (!RankingNameRule::Refuses(input.at(i)))
             continue;
         input.remove(i, 1);
         if (i < pos)
             --pos;
     }
-    while (!codec_.Fits(input)) {
+    while (!rule_.Fits(input)) {
         // Before the cursor; at the end when nothing stands before it.
         qsizetype end = pos > 0 ? pos : input.size();
         qsizetype length =

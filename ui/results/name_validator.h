@@ -4,7 +4,7 @@
 
 #include <QValidator>
 
-#include "ranking/shift_jis_name.h"
+#include "play/results/ranking_names.h"
 
 class NameValidator : public QValidator {
     Q_OBJECT
@@ -18,5 +18,5 @@ class NameValidator : public QValidator {
     State validate(QString& input, int& pos) const override;
 
   private:
-    mutable ShiftJisName codec_;
+    mutable RankingNameRule rule_;
 };

@@ -13,9 +13,8 @@
 #include <QRect>
 
 #include <optional>
+#include <utility>
 
-#include "ranking/ranking_file.h"
-#include "ranking/shift_jis_name.h"
 #include "texts/game_words.h"
 #include "texts/time_text.h"
 #include "ui/look/japanese_font.h"
@@ -100,24 +99,23 @@ QString PlaceNumber(int place) {
 
 }  // namespace
 
-ResultsWindow::ResultsWindow(Module1& module1, const QString& rankingPath, QWidget* parent,
-                             RankingUse use)
-    : QDialog(parent), module1_(module1), showing_(module1, rankingPath) {
+ResultsWindow::ResultsWindow(std::unique_ptr<ShownRanking> shown, QWidget* parent)
+    : QDialog(parent), shown_(std::move(shown)) {
     MakeControls();
     Load();
-    if (use == RankingUse::Class)
-        ShareWithTheClass(rankingPath);
+    ShareWithTheClass();
 }
 
 // No pupil can wipe the class's ranking; a pupil's name is offered, to change at will.
-void ResultsWindow::ShareWithTheClass(const QString& rankingPath) {
-    if (!OwnsRankingFile(rankingPath)) {
+void ResultsWindow::ShareWithTheClass() {
+    if (!shown_->MayClear()) {
         clearButton_->setEnabled(false);
         clearButton_->setToolTip(
             tr("成績一覧を初期化できるのは、成績のファイルの持ち主だけです。"));
     }
-    if (showing_.ResultPlaced()) {
-        nameBox_->setText(LoginNameAsKept());
+    const QString offered = shown_->OfferedName();
+    if (!offered.isEmpty()) {
+        nameBox_->setText(offered);
         nameBox_->selectAll();
     }
 }
@@ -184,19 +182,21 @@ void ResultsWindow::MakeControls() {
 
 void ResultsWindow::Load() {
     setWindowTitle(tr("結果一覧"));
-    ShowTime(resultTime_, module1_.resultSeconds);
-    ShowNameEntry(showing_.ResultPlaced());
+    ShowTime(resultTime_, shown_->Seconds());
+    ShowNameEntry(shown_->ResultPlaced());
     namePrompt_->setText(tr(" %1番です。名前を入力して下さい。").arg(ResultRow() + 1));
-    if (module1_.level >= 1 && module1_.level <= 4)
-        levelLabel_->setText(LevelText(module1_.level));
-    if (module1_.expressionForm >= 0 && module1_.expressionForm <= 4)
-        formLabel_->setText(FormText(module1_.expressionForm));
+    const Int16 level = shown_->Level();
+    const Int16 form = shown_->Form();
+    if (level >= 1 && level <= 4)
+        levelLabel_->setText(LevelText(level));
+    if (form >= 0 && form <= 4)
+        formLabel_->setText(FormText(form));
     WidenToFit(*levelLabel_);
     WidenToFit(*formLabel_);
-    if (module1_.boardNumber > 0)
-        boardNumberLabel_->setText(BoardNumberText(module1_.boardNumber));
+    if (shown_->BoardNumber() > 0)
+        boardNumberLabel_->setText(BoardNumberText(shown_->BoardNumber()));
     ShowRows();
-    if (showing_.ResultPlaced())
+    if (shown_->ResultPlaced())
         nameBox_->setFocus();
     else
         backButton_->setFocus();
@@ -204,13 +204,11 @@ void ResultsWindow::Load() {
 
 // The row of the category that the result took; the first when it took none.
 int ResultsWindow::ResultRow() const {
-    return showing_.ResultPlaced() ? showing_.ResultEntry() % kRankPlaces : 0;
+    return shown_->ResultPlaced() ? shown_->ResultPlace() : 0;
 }
 
 void ResultsWindow::ShowRows() {
-    const bool ranked = showing_.IsRanked();
-    const int category = showing_.CategoryIndex();
-    const RankingTable& table = showing_.Table();
+    const bool ranked = shown_->IsRanked();
     places_[0]->setText(PlaceNumber(1));
     for (int k = 1; k <= 4; ++k) {
         places_[k] = CopyOfMember0(places_[0], k);
@@ -224,12 +222,12 @@ void ResultsWindow::ShowRows() {
         // Outside the ranked levels the rows stay empty: there is no entry to show.
         if (!ranked)
             ShowName(k, QString());
-        else if (showing_.ResultPlaced() && k == ResultRow())
+        else if (shown_->ResultPlaced() && k == ResultRow())
             ShowName(k, tr("ここです！"));
         else
-            ShowName(k, table.rankNames[category * kRankPlaces + k]);
+            ShowName(k, shown_->NameAt(k));
         if (ranked)
-            ShowTime(times_[k], table.rankTimes[category * kRankPlaces + k]);
+            ShowTime(times_[k], shown_->TimeAt(k));
         else
             times_[k]->clear();
     }
@@ -240,7 +238,7 @@ void ResultsWindow::ShowRows() {
             ownTimes_[k] = CopyOfMember0(ownTimes_[0], k);
         }
         if (ranked)
-            ShowTime(ownTimes_[k], module1_.personalBest[category][k]);
+            ShowTime(ownTimes_[k], shown_->OwnBestAt(k));
         else
             ownTimes_[k]->clear();
     }
@@ -248,7 +246,7 @@ void ResultsWindow::ShowRows() {
 
 // The name typed so far; the placeholder in the row is never saved.
 void ResultsWindow::SaveResult() {
-    const std::optional<SaveOutcome> outcome = showing_.Save(nameBox_->text());
+    const std::optional<SaveOutcome> outcome = shown_->Save(nameBox_->text());
     if (outcome && *outcome != SaveOutcome::Saved)
         TellNotKept(tr("記録を保存できませんでした。\n%1").arg(Reason(*outcome)));
 }
@@ -284,7 +282,7 @@ QString ResultsWindow::Reason(SaveOutcome outcome) {
 // by the save), then the file is released.
 void ResultsWindow::Leave() {
     SaveResult();
-    showing_.Close();
+    shown_->Close();
 }
 
 void ResultsWindow::ShowNameEntry(bool shown) {
@@ -360,7 +358,7 @@ void ResultsWindow::ClearChosen() {
     question.setDefaultButton(QMessageBox::Cancel);
     FitTitle(question);
     if (question.exec() == QMessageBox::Ok) {
-        const SaveOutcome outcome = showing_.Clear();
+        const SaveOutcome outcome = shown_->Clear();
         if (outcome != SaveOutcome::Saved)
             TellNotKept(tr("成績一覧を消去できませんでした。\n%1").arg(Reason(outcome)));
     } else {

@@ -6,11 +6,11 @@
 #include <QFont>
 #include <QString>
 
+#include <memory>
+
 #include "core/board/bounded_array.h"
-#include "core/board/module1.h"
 #include "core/board/types.h"
-#include "ranking/result_showing.h"
-#include "ranking/save_outcome.h"
+#include "play/results/shown_ranking.h"
 
 class QCloseEvent;
 class QFrame;
@@ -19,30 +19,25 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// Whose ranking the window shows: the player's own, or one a class shares, which only its
-// owner may reset and whose name box starts with the player's login name.
-enum class RankingUse { Own, Class };
-
 class ResultsWindow : public QDialog {
     Q_OBJECT
 
   public:
-    // Loads the window at once: reads the ranking file at rankingPath, places_
-    // module1.resultSeconds and shows the rows of the current category. The caller shows
+    // Loads the window at once from a showing of the results service, which has read the
+    // ranking and placed the result, and shows the rows of its category. The caller shows
     // it, modally after a cleared game or modelessly as the ranking list.
-    ResultsWindow(Module1& module1, const QString& rankingPath, QWidget* parent = nullptr,
-                  RankingUse use = RankingUse::Own);
+    explicit ResultsWindow(std::unique_ptr<ShownRanking> shown, QWidget* parent = nullptr);
     ~ResultsWindow() override;
 
     // Whether the result took a ranking place in this showing.
-    bool ResultPlaced() const { return showing_.ResultPlaced(); }
+    bool ResultPlaced() const { return shown_->ResultPlaced(); }
     // A line in place of the name prompt, saying why the result was not ranked.
     void ShowNote(const QString& text);
     // Draws the window at a factor of its design size, before it is shown.
     void SetScale(double factor);
 
     // Whether the ranking file is still held (it is released when the window closes).
-    bool HoldsRankingFile() const { return showing_.HoldsFile(); }
+    bool HoldsRankingFile() const { return shown_->HoldsFile(); }
 
     // Every way of leaving (Back, Clear, the frame's close control) ends here; a result
     // placed in this showing is kept by each of them.
@@ -57,7 +52,7 @@ class ResultsWindow : public QDialog {
   private:
     void MakeControls();
     void Load();
-    void ShareWithTheClass(const QString& rankingPath);
+    void ShareWithTheClass();
     int ResultRow() const;
     void SaveResult();
     void TellNotKept(const QString& text);
@@ -75,8 +70,7 @@ class ResultsWindow : public QDialog {
     void BackChosen();
     void ClearChosen();
 
-    Module1& module1_;
-    ResultShowing showing_;
+    std::unique_ptr<ShownRanking> shown_;
     double scale_ = 1.0;
 
     QLabel* title_ = nullptr;

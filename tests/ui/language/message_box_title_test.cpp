@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "core/board/module1.h"
 #include "core/rules/check_board.h"
+#include "play/results/results_service.h"
 #include "tests/ranking/ranking_fixtures.h"
 #include "tests/ui/language/language_fixture.h"
 #include "tests/ui/modal_answerer.h"
@@ -62,9 +62,8 @@ TEST_P(MessageBoxTitleTest, EachBoxHoldsItsTitle) {
                [&] { ShowWarning(owner, CoreText(message.title), CoreText(message.text)); });
     }
     ScratchDir scratch;
-    Module1 module1;
-    module1.level = 3;
-    ResultsWindow results(module1, scratch.Path());
+    ResultsService run(scratch.Path());
+    ResultsWindow results(run.ShowList(3, 0, 0));
     Expect("the ranking's reset, asked first",
            [&] { results.findChild<QPushButton*>(QStringLiteral("clearButton"))->click(); });
 

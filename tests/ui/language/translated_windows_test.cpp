@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <optional>
 
+#include "play/results/results_service.h"
 #include "tests/ranking/ranking_fixtures.h"
 #include "tests/ui/language/language_fixture.h"
 #include "tests/ui/main_window/main_window_fixture.h"
@@ -195,17 +196,15 @@ class TranslatedResultsTest : public TranslatedWindowsTest {
     // The results window of a cleared game at level 4 in the mixed forms, with the result
     // at the ranking's first place and the name box waiting.
     std::unique_ptr<ResultsWindow> OpenWithResult() {
-        module1.level = 4;
-        module1.expressionForm = 4;
-        module1.resultSeconds = 50;
         WriteBytes(rankingPath, EmptyPlaces());
-        return std::make_unique<ResultsWindow>(module1, rankingPath);
+        return std::make_unique<ResultsWindow>(run.ShowResult({50, 0, 4, 4, {}}));
     }
     static QString Text(const QWidget& window, const char* name) {
         return window.findChild<QWidget*>(QLatin1String(name))->property("text").toString();
     }
 
     QString rankingPath = scratch.filePath(QStringLiteral("results.rnk"));
+    ResultsService run{rankingPath};
 };
 
 TEST_P(TranslatedResultsTest, ResultsWindowAndItsConfirmation) {

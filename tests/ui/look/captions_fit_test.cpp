@@ -15,9 +15,10 @@
 #include <sstream>
 #include <string>
 
-#include "core/board/module1.h"
+#include "core/board/deal_choices.h"
 #include "core/board/names.h"
 #include "generator/deal/block_texts.h"
+#include "play/results/results_service.h"
 #include "ranking/shift_jis_name.h"
 #include "tests/ranking/ranking_fixtures.h"
 #include "tests/ui/language/language_fixture.h"
@@ -167,11 +168,8 @@ class CaptionsFitTest : public MainWindowTest {
     // The results window of a category, list only or with a result to place, shown as
     // the player sees it and measured in every caption it shows.
     void MeasureResults(Int16 level, Int16 form, Int16 resultSeconds) {
-        Module1 m;
-        m.level = level;
-        m.expressionForm = form;
-        m.resultSeconds = resultSeconds;
-        ResultsWindow results(m, rankingPath);
+        ResultsService run(rankingPath);
+        ResultsWindow results(run.ShowResult({resultSeconds, 0, level, form, {}}));
         results.SetScale(factor);  // as the main window opens it
         results.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&results));
@@ -313,10 +311,8 @@ TEST_P(CaptionsFitAtEveryFactor, EveryTextFitsItsControlInTheJapaneseFace) {
         {"results window with each note of why a game is not ranked",
          [&] {
              for (const QString& note : {MistakeFeedback::NotRankedNote(), ReviewNotRankedNote()}) {
-                 Module1 m;
-                 m.level = 4;
-                 m.expressionForm = kMixedForm;
-                 ResultsWindow results(m, rankingPath);
+                 ResultsService run(rankingPath);
+                 ResultsWindow results(run.ShowList(4, kMixedForm, 0));
                  results.SetScale(factor);
                  results.ShowNote(note);
                  results.show();
@@ -395,10 +391,8 @@ TEST_F(CaptionsFitTest, TheResultsWindowWidensTheFormLabelAboutItsCentre) {
     const QRect design(128, 40, 65, 25);
     for (Int16 form = 0; form <= 4; ++form) {
         SCOPED_TRACE(form);
-        Module1 m;
-        m.level = 2;
-        m.expressionForm = form;
-        ResultsWindow results(m, rankingPath);
+        ResultsService run(rankingPath);
+        ResultsWindow results(run.ShowList(2, form, 0));
         auto* formLabel = Find<QLabel>(results, QStringLiteral("formLabel"));
         EXPECT_DOUBLE_EQ(formLabel->font().pointSizeF(), 13.5);
         EXPECT_LE(Width(formLabel->font(), formLabel->text()), Room(*formLabel));
@@ -425,11 +419,8 @@ TEST_F(CaptionsFitTest, AWideNameIsShownSmallerOnItsRowsBaseline) {
     WriteRanking([&](int, int place) {
         return field.Field(names[place]) + Record("", 100 * (place + 1)).right(2);
     });
-    Module1 m;
-    m.level = 3;
-    m.expressionForm = 1;
-    m.resultSeconds = 50;  // takes place 1
-    ResultsWindow results(m, rankingPath);
+    ResultsService run(rankingPath);
+    ResultsWindow results(run.ShowResult({50, 0, 3, 1, {}}));  // takes place 1
     const QFont design = JapaneseFont(13.5);
     auto baseline = [&](const QLabel& row) {
         return row.y() + row.contentsMargins().top() + QFontMetrics(row.font()).ascent();

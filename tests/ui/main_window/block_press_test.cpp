@@ -107,7 +107,7 @@ TEST_F(BlockPressTest, APickAndASearchLeftBeforeADealAreGoneAndTheNextTwoPresses
         ASSERT_TRUE(pair.has_value());
         PressPair(pair->first, pair->second);
         QTest::mouseClick(Button("formButton"), Qt::LeftButton);  // Search
-        ASSERT_EQ(module1.searchUsed, 1);
+        ASSERT_EQ(Session().Unranked(), UnrankedReason::Hint);
         Press(0);
         ASSERT_TRUE(Block(0)->font().italic());
 

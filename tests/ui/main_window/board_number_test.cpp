@@ -7,10 +7,12 @@
 #include <QSettings>
 #include <QTimer>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/board/names.h"
 #include "generator/deal/numbered_deal.h"
+#include "tests/support/clearing_moves.h"
 #include "tests/ui/language/language_fixture.h"
 #include "tests/ui/main_window/main_window_fixture.h"
 #include "tests/ui/main_window/numbered_board.h"
@@ -176,7 +178,7 @@ TEST_F(BoardNumberTest, ANewGameShowsItsNumberAfterTheTitle) {
     EXPECT_EQ(mainWindow->windowTitle(), kTitle) << "no number before the first deal";
     for (int game = 0; game < 3; ++game) {
         QTest::mouseClick(Button("startButton"), Qt::LeftButton);
-        const Int32 number = module1.boardNumber;
+        const Int32 number = Session().BoardNumber();
         ASSERT_TRUE(IsBoardNumber(number));
         EXPECT_EQ(mainWindow->windowTitle(), kTitle + QStringLiteral("　No.%1").arg(number));
         EXPECT_EQ(mainWindow->board().tagGrid, NumberedBoard(number, 2, 0).tagGrid);
@@ -186,9 +188,13 @@ TEST_F(BoardNumberTest, ANewGameShowsItsNumberAfterTheTitle) {
 TEST_F(BoardNumberTest, TheMenuItemDealsTheTypedNumberAtTheLevelAndFormInForce) {
     Choose("levelMenu", QStringLiteral("level_2"));
     Choose("formMenu", QStringLiteral("form_3"));
-    const Int32 before = module1.boardNumber;
+    const Int32 before = Session().BoardNumber();
     PressPair(0, 1);  // whatever it takes, the deal starts afresh
-    module1.searchUsed = 1;
+    const std::optional<std::pair<Int16, Int16>> pair = PlayablePair(mainWindow->board());
+    ASSERT_TRUE(pair.has_value());
+    PressPair(pair->first, pair->second);
+    QTest::mouseClick(Button("formButton"), Qt::LeftButton);
+    ASSERT_EQ(Session().Unranked(), UnrankedReason::Hint);
     time.now = 5000.0;
     {
         NumberAnswer answer({QStringLiteral("31415"), QDialogButtonBox::Ok});
@@ -198,10 +204,10 @@ TEST_F(BoardNumberTest, TheMenuItemDealsTheTypedNumberAtTheLevelAndFormInForce) 
     const Board want = NumberedBoard(31415, 3, 3);
     EXPECT_EQ(mainWindow->board().tagGrid, want.tagGrid);
     EXPECT_EQ(mainWindow->board().textGrid, want.textGrid);
-    EXPECT_EQ(module1.boardNumber, 31415);
+    EXPECT_EQ(Session().BoardNumber(), 31415);
     EXPECT_EQ(mainWindow->windowTitle(), kTitle + QStringLiteral("　No.31415"));
     EXPECT_EQ(mainWindow->board().moveCounter, 1);
-    EXPECT_EQ(module1.searchUsed, 0);
+    EXPECT_EQ(Session().Unranked(), std::nullopt);
     EXPECT_EQ(mainWindow->board().startSeconds, 5000);
     EXPECT_TRUE(mainWindow->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
 }
@@ -214,7 +220,7 @@ TEST_F(BoardNumberTest, CancelLeavesTheGameAsItWas) {
     }
     EXPECT_FALSE(HasDealtBoard(mainWindow->board()));
     EXPECT_EQ(mainWindow->windowTitle(), kTitle);
-    EXPECT_EQ(module1.boardNumber, 0);
+    EXPECT_EQ(Session().BoardNumber(), 0);
 
     QTest::mouseClick(Button("startButton"), Qt::LeftButton);
     const TagGrid dealt = mainWindow->board().tagGrid;
@@ -231,13 +237,13 @@ TEST_F(BoardNumberTest, CancelLeavesTheGameAsItWas) {
 TEST_F(BoardNumberTest, ANumberOutOfRangeDealsNoBoard) {
     QTest::mouseClick(Button("startButton"), Qt::LeftButton);
     const TagGrid dealt = mainWindow->board().tagGrid;
-    const Int32 number = module1.boardNumber;
+    const Int32 number = Session().BoardNumber();
     {
         NumberAnswer answer({std::nullopt, QDialogButtonBox::Cancel, {QStringLiteral("1000000")}});
         Choose("startMenu", QStringLiteral("dealByNumber"));
     }
     EXPECT_EQ(mainWindow->board().tagGrid, dealt);
-    EXPECT_EQ(module1.boardNumber, number);
+    EXPECT_EQ(Session().BoardNumber(), number);
 }
 
 TEST_F(BoardNumberTest, WithClearableBoardsOnlyTheNumberDealsItsClearableBoard) {
@@ -255,24 +261,26 @@ TEST_F(BoardNumberTest, WithClearableBoardsOnlyTheNumberDealsItsClearableBoard) 
 
 TEST_F(BoardNumberTest, TheResultsWindowShowsTheNumberBesideLevelAndForm) {
     auto shown = [this] {
-        ResultsWindow results(module1, scratch.filePath("moji.rnk"));
+        const DealChoices& choices = Session().Choices();
+        ResultsWindow results(
+            mainWindow->Results().ShowList(choices.level, choices.form, Session().BoardNumber()));
         auto* label = results.findChild<QLabel*>(QStringLiteral("boardNumberLabel"));
         EXPECT_NE(label, nullptr);
         return label != nullptr ? label->text() : QString();
     };
     EXPECT_EQ(shown(), QString()) << "no board yet";
     QTest::mouseClick(Button("startButton"), Qt::LeftButton);
-    EXPECT_EQ(shown(), QStringLiteral("No.%1").arg(module1.boardNumber));
+    EXPECT_EQ(shown(), QStringLiteral("No.%1").arg(Session().BoardNumber()));
 }
 
 TEST_F(BoardNumberTest, StartChoicesSetTheMenusAndDealOnlyANamedBoard) {
     QSettings settings(scratch.filePath("moji.ini"), QSettings::IniFormat);
-    auto window = std::make_unique<MainWindow>(module1, random, time, scratch.filePath("moji.rnk"),
-                                               nullptr, &settings);
+    auto window = std::make_unique<MainWindow>(random, time, scratch.filePath("moji.rnk"), nullptr,
+                                               &settings);
     window->ApplyStartChoices({Int16{3}, Int16{2}, true, std::nullopt});
-    EXPECT_EQ(module1.level, 3);
+    EXPECT_EQ(window->Session().Choices().level, 3);
     EXPECT_EQ(window->board().rows, 11);
-    EXPECT_EQ(module1.expressionForm, 2);
+    EXPECT_EQ(window->Session().Choices().form, 2);
     EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("level_2"))->isChecked());
     EXPECT_FALSE(window->findChild<QAction*>(QStringLiteral("level_1"))->isChecked());
     EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("form_2"))->isChecked());

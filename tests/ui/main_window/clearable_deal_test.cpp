@@ -21,10 +21,9 @@ bool Dealt(const Board& board) {
 // picks, dealt from that number's own source.
 Board DealFromSeed(std::uint64_t seed, Int16 level, Int16 form, bool clearableOnly) {
     TestGameWith<StdRandomSource> g(seed);
-    g.module1.level = level;
-    g.module1.expressionForm = form;
+    g.choices = {level, form, clearableOnly};
     g.board.rows = static_cast<Int16>(4 * level - 1);
-    DealNumberedBoard(g.game, DrawBoardNumber(g.random), clearableOnly);
+    DealNumberedBoard(g.game, DrawBoardNumber(g.random), g.choices);
     return g.board;
 }
 
@@ -80,8 +79,8 @@ TEST_F(ClearableDealTest, EachWayToANewGameDealsTheBoardOfItsChoice) {
 TEST_F(ClearableDealTest, TheChoiceIsRememberedInTheSettingsGiven) {
     const QString path = scratch.filePath("moji.ini");
     auto open = [&](QSettings& settings) {
-        return std::make_unique<MainWindow>(module1, random, time, scratch.filePath("moji.rnk"),
-                                            nullptr, &settings);
+        return std::make_unique<MainWindow>(random, time, scratch.filePath("moji.rnk"), nullptr,
+                                            &settings);
     };
     {
         QSettings settings(path, QSettings::IniFormat);

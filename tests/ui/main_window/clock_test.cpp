@@ -1,6 +1,7 @@
 // The clock button: the time since the deal from the time of day, five ticks a second while
 // a game runs, also while a message box is open, and stopped by a stuck board. The test
 // gives the clock's timer its ticks and sets the time of day they read.
+#include <QLabel>
 #include <QTimer>
 
 #include "tests/support/timer_firing.h"
@@ -96,10 +97,10 @@ TEST_F(ClockTest, AGameClearedAfterAnUndoOutOfADeadEndIsRankedAtItsTrueTime) {
     time.now = 500;
     LayBoard(7, kStuckOrCleared);
     ModalAnswerer answerer;
-    Int16 rankedSeconds = -1;
+    QString resultShown;
     answerer.whileOpen = [&](QWidget& modal) {
         if (qobject_cast<ResultsWindow*>(&modal) != nullptr)
-            rankedSeconds = module1.resultSeconds;
+            resultShown = modal.findChild<QLabel*>(QStringLiteral("resultTime"))->text();
     };
     time.now = 505;
     PressPair(0, 15);
@@ -111,7 +112,8 @@ TEST_F(ClockTest, AGameClearedAfterAnUndoOutOfADeadEndIsRankedAtItsTrueTime) {
     for (const auto& [a, b] : {std::pair{1, 31}, {0, 15}, {0, 30}, {0, 15}})
         PressPair(a, b);
     ASSERT_EQ(answerer.seen.size(), 3u);
-    EXPECT_EQ(rankedSeconds, 34);
+    EXPECT_EQ(resultShown, QStringLiteral("0:00:34"));
+    EXPECT_EQ(mainWindow->Results().PersonalBests()[Category(2, 0)][0], 34);
 }
 
 TEST_F(ClockTest, HelpAndRankingListLeaveTheClockAlone) {

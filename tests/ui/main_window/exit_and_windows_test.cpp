@@ -1,4 +1,7 @@
 // Leaving the program, and the results window opened beside the game or after a clear.
+#include <QLabel>
+#include <QLineEdit>
+
 #include "tests/ui/main_window/main_window_fixture.h"
 #include "tests/ui/modal_answerer.h"
 #include "ui/help/help_window.h"
@@ -21,12 +24,20 @@ TEST_F(ExitTest, ExitButtonItemAndFrameAllEndTheProgram) {
     EXPECT_FALSE(QFile::exists(scratch.filePath("moji.rnk")));
 }
 
+// The list shows no result, nor asks for a name, even right after a cleared game.
 TEST_F(RankingListTest, RankingListOpensModelessOnceAndIsOnlyRaisedAgain) {
-    module1.resultSeconds = 77;
+    ModalAnswerer answerer;
+    LayBoard(7, {{1, -1}});
+    time.now = 77;
+    mainWindow->Tick();
+    PressPair(0, 1);
+    ASSERT_EQ(answerer.seen.size(), 2u) << "the congratulation and the results window";
     QTest::mouseClick(Button("clockButton"), Qt::LeftButton);
-    EXPECT_EQ(module1.resultSeconds, 0);
     QPointer<ResultsWindow> list = mainWindow->RankingList();
     ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->findChild<QLabel*>(QStringLiteral("resultTime"))->text(),
+              QStringLiteral("0:00:00"));
+    EXPECT_TRUE(list->findChild<QLineEdit*>(QStringLiteral("nameBox"))->isHidden());
     EXPECT_TRUE(list->isVisible());
     EXPECT_FALSE(list->isModal());
     EXPECT_LE((list->geometry().center() - mainWindow->geometry().center()).manhattanLength(), 2)
@@ -55,9 +66,12 @@ TEST_F(RankingListTest, AClearWhileTheListIsOpenClosesItAndOpensTheResultModally
 
     ModalAnswerer answerer;
     bool listOpenWithResult = true;
+    QString resultShown;
     answerer.whileOpen = [&](QWidget& modal) {
-        if (qobject_cast<ResultsWindow*>(&modal) != nullptr)
-            listOpenWithResult = list != nullptr && list->isVisible();
+        if (qobject_cast<ResultsWindow*>(&modal) == nullptr)
+            return;
+        listOpenWithResult = list != nullptr && list->isVisible();
+        resultShown = modal.findChild<QLabel*>(QStringLiteral("resultTime"))->text();
     };
     time.now = 542;
     mainWindow->Tick();
@@ -67,7 +81,7 @@ TEST_F(RankingListTest, AClearWhileTheListIsOpenClosesItAndOpensTheResultModally
     EXPECT_EQ(answerer.seen[0].title, QStringLiteral("いい"));
     EXPECT_EQ(answerer.seen[1].className, QStringLiteral("ResultsWindow"));
     EXPECT_FALSE(listOpenWithResult);
-    EXPECT_EQ(module1.resultSeconds, 42);
+    EXPECT_EQ(resultShown, QStringLiteral("0:00:42"));
     EXPECT_EQ(mainWindow->RankingList(), nullptr);
 }
 

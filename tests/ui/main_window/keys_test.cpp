@@ -51,7 +51,9 @@ const KeyCase kOfferedCases[] = {
     {"Ctrl+Q ends the program", Qt::Key_Q, Qt::ControlModifier, [](KeysTest&) {},
      [](KeysTest& t) { return t.exits == 1; }},
     {"H searches", Qt::Key_H, Qt::NoModifier, [](KeysTest& t) { t.PressPair(0, 15); },
-     [](KeysTest& t) { return t.module1.searchUsed == 1 && t.Block(0)->Underline(); }},
+     [](KeysTest& t) {
+         return t.Session().Unranked() == UnrankedReason::Hint && t.Block(0)->Underline();
+     }},
     {"Ctrl+Z undoes", Qt::Key_Z, Qt::ControlModifier, [](KeysTest& t) { t.PressPair(0, 15); },
      Undone},
     {"Ctrl+Shift+Z redoes", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, MoveAndUndo,
@@ -132,7 +134,7 @@ const IdleCase kIdleCases[] = {
          t.PressPair(0, 15);
          t.Choose("helpMenu", QStringLiteral("undo"));  // worked out before the undo
      },
-     [](KeysTest& t) { return t.module1.searchUsed == 0; }},
+     [](KeysTest& t) { return !t.Session().Unranked(); }},
     {"Ctrl+Y after a new move", Qt::Key_Y, Qt::ControlModifier,
      [](KeysTest& t) {
          t.LayBoard(7, kRowPairs);
@@ -192,7 +194,7 @@ TEST_F(KeysTest, KeysInTheHelpAndResultsWindowsDoNothingToTheGame) {
     }
     EXPECT_EQ(Blocks(mainWindow->board()), Blocks(before));
     EXPECT_EQ(mainWindow->board().moveCounter, 2);
-    EXPECT_EQ(module1.searchUsed, 0);
+    EXPECT_EQ(Session().Unranked(), std::nullopt);
     EXPECT_FALSE(Action(QStringLiteral("pause"))->isChecked());
     EXPECT_EQ(exits, 0);
 }

@@ -14,8 +14,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/board/module1.h"
-#include "core/board/show_board.h"
 #include "core/platform/random_source.h"
 #include "play/session/game_session.h"
 #include "tests/support/fakes.h"
@@ -37,17 +35,15 @@ class MainWindowTest : public ::testing::Test {
   public:
     void SetUp() override {
         ASSERT_TRUE(scratch.isValid());
-        mainWindow =
-            std::make_unique<MainWindow>(module1, random, time, scratch.filePath("moji.rnk"));
+        mainWindow = std::make_unique<MainWindow>(random, time, scratch.filePath("moji.rnk"));
         mainWindow->SetExitHandler([this] { ++exits; });
         mainWindow->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
     }
 
-    // A fresh window and fresh program-wide values, for one case of a table.
+    // A fresh window, for one case of a table.
     void Renew() {
         mainWindow.reset();
-        module1 = Module1();
         exits = 0;
         SetUp();
     }
@@ -108,26 +104,27 @@ class MainWindowTest : public ::testing::Test {
         Press(second);
     }
 
-    // Lays blocks on the board as a deal would leave them (columns of tags from row 0 up,
-    // sentinels EMPTY, dealt copies kept, no move), at the level of `rows`, with the clock
-    // running from the fake time's now, and repaints.
-    void LayBoard(Int16 rows, const std::vector<std::vector<Int16>>& columns) {
-        Board& board = mainWindow->board();
-        module1.level = static_cast<Int16>((rows + 1) / 4);
-        SetUpBoard(board, rows, columns, NameByKind);
+    // The board in play with blocks laid on it as a deal would leave them (columns of tags
+    // from row 0 up, sentinels EMPTY, dealt copies kept, no move), its clock started at the
+    // fake time's now, named by `name`; the level of `rows` is chosen for it.
+    Board HandMade(Int16 rows, const std::vector<std::vector<Int16>>& columns,
+                   BlockNamer name = NameByKind) {
+        Session().ChooseLevel(static_cast<Int16>((rows + 1) / 4));
+        Board board = mainWindow->board();
+        SetUpBoard(board, rows, columns, name);
         board.startSeconds = static_cast<Int32>(time.now);
-        for (int k = 0; k < kBlockCount; ++k)
-            Ops().SetBlockVisible(static_cast<Int16>(k),
-                                  board.tagGrid[ColumnOf(k)][RowOf(k)] != EMPTY);
-        ShowBoardOn(board, Ops());
-        Ops().SetTimerInterval(200);
+        return board;
+    }
+    // Laid through the session, which repaints the wall and runs the clock.
+    void LayBoard(Int16 rows, const std::vector<std::vector<Int16>>& columns) {
+        Session().LayBoard(HandMade(rows, columns));
     }
 
+    GameSession& Session() const { return mainWindow->Session(); }
     // The operations through which the rules draw on the window.
-    WindowOps& Ops() const { return mainWindow->Session().Window(); }
+    WindowOps& Ops() const { return Session().Window(); }
 
     QTemporaryDir scratch;
-    Module1 module1;
     StdRandomSource random{20240601};
     FakeTime time;
     std::unique_ptr<MainWindow> mainWindow;

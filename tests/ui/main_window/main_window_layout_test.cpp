@@ -115,7 +115,7 @@ TEST_F(LayoutTest, BeforeTheFirstDealBlocksShowTheirNumbersWithALeadingBlank) {
     }
     EXPECT_EQ(mainWindow->board().moveCounter, 1);
     EXPECT_EQ(mainWindow->board().hintSecond, -1);
-    EXPECT_EQ(module1.level, 2);
+    EXPECT_EQ(Session().Choices().level, 2);
     EXPECT_EQ(mainWindow->board().rows, 7);
     EXPECT_FALSE(mainWindow->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
 }

@@ -51,12 +51,7 @@ class FeedbackTest : public RecordTest {
         return mainWindow->findChild<QLabel*>(QStringLiteral("mistakeFeedback"));
     }
     // The hand-made board over a real deal, its blocks saying what they are worth.
-    void Lay(Int16 rows = 7) {
-        DealAndLay(rows, kBoard);
-        SetUpBoard(mainWindow->board(), rows, kBoard, Named);
-        GiveNumbers(mainWindow->board());
-        ShowBoardOn(mainWindow->board(), Ops());
-    }
+    void Lay(Int16 rows = 7) { DealAndLay(rows, kBoard, GiveNumbers, Named); }
 };
 
 TEST_F(FeedbackTest, OffAtFirstAMistakeShowsNothing) {
@@ -208,7 +203,7 @@ TEST_F(FeedbackTest, AGamePlayedWithItIsNotRankedAndTheResultsWindowSaysSo) {
         };
         time.now += 50;
         mainWindow->Tick();
-        const std::optional<Moves> moves = ClearingMoves(mainWindow->board(), module1);
+        const std::optional<Moves> moves = ClearingMoves(mainWindow->board());
         ASSERT_TRUE(moves.has_value());
         for (const auto& [a, b] : *moves)
             PressPair(a, b);
@@ -216,7 +211,7 @@ TEST_F(FeedbackTest, AGamePlayedWithItIsNotRankedAndTheResultsWindowSaysSo) {
         EXPECT_EQ(note, MistakeFeedback::NotRankedNote());
         EXPECT_TRUE(noteFits);
         EXPECT_FALSE(nameBox);
-        EXPECT_EQ(module1.personalBest[Category(2, 0)][0], 3600);
+        EXPECT_EQ(mainWindow->Results().PersonalBests()[Category(2, 0)][0], 3600);
         const std::vector<GameRow> games = Games();
         ASSERT_THAT(games, SizeIs(1));
         EXPECT_TRUE(games[0].feedbackOn);

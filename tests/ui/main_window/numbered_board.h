@@ -8,9 +8,8 @@
 
 inline Board NumberedBoard(Int32 number, Int16 level, Int16 form, bool clearableOnly = false) {
     TestGame g;
-    g.module1.level = level;
-    g.module1.expressionForm = form;
+    g.choices = {level, form, clearableOnly};
     g.board.rows = RowsForLevel(level);
-    DealNumberedBoard(g.game, number, clearableOnly);
+    DealNumberedBoard(g.game, number, g.choices);
     return g.board;
 }

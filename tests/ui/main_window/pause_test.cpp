@@ -71,9 +71,8 @@ TEST_F(PauseTest, TheSpanPausedCountsNowhere) {
     };
     PressPair(0, 1);
     ASSERT_EQ(answerer.seen.size(), 2u);
-    EXPECT_EQ(module1.resultSeconds, 42);
     EXPECT_EQ(shown, QStringLiteral("0:00:42"));
-    EXPECT_EQ(module1.personalBest[0][0], 42);
+    EXPECT_EQ(mainWindow->Results().PersonalBests()[0][0], 42);
     QFile file(scratch.filePath("moji.rnk"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.read(12), QByteArray("Taro      \x2a\x00", 12));
@@ -201,7 +200,7 @@ TEST_F(PauseTest, WhilePausedOnlyTheGameCommandsRest) {
     QTest::mouseClick(Button("formButton"), Qt::LeftButton);
     EXPECT_EQ(Blocks(mainWindow->board()), Blocks(before));
     EXPECT_EQ(mainWindow->board().moveCounter, before.moveCounter);
-    EXPECT_EQ(module1.searchUsed, 0);
+    EXPECT_EQ(Session().Unranked(), std::nullopt);
     EXPECT_TRUE(Paused());
     // The ranking list and the help window stand beside a paused game.
     Choose("startMenu", QStringLiteral("rankingList"));

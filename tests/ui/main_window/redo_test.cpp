@@ -54,8 +54,8 @@ TEST_F(RedoTest, AGameWithUndoAndRedoIsStillRanked) {
     ModalAnswerer answerer;
     PressPair(0, 15);
     ASSERT_EQ(answerer.seen.size(), 2u);
-    EXPECT_EQ(module1.searchUsed, 0);
-    EXPECT_EQ(module1.personalBest[0][0], 75);
+    EXPECT_EQ(Session().Unranked(), std::nullopt);
+    EXPECT_EQ(mainWindow->Results().PersonalBests()[0][0], 75);
 }
 
 // A redo leaves a player who is on the wall with the keys there, as a move from the keys

@@ -37,10 +37,10 @@ class ReviewTest : public MainWindowTest {
 TEST_F(ReviewTest, ADueKindDealsAReviewBoardThatIsNotRanked) {
     source.due.kinds = {{ExpressionKind::DivideNeg, 2, PickError::Sign}};
     QTest::mouseClick(Button("startButton"), Qt::LeftButton);
-    ASSERT_NE(module1.boardNumber, 0);
+    ASSERT_NE(Session().BoardNumber(), 0);
     Choose("startMenu", QStringLiteral("review"));
     EXPECT_EQ(mainWindow->windowTitle(), kTitle + QStringLiteral("　復習"));
-    EXPECT_EQ(module1.boardNumber, 0);
+    EXPECT_EQ(Session().BoardNumber(), 0);
     EXPECT_TRUE(mainWindow->Session().ReviewGame());
     EXPECT_EQ(Notice(), nullptr);
 
@@ -50,17 +50,17 @@ TEST_F(ReviewTest, ADueKindDealsAReviewBoardThatIsNotRanked) {
         if (auto* label = modal.findChild<QLabel*>(QStringLiteral("namePrompt")))
             note = label->isVisible() ? label->text() : QString();
     };
-    const std::optional<Moves> moves = ClearingMoves(mainWindow->board(), module1, 2000000);
+    const std::optional<Moves> moves = ClearingMoves(mainWindow->board(), 2000000);
     ASSERT_TRUE(moves.has_value());
     for (const auto& [a, b] : *moves)
         PressPair(a, b);
     ASSERT_THAT(answerer.seen, SizeIs(2));  // the congratulation, then the results
     EXPECT_EQ(note, ReviewNotRankedNote());
-    EXPECT_EQ(module1.personalBest[Category(2, 0)][0], 3600);
+    EXPECT_EQ(mainWindow->Results().PersonalBests()[Category(2, 0)][0], 3600);
 
     QTest::mouseClick(Button("startButton"), Qt::LeftButton);
     EXPECT_EQ(mainWindow->windowTitle(),
-              kTitle + QStringLiteral("　No.%1").arg(module1.boardNumber))
+              kTitle + QStringLiteral("　No.%1").arg(Session().BoardNumber()))
         << "a plain deal names its number again";
 }
 

@@ -19,7 +19,7 @@ TEST_F(SearchTest, RightAfterADealTheFormButtonFindsNothing) {
     QTest::mouseClick(Button("startButton"), Qt::LeftButton);
     QTest::mouseClick(Button("formButton"), Qt::LeftButton);
     EXPECT_THAT(Underlined(*this), ::testing::IsEmpty());
-    EXPECT_EQ(module1.searchUsed, 0);
+    EXPECT_EQ(Session().Unranked(), std::nullopt);
     EXPECT_EQ(Button("formButton")->text(), QStringLiteral("-3x+2x"));
 }
 
@@ -28,7 +28,7 @@ TEST_F(SearchTest, AfterAMoveTheFormButtonUnderlinesAPlayablePairUntilTheNextPic
     LayBoard(7, {{1, -1, 3}, {2, 4}, {-3, -4}, {-2}});
     PressPair(0, 1);
     QTest::mouseClick(Button("formButton"), Qt::LeftButton);
-    EXPECT_EQ(module1.searchUsed, 1);
+    EXPECT_EQ(Session().Unranked(), UnrankedReason::Hint);
     const std::vector<int> marked = Underlined(*this);
     ASSERT_EQ(marked.size(), 2u);
     const Board& board = mainWindow->board();
@@ -42,7 +42,7 @@ TEST_F(SearchTest, AfterAMoveTheFormButtonUnderlinesAPlayablePairUntilTheNextPic
     Choose("helpMenu", QStringLiteral("hint"));
     EXPECT_EQ(Underlined(*this), marked);
     Choose("startMenu", QStringLiteral("restart"));
-    EXPECT_EQ(module1.searchUsed, 1);
+    EXPECT_EQ(Session().Unranked(), UnrankedReason::Hint);
 }
 
 TEST_F(SearchTest, OnAStuckBoardTheFormButtonChangesNothing) {
@@ -52,7 +52,7 @@ TEST_F(SearchTest, OnAStuckBoardTheFormButtonChangesNothing) {
     ASSERT_EQ(answerer.seen.size(), 1u);
     QTest::mouseClick(Button("formButton"), Qt::LeftButton);
     EXPECT_THAT(Underlined(*this), ::testing::IsEmpty());
-    EXPECT_EQ(module1.searchUsed, 0);
+    EXPECT_EQ(Session().Unranked(), std::nullopt);
 }
 
 }  // namespace

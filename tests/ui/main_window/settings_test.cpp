@@ -48,7 +48,7 @@ TEST_F(SettingsTest, ChoosingALevelBeforeTheFirstDealDealsOnlyWhenItChangesTheLe
         Choose("levelMenu", QStringLiteral("level_%1").arg(c.item));
         EXPECT_EQ(Dealt(mainWindow->board()), c.deals);
         EXPECT_EQ(mainWindow->board().rows, c.rows);
-        EXPECT_EQ(module1.level, c.item + 1);
+        EXPECT_EQ(Session().Choices().level, c.item + 1);
         EXPECT_EQ(Button("startButton")->text(), c.caption);
         std::vector<bool> want(4, false);
         want[static_cast<std::size_t>(c.item)] = true;
@@ -87,7 +87,7 @@ TEST_F(SettingsTest, ChoosingAnExpressionFormDealsOnlyWhenItChangesTheForm) {
         Renew();
         Choose("formMenu", QStringLiteral("form_%1").arg(c.item));
         EXPECT_EQ(Dealt(mainWindow->board()), c.deals);
-        EXPECT_EQ(module1.expressionForm, c.item);
+        EXPECT_EQ(Session().Choices().form, c.item);
         EXPECT_EQ(Button("formButton")->text(), c.buttonCaption);
         std::vector<bool> want(5, false);
         want[static_cast<std::size_t>(c.item)] = true;
@@ -117,13 +117,14 @@ TEST_F(SettingsTest, StartButtonAndStartItemDealAtTheLevelInForce) {
         ASSERT_TRUE(pair.has_value());
         PressPair(pair->first, pair->second);
         ASSERT_EQ(mainWindow->board().moveCounter, 2);
-        const Int32 before = module1.boardNumber;
+        const Int32 before = Session().BoardNumber();
         if (QLatin1String(way) == QLatin1String("startButton"))
             QTest::mouseClick(Button("startButton"), Qt::LeftButton);
         else
             Choose("startMenu", QStringLiteral("newGame"));
-        EXPECT_NE(module1.boardNumber, before);
-        EXPECT_EQ(mainWindow->board().tagGrid, NumberedBoard(module1.boardNumber, 1, 0).tagGrid);
+        EXPECT_NE(Session().BoardNumber(), before);
+        EXPECT_EQ(mainWindow->board().tagGrid,
+                  NumberedBoard(Session().BoardNumber(), 1, 0).tagGrid);
         EXPECT_EQ(mainWindow->board().moveCounter, 1);
         EXPECT_EQ(mainWindow->board().rows, 3);
         EXPECT_EQ(VisibleBlocks(*this), 12);

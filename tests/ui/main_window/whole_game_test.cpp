@@ -16,17 +16,28 @@
 namespace {
 
 using WholeGameTest = MainWindowTest;
+
+// Keeps the cleared game the session announces while it lives.
+struct ClearedWatch {
+    explicit ClearedWatch(GameSession& session) {
+        QObject::connect(&session, &GameSession::ClearedMessageWanted, &guard,
+                         [this](const ClearedGame& game) { cleared = game; });
+    }
+    QObject guard;
+    std::optional<ClearedGame> cleared;
+};
 TEST_F(WholeGameTest, APracticeGamePlayedByPressesEndsInTheCongratulation) {
     Choose("levelMenu", QStringLiteral("level_0"));
-    std::optional<Moves> moves = ClearingMoves(mainWindow->board(), module1);
+    std::optional<Moves> moves = ClearingMoves(mainWindow->board());
     for (int deal = 0; !moves && deal < 20; ++deal) {
         QTest::mouseClick(Button("startButton"), Qt::LeftButton);
-        moves = ClearingMoves(mainWindow->board(), module1);
+        moves = ClearingMoves(mainWindow->board());
     }
     ASSERT_TRUE(moves.has_value()) << "no practice deal in 20 could be cleared";
     ASSERT_EQ(moves->size(), 6u);
 
     ModalAnswerer answerer;
+    ClearedWatch watch(Session());
     time.now += 30;
     for (const auto& [a, b] : *moves) {
         ASSERT_FALSE(Block(a)->isHidden());
@@ -45,7 +56,8 @@ TEST_F(WholeGameTest, APracticeGamePlayedByPressesEndsInTheCongratulation) {
     for (int k = 0; k < 60; ++k)
         EXPECT_TRUE(Block(k)->isHidden()) << k;
     EXPECT_FALSE(mainWindow->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
-    EXPECT_EQ(module1.resultSeconds, 0);  // practice games are not ranked
+    ASSERT_TRUE(watch.cleared.has_value());
+    EXPECT_EQ(watch.cleared->unranked, UnrankedReason::Practice);  // never ranked
     EXPECT_FALSE(Offered("startMenu", "restart"));
 }
 
@@ -73,12 +85,12 @@ TEST_F(KeyboardGameTest, APracticeGamePlayedWithKeysOnlyEndsInTheCongratulation)
     Key(Qt::Key_Right);
     Key(Qt::Key_Down);
     Key(Qt::Key_Return);
-    ASSERT_EQ(module1.level, 1);
+    ASSERT_EQ(Session().Choices().level, 1);
     ASSERT_EQ(Focus(), Button("startButton"));
-    std::optional<Moves> moves = ClearingMoves(mainWindow->board(), module1);
+    std::optional<Moves> moves = ClearingMoves(mainWindow->board());
     for (int deal = 0; !moves && deal < 20; ++deal) {
         Key(Qt::Key_Space);  // the start button deals again
-        moves = ClearingMoves(mainWindow->board(), module1);
+        moves = ClearingMoves(mainWindow->board());
     }
     ASSERT_TRUE(moves.has_value()) << "no practice deal in 20 could be cleared";
 
@@ -87,6 +99,7 @@ TEST_F(KeyboardGameTest, APracticeGamePlayedWithKeysOnlyEndsInTheCongratulation)
     ASSERT_EQ(Focus(), Block(0));
     ModalAnswerer answerer;
     answerer.answerWithKeys = true;
+    ClearedWatch watch(Session());
     for (size_t m = 0; m < moves->size(); ++m) {
         SCOPED_TRACE(m);
         const auto [a, b] = (*moves)[m];
@@ -106,7 +119,8 @@ TEST_F(KeyboardGameTest, APracticeGamePlayedWithKeysOnlyEndsInTheCongratulation)
     // Nothing is left on the wall; the start button has the focus once the window is
     // active again after the message box.
     EXPECT_EQ(mainWindow->focusWidget(), Button("startButton"));
-    EXPECT_EQ(module1.resultSeconds, 0);
+    ASSERT_TRUE(watch.cleared.has_value());
+    EXPECT_EQ(watch.cleared->unranked, UnrankedReason::Practice);
 }
 
 // Return held down on the last pair: its repeats close おめでとう and reach the name box of

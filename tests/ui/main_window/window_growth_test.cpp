@@ -359,8 +359,8 @@ TEST_F(WindowGrowthTest, HelpAndResultsOpenAtTheMainWindowsFactor) {
 class WindowMemoryTest : public MainWindowTest {
   protected:
     std::unique_ptr<MainWindow> Run() {
-        auto next = std::make_unique<MainWindow>(module1, random, time,
-                                                 scratch.filePath("moji.rnk"), nullptr, &settings);
+        auto next = std::make_unique<MainWindow>(random, time, scratch.filePath("moji.rnk"),
+                                                 nullptr, &settings);
         next->SetExitHandler([this] { ++exits; });
         return next;
     }

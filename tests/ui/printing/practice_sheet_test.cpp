@@ -176,11 +176,13 @@ class PracticeSheetMenuTest : public RecordTest {
     // 2x×(-3) pressed with 6x, the answer of 2x×3.
     void MissOnce() {
         const std::vector<std::vector<Int16>> board = {{5, -3}, {3}, {2, -5}, {-2}};
-        DealAndLay(7, board);
-        SetUpBoard(mainWindow->board(), 7, board, NameByValue);
-        ShowBoardOn(mainWindow->board(), Ops());
-        SetGroupNumbers(mainWindow->board(), 3, Product(2, 3));
-        SetGroupNumbers(mainWindow->board(), 5, Product(2, -3));
+        DealAndLay(
+            7, board,
+            [](Board& laid) {
+                SetGroupNumbers(laid, 3, Product(2, 3));
+                SetGroupNumbers(laid, 5, Product(2, -3));
+            },
+            NameByValue);
         PressPair(BlockIndex(0, 0), BlockIndex(0, 1));
     }
 
@@ -259,10 +261,9 @@ TEST(PracticeSheetRecord, ARecordThatCannotBeReadIsSaidWithTheReason) {
     QTemporaryDir scratch;
     const QString path = scratch.filePath("history.sqlite");
     ASSERT_TRUE(QDir().mkdir(path));
-    Module1 module1;
     StdRandomSource random{1};
     FakeTime time;
-    MainWindow window(module1, random, time, scratch.filePath("moji.rnk"), nullptr, nullptr, path);
+    MainWindow window(random, time, scratch.filePath("moji.rnk"), nullptr, nullptr, path);
     PdfPrinter printer;
     window.SetPrinter(printer);
     ModalAnswerer answerer;

@@ -50,7 +50,7 @@ std::vector<Row> Untimed(std::vector<Row> rows) {
 }
 
 void PlayToTheEnd(RecordTest& t) {
-    const std::optional<Moves> moves = ClearingMoves(t.mainWindow->board(), t.module1);
+    const std::optional<Moves> moves = ClearingMoves(t.mainWindow->board());
     ASSERT_TRUE(moves.has_value());
     for (const auto& [a, b] : *moves)
         t.PressPair(a, b);
@@ -68,9 +68,10 @@ TEST_F(RecordTest, TheRecordOpensAtTheFirstDealNotAtStart) {
 }
 
 TEST_F(RecordTest, AGamePlayedByPressesLeavesItsRowAndItsMistakes) {
-    DealAndLay(7, kBoard);
-    SetGroupNumbers(mainWindow->board(), 1, Like(3, 2));
-    SetGroupNumbers(mainWindow->board(), 2, Like(4, -1));
+    DealAndLay(7, kBoard, [](Board& board) {
+        SetGroupNumbers(board, 1, Like(3, 2));
+        SetGroupNumbers(board, 2, Like(4, -1));
+    });
     Press(BlockIndex(0, 0));
     Press(BlockIndex(0, 0));                        // the same block twice: no mistake
     PressPair(BlockIndex(0, 0), BlockIndex(0, 2));  // no partners
@@ -89,8 +90,8 @@ TEST_F(RecordTest, AGamePlayedByPressesLeavesItsRowAndItsMistakes) {
     ASSERT_THAT(games, SizeIs(1));
     const GameRow& g = games[0];
     EXPECT_EQ(std::tie(g.level, g.form, g.seconds), std::make_tuple(2, 0, 42));
-    EXPECT_GT(module1.boardNumber, 0);
-    EXPECT_EQ(g.boardNumber, module1.boardNumber);  // the board as dealt, before it was laid
+    EXPECT_GT(Session().BoardNumber(), 0);
+    EXPECT_EQ(g.boardNumber, Session().BoardNumber());  // the board as dealt, before it was laid
     EXPECT_EQ(g.ending, GameEnding::Cleared);
     EXPECT_EQ(std::tie(g.moves, g.undos, g.restarts), std::make_tuple(6, 1, 1));
     EXPECT_FALSE(g.searchUsed);
@@ -110,12 +111,14 @@ TEST_F(RecordTest, AGamePlayedByPressesLeavesItsRowAndItsMistakes) {
 // columns away, out of line. The pair taken has its kind and its seconds.
 TEST_F(RecordTest, ASignAndAPositionMistakeAreNamedWithTheirKinds) {
     const std::vector<std::vector<Int16>> board = {{5, -3}, {3}, {2, -5}, {-2}};
-    DealAndLay(7, board);
-    SetUpBoard(mainWindow->board(), 7, board, NameByValue);
-    ShowBoardOn(mainWindow->board(), Ops());
-    SetGroupNumbers(mainWindow->board(), 2, Like(4, -1));
-    SetGroupNumbers(mainWindow->board(), 3, Product(2, 3));
-    SetGroupNumbers(mainWindow->board(), 5, Product(2, -3));
+    DealAndLay(
+        7, board,
+        [](Board& laid) {
+            SetGroupNumbers(laid, 2, Like(4, -1));
+            SetGroupNumbers(laid, 3, Product(2, 3));
+            SetGroupNumbers(laid, 5, Product(2, -3));
+        },
+        NameByValue);
     PressPair(BlockIndex(0, 0), BlockIndex(0, 1));
     PressPair(BlockIndex(0, 0), BlockIndex(2, 1));
     time.now += 4;
@@ -314,18 +317,17 @@ TEST_F(RecordTest, AFullDiskIsToldOnce) {
 TEST(GameRecorderEnd, TheLastWriteTellsNoOne) {
     QTemporaryDir scratch;
     Board board;
-    Module1 module1;
     QuietWindow window;
     StdRandomSource random(1);
     FakeTime time;
-    GameContext game{board, module1, window, random, time};
+    GameContext game{board, window, random, time};
     int told = 0;
     {
         std::optional<FileSizeLimit> full;  // outlives the recorder
         GameRecorder recorder(scratch.filePath("history.sqlite"), game);
         recorder.SetNotKeptHandler([&](const QString&) { ++told; });
         recorder.SetDamageHandler([&](const QString&) { ++told; });
-        recorder.GameDealt(false, false);
+        recorder.GameDealt(DealChoices{}, 0, false);
         recorder.MoveTaken(board);
         ASSERT_EQ(told, 0);
         full.emplace(1);  // the row of the game ended by closing cannot be written
@@ -334,7 +336,7 @@ TEST(GameRecorderEnd, TheLastWriteTellsNoOne) {
     GameRecorder recorder(scratch.filePath("history.sqlite"), game);
     recorder.SetNotKeptHandler([&](const QString&) { ++told; });
     FileSizeLimit full(1);
-    recorder.GameDealt(false, false);
+    recorder.GameDealt(DealChoices{}, 0, false);
     EXPECT_EQ(told, 1) << "while the window stands, the same fault is told";
 }
 

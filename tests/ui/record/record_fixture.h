@@ -4,6 +4,7 @@
 
 #include <QSettings>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -16,9 +17,8 @@ class RecordTest : public MainWindowTest {
     void SetUp() override {
         ASSERT_TRUE(scratch.isValid());
         settings = std::make_unique<QSettings>(scratch.filePath("moji.conf"), QSettings::IniFormat);
-        mainWindow =
-            std::make_unique<MainWindow>(module1, random, time, scratch.filePath("moji.rnk"),
-                                         nullptr, settings.get(), HistoryPath());
+        mainWindow = std::make_unique<MainWindow>(random, time, scratch.filePath("moji.rnk"),
+                                                  nullptr, settings.get(), HistoryPath());
         mainWindow->SetExitHandler([this] { ++exits; });
         mainWindow->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
@@ -39,10 +39,14 @@ class RecordTest : public MainWindowTest {
     }
 
     // A game dealt with the start button, whose board is then replaced by a hand-made one of
-    // the same level.
-    void DealAndLay(Int16 rows, const std::vector<std::vector<Int16>>& columns) {
+    // the same level, its blocks named by `name`, changed by `change` before it is laid.
+    void DealAndLay(Int16 rows, const std::vector<std::vector<Int16>>& columns,
+                    const std::function<void(Board&)>& change = {}, BlockNamer name = NameByKind) {
         QTest::mouseClick(Button("startButton"), Qt::LeftButton);
-        LayBoard(rows, columns);
+        Board board = HandMade(rows, columns, name);
+        if (change)
+            change(board);
+        Session().LayBoard(board);
     }
 
     std::unique_ptr<QSettings> settings;

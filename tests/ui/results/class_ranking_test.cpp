@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "core/platform/login_name.h"
+#include "play/results/results_service.h"
 #include "ranking/ranking_file.h"
 #include "ranking/shift_jis_name.h"
 #include "tests/ranking/ranking_fixtures.h"
@@ -24,13 +25,12 @@ constexpr uid_t kSomeoneElse = 61001;
 
 class ClassRankingTest : public testing::Test {
   protected:
-    void SetUp() override {
-        module1_.level = 3;
-        module1_.expressionForm = 2;
-    }
+    // A ranked game of level 3 and form 2 in `resultSeconds`; 0 opens the ranking list.
     std::unique_ptr<ResultsWindow> Open(Int16 resultSeconds, RankingUse use) {
-        module1_.resultSeconds = resultSeconds;
-        return std::make_unique<ResultsWindow>(module1_, scratch_.Path(), nullptr, use);
+        results_.SetUse(use);
+        if (resultSeconds == 0)
+            return std::make_unique<ResultsWindow>(results_.ShowList(3, 2, 0));
+        return std::make_unique<ResultsWindow>(results_.ShowResult({resultSeconds, 0, 3, 2, {}}));
     }
     static QPushButton* Reset(const ResultsWindow& dialog) {
         return dialog.findChild<QPushButton*>(QStringLiteral("clearButton"));
@@ -40,7 +40,7 @@ class ClassRankingTest : public testing::Test {
     }
 
     ScratchDir scratch_;
-    Module1 module1_;
+    ResultsService results_{scratch_.Path()};
 };
 
 TEST_F(ClassRankingTest, OnlyTheOwnerOfAClassRankingIsOfferedTheReset) {

@@ -14,7 +14,7 @@
 
 #include <memory>
 
-#include "core/board/module1.h"
+#include "play/results/results_service.h"
 #include "tests/ranking/ranking_fixtures.h"
 #include "ui/results/results_window.h"
 
@@ -31,10 +31,8 @@ class NameBoxTest : public testing::Test {
         scratch_ = std::make_unique<ScratchDir>();
         if (!ranking.isEmpty())
             WriteBytes(scratch_->Path(), ranking);
-        module1_.level = 3;
-        module1_.expressionForm = 2;
-        module1_.resultSeconds = result;
-        dialog = std::make_unique<ResultsWindow>(module1_, scratch_->Path());
+        results_ = std::make_unique<ResultsService>(scratch_->Path());
+        dialog = std::make_unique<ResultsWindow>(results_->ShowResult({result, 0, 3, 2, {}}));
         dialog->show();
         box = dialog->findChild<QLineEdit*>(QStringLiteral("nameBox"));
         ASSERT_NE(box, nullptr);
@@ -66,7 +64,7 @@ class NameBoxTest : public testing::Test {
     }
 
     std::unique_ptr<ScratchDir> scratch_;
-    Module1 module1_;
+    std::unique_ptr<ResultsService> results_;
     std::unique_ptr<ResultsWindow> dialog;
     QLineEdit* box = nullptr;
 };

@@ -20,7 +20,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/board/module1.h"
+#include "play/results/results_service.h"
 #include "tests/ranking/ranking_fixtures.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/ui/modal_answerer.h"
@@ -82,15 +82,16 @@ void PressButton(ResultsWindow& dialog, const char* name) {
 
 class ResultsWindowTest : public testing::Test {
   protected:
-    void SetUp() override {
-        module1_.level = 3;
-        module1_.expressionForm = 2;
-    }
-
+    // The window after a cleared game of game_'s level and form (3 and 2 unless a test
+    // changes them), ranked unless a test says why not; 0 seconds open the ranking list.
     std::unique_ptr<ResultsWindow> Open(Int16 resultSeconds) {
-        module1_.resultSeconds = resultSeconds;
-        return std::make_unique<ResultsWindow>(module1_, Path());
+        if (resultSeconds == 0)
+            return std::make_unique<ResultsWindow>(
+                results_.ShowList(game_.level, game_.form, game_.boardNumber));
+        game_.seconds = resultSeconds;
+        return std::make_unique<ResultsWindow>(results_.ShowResult(game_));
     }
+    PersonalBest& Bests() { return results_.PersonalBests(); }
 
     QString Path() const { return scratch_.Path(); }
 
@@ -113,12 +114,13 @@ class ResultsWindowTest : public testing::Test {
     static void PressBack(ResultsWindow& dialog) { PressButton(dialog, "backButton"); }
 
     ScratchDir scratch_;
-    Module1 module1_;
+    ResultsService results_{scratch_.Path()};
+    ClearedGame game_{0, 0, 3, 2, std::nullopt};
 };
 
 TEST_F(ResultsWindowTest, NewFileListOnly) {
-    module1_.level = 2;
-    module1_.expressionForm = 0;
+    game_.level = 2;
+    game_.form = 0;
     auto dialog = Open(0);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("結果一覧"));
     EXPECT_EQ(dialog->size(), QSize(272, 418));
@@ -183,8 +185,8 @@ class ResultsWindowPlaceTest : public ResultsWindowTest,
 TEST_P(ResultsWindowPlaceTest, ResultGoesAheadOfAnEqualTimeInBothLists) {
     const PlaceCase& c = GetParam();
     WriteBytes(Path(), FiveTimesFile());
-    module1_.personalBest[kCategory][0] = 100;
-    module1_.personalBest[kCategory][1] = 300;
+    Bests()[kCategory][0] = 100;
+    Bests()[kCategory][1] = 300;
     auto dialog = Open(c.result);
 
     for (int k = 0; k < 5; ++k) {
@@ -194,7 +196,7 @@ TEST_P(ResultsWindowPlaceTest, ResultGoesAheadOfAnEqualTimeInBothLists) {
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(Row(*dialog, "ownTime", k), QString::fromUtf8(c.personal[k])) << c.what << k;
     EXPECT_EQ(NameEntryShown(*dialog), c.place != 0) << c.what;
-    EXPECT_EQ(module1_.searchUsed, c.place == 0 ? 1 : 0) << c.what;
+    EXPECT_EQ(dialog->ResultPlaced(), c.place != 0) << c.what;
     if (c.place != 0) {
         EXPECT_EQ(Text(*dialog, "namePrompt"),
                   QStringLiteral(" %1番です。名前を入力して下さい。").arg(c.place));
@@ -244,12 +246,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ResultsWindowTest, AfterSearchNeitherListChangesAndBackWritesNothing) {
     WriteBytes(Path(), FiveTimesFile());
-    module1_.searchUsed = 1;
+    game_.unranked = UnrankedReason::Hint;
     auto dialog = Open(65);
     EXPECT_EQ(Text(*dialog, "resultTime"), QStringLiteral("0:01:05"));
     EXPECT_EQ(Row(*dialog, "time", 0), QStringLiteral("0:01:40"));
     EXPECT_EQ(Row(*dialog, "ownTime", 0), QStringLiteral("1:00:00"));
-    EXPECT_EQ(module1_.personalBest[kCategory][0], 3600);
+    EXPECT_EQ(Bests()[kCategory][0], 3600);
     EXPECT_FALSE(NameEntryShown(*dialog));
     PressBack(*dialog);
     EXPECT_EQ(Hex(ReadBytes(Path())), Hex(FiveTimesFile()));
@@ -315,7 +317,7 @@ TEST_F(ResultsWindowTest, ClearAsksFirstWithCancelAsTheDefault) {
 TEST_F(ResultsWindowTest, ClearWithOkEmptiesEveryCategory) {
     QByteArray bytes = Record("full", 77).repeated(75);
     WriteBytes(Path(), bytes);
-    module1_.personalBest[3][1] = 99;
+    Bests()[3][1] = 99;
     auto dialog = Open(0);
     dialog->show();
     QuestionAnswerer answer(QMessageBox::Ok);
@@ -323,7 +325,7 @@ TEST_F(ResultsWindowTest, ClearWithOkEmptiesEveryCategory) {
     ASSERT_TRUE(answer.answered);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(Hex(ReadBytes(Path())), Hex(ClearedPlaces()));
-    EXPECT_EQ(module1_.personalBest[3][1], 99) << "the personal list is not the file's";
+    EXPECT_EQ(Bests()[3][1], 99) << "the personal list is not the file's";
     auto list = Open(0);
     EXPECT_EQ(Row(*list, "time", 0), QStringLiteral("1:00:00"));
 }
@@ -360,7 +362,7 @@ TEST_P(ResultsWindowWayOutTest, KeepsAResultPlacedInThisShowing) {
     expected.replace(Entry(kCategory, 2) * 12, 36,
                      Record("Ken", 250) + Record("C", 300) + Record("D", 400));
     EXPECT_EQ(Hex(ReadBytes(Path())), Hex(expected)) << GetParam().what;
-    EXPECT_EQ(module1_.personalBest[kCategory][0], 250);
+    EXPECT_EQ(Bests()[kCategory][0], 250);
 }
 
 TEST_P(ResultsWindowWayOutTest, WritesNothingWithoutAPlacedResult) {
@@ -407,11 +409,10 @@ TEST_P(ResultsWindowTwoGamesTest, NeitherOverwritesTheOthersResult) {
     const TwoGamesCase& c = GetParam();
     WriteBytes(Path(), FiveTimesFile());
     auto first = Open(c.first);
-    Module1 otherGame;
-    otherGame.level = module1_.level;
-    otherGame.expressionForm = module1_.expressionForm;
-    otherGame.resultSeconds = c.second;
-    ResultsWindow second(otherGame, Path());
+    ResultsService otherGame(Path());
+    ClearedGame other = game_;
+    other.seconds = c.second;
+    ResultsWindow second(otherGame.ShowResult(other));
     ASSERT_TRUE(NameEntryShown(*first) && NameEntryShown(second)) << c.what;
 
     Find<QLineEdit>(*first, "nameBox")->setText(QStringLiteral("P"));
@@ -530,10 +531,10 @@ TEST_F(ResultsWindowTest, DamagedNegativeTimeShowsAsNoTimeAndCanBeBeaten) {
 }
 
 TEST_F(ResultsWindowTest, PracticeLevelListsNothingAndTouchesNothing) {
-    module1_.level = 1;
-    module1_.expressionForm = 4;
+    game_.level = 1;
+    game_.form = 4;
     WriteBytes(Path(), FiveTimesFile());
-    PersonalBest before = module1_.personalBest;
+    PersonalBest before = Bests();
     auto dialog = Open(30);  // never sent by the game; must not reach any table either
     EXPECT_EQ(Text(*dialog, "levelLabel"), QStringLiteral("練習"));
     EXPECT_EQ(Text(*dialog, "formLabel"), QStringLiteral("すべて"));
@@ -544,9 +545,9 @@ TEST_F(ResultsWindowTest, PracticeLevelListsNothingAndTouchesNothing) {
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(Row(*dialog, "ownTime", k), QString());
     EXPECT_FALSE(NameEntryShown(*dialog));
-    EXPECT_EQ(module1_.searchUsed, 0);
+    EXPECT_FALSE(dialog->ResultPlaced());
     PressBack(*dialog);
-    EXPECT_TRUE(module1_.personalBest == before);
+    EXPECT_TRUE(Bests() == before);
     EXPECT_EQ(Hex(ReadBytes(Path())), Hex(FiveTimesFile()));
 }
 
