@@ -48,12 +48,13 @@ shoot() {
     sleep "${3:-0.6}"
     import -window "$window" "$2"
 }
+# keys TITLE KEYS: the keys pressed on the newest window of the game named TITLE.
 keys() {
-    local main
-    main=$(xdotool search --sync --onlyvisible --pid "$game" --name "$1" | head -n 1)
-    xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+    local window
+    window=$(xdotool search --sync --onlyvisible --pid "$game" --name "$1" | tail -n 1)
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
     sleep 0.3
-    xdotool key --window "$main" "$2"
+    xdotool key --window "$window" "$2"
 }
 
 pictures() {
