@@ -14,7 +14,7 @@ SessionClock::SessionClock(TimeOfDay& real, Board& board, QObject* parent)
     : QObject(parent), board_(board), gameTime_(real) {
     timer_ = new QTimer(this);
     // The main window's timer as designed; tests find it by its name.
-    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setObjectName(QStringLiteral("clockTimer"));
     connect(timer_, &QTimer::timeout, this, &SessionClock::Tick);
 }
 

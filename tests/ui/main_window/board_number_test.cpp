@@ -209,7 +209,7 @@ TEST_F(BoardNumberTest, TheMenuItemDealsTheTypedNumberAtTheLevelAndFormInForce) 
     EXPECT_EQ(mainWindow->board().moveCounter, 1);
     EXPECT_EQ(Session().Unranked(), std::nullopt);
     EXPECT_EQ(mainWindow->board().startSeconds, 5000);
-    EXPECT_TRUE(mainWindow->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    EXPECT_TRUE(mainWindow->findChild<QTimer*>(QStringLiteral("clockTimer"))->isActive());
 }
 
 TEST_F(BoardNumberTest, CancelLeavesTheGameAsItWas) {

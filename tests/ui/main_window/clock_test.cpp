@@ -13,14 +13,14 @@ namespace {
 
 using ClockTest = MainWindowTest;
 
-QTimer* Timer1(MainWindowTest& t) {
-    return t.mainWindow->findChild<QTimer*>(QStringLiteral("Timer1"));
+QTimer* ClockTimer(MainWindowTest& t) {
+    return t.mainWindow->findChild<QTimer*>(QStringLiteral("clockTimer"));
 }
 
 // One tick of the running timer, as it comes every 200 ms, and the clock button reading
 // `caption` after it.
 ::testing::AssertionResult TickReads(MainWindowTest& t, const QString& caption) {
-    const ::testing::AssertionResult ticked = FireTimer(Timer1(t));
+    const ::testing::AssertionResult ticked = FireTimer(ClockTimer(t));
     if (!ticked)
         return ticked;
     const QString shown = t.Button("clockButton")->text();
@@ -52,12 +52,12 @@ TEST_F(ClockTest, CaptionShowsTheTimeSinceTheDeal) {
 
 TEST_F(ClockTest, StandsStillUntilTheFirstDealThenTicksEvery200Milliseconds) {
     time.now = 50;
-    EXPECT_FALSE(Timer1(*this)->isActive());
+    EXPECT_FALSE(ClockTimer(*this)->isActive());
     EXPECT_EQ(Button("clockButton")->text(), QStringLiteral("Time:  0:00:00"));
     time.now = 100;
     QTest::mouseClick(Button("startButton"), Qt::LeftButton);
-    EXPECT_TRUE(Timer1(*this)->isActive());
-    EXPECT_EQ(Timer1(*this)->interval(), 200);
+    EXPECT_TRUE(ClockTimer(*this)->isActive());
+    EXPECT_EQ(ClockTimer(*this)->interval(), 200);
     time.now = 107;
     EXPECT_TRUE(TickReads(*this, QStringLiteral("Time: 0:00:07")));
 }
@@ -77,13 +77,13 @@ TEST_F(ClockTest, KeepsTickingWhileTheStuckMessageIsOpenAndStopsWhenItCloses) {
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0].title, QStringLiteral("ダメ"));
     EXPECT_TRUE(tickedWhileOpen);
-    EXPECT_FALSE(Timer1(*this)->isActive());
+    EXPECT_FALSE(ClockTimer(*this)->isActive());
 
     // Undo out of the stuck board sets it going again, counting from the deal: the time the
     // board stood stuck counts. A restart goes on counting from the deal too.
     time.now = 1200;
     Choose("helpMenu", QStringLiteral("undo"));
-    EXPECT_TRUE(Timer1(*this)->isActive());
+    EXPECT_TRUE(ClockTimer(*this)->isActive());
     EXPECT_TRUE(TickReads(*this, QStringLiteral("Time: 0:03:20")));
     time.now = 1300;
     Choose("startMenu", QStringLiteral("restart"));
@@ -104,7 +104,7 @@ TEST_F(ClockTest, AGameClearedAfterAnUndoOutOfADeadEndIsRankedAtItsTrueTime) {
     };
     time.now = 505;
     PressPair(0, 15);
-    ASSERT_FALSE(Timer1(*this)->isActive()) << "the board did not stick";
+    ASSERT_FALSE(ClockTimer(*this)->isActive()) << "the board did not stick";
     time.now = 525;  // twenty seconds before the player takes the move back
     Choose("helpMenu", QStringLiteral("undo"));
     time.now = 534;
@@ -121,7 +121,7 @@ TEST_F(ClockTest, HelpAndRankingListLeaveTheClockAlone) {
     QTest::mouseClick(Button("startButton"), Qt::LeftButton);
     Choose("helpMenu", QStringLiteral("instructions"));
     QTest::mouseClick(Button("clockButton"), Qt::LeftButton);
-    EXPECT_TRUE(Timer1(*this)->isActive());
+    EXPECT_TRUE(ClockTimer(*this)->isActive());
     EXPECT_EQ(mainWindow->board().startSeconds, 10);
     // Blocks can still be picked beside the two modeless windows.
     Press(0);

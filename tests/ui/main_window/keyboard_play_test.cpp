@@ -119,7 +119,7 @@ TEST_F(KeyboardPlayTest, AStuckBoardIsAnnouncedAndTheFocusComesBackToTheWall) {
     Key(Qt::Key_Return);
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0].text, QStringLiteral("もうできません"));
-    EXPECT_FALSE(mainWindow->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    EXPECT_FALSE(mainWindow->findChild<QTimer*>(QStringLiteral("clockTimer"))->isActive());
     // A fallen block stands there; it has the focus once the window is active again.
     EXPECT_EQ(mainWindow->focusWidget(), Block(kStuckMoveSecond));
     for (int k = 0; k < 60; ++k)

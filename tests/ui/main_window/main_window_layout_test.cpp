@@ -117,7 +117,7 @@ TEST_F(LayoutTest, BeforeTheFirstDealBlocksShowTheirNumbersWithALeadingBlank) {
     EXPECT_EQ(mainWindow->board().hintSecond, -1);
     EXPECT_EQ(Session().Choices().level, 2);
     EXPECT_EQ(mainWindow->board().rows, 7);
-    EXPECT_FALSE(mainWindow->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    EXPECT_FALSE(mainWindow->findChild<QTimer*>(QStringLiteral("clockTimer"))->isActive());
 }
 
 TEST_F(LayoutTest, StartButtonHoldsTheFocusAndTabFollowsTheDesignedOrder) {

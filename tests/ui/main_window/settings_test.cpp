@@ -67,7 +67,7 @@ TEST_F(SettingsTest, ChoosingTheLevelInForceLeavesTheGameAndClockAlone) {
     Choose("levelMenu", QStringLiteral("level_2"));
     EXPECT_EQ(mainWindow->board().tagGrid, dealt);
     EXPECT_EQ(mainWindow->board().pickCount, 1);
-    EXPECT_TRUE(mainWindow->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    EXPECT_TRUE(mainWindow->findChild<QTimer*>(QStringLiteral("clockTimer"))->isActive());
     EXPECT_EQ(Marks(*this, "level", 4), (std::vector<bool>{false, false, true, false}));
 }
 

@@ -55,7 +55,7 @@ TEST_F(WholeGameTest, APracticeGamePlayedByPressesEndsInTheCongratulation) {
     EXPECT_TRUE(box.okButton);
     for (int k = 0; k < 60; ++k)
         EXPECT_TRUE(Block(k)->isHidden()) << k;
-    EXPECT_FALSE(mainWindow->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    EXPECT_FALSE(mainWindow->findChild<QTimer*>(QStringLiteral("clockTimer"))->isActive());
     ASSERT_TRUE(watch.cleared.has_value());
     EXPECT_EQ(watch.cleared->unranked, UnrankedReason::Practice);  // never ranked
     EXPECT_FALSE(Offered("startMenu", "restart"));
