@@ -83,6 +83,21 @@ struct CheckedDatabase::Connection {
     }
 };
 
+SqlRow::Type SqlRow::TypeOf(int column) const {
+    switch (sqlite3_column_type(static_cast<sqlite3_stmt*>(statement_), column)) {
+        case SQLITE_INTEGER:
+            return Type::Integer;
+        case SQLITE_FLOAT:
+            return Type::Real;
+        case SQLITE_TEXT:
+            return Type::Text;
+        case SQLITE_BLOB:
+            return Type::Blob;
+        default:
+            return Type::Null;
+    }
+}
+
 std::int64_t SqlRow::Int(int column) const {
     return sqlite3_column_int64(static_cast<sqlite3_stmt*>(statement_), column);
 }

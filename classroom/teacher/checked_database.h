@@ -35,7 +35,10 @@ enum class SqlOutcome {
 // One row of a statement's result, valid while the callback runs.
 class SqlRow {
   public:
+    enum class Type { Integer, Real, Text, Blob, Null };
+
     explicit SqlRow(void* statement) : statement_(statement) {}
+    Type TypeOf(int column) const;
     std::int64_t Int(int column) const;
     double Real(int column) const;
     // The text's bytes, in UTF-8.

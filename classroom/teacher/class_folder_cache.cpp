@@ -65,19 +65,20 @@ ClassReading ClassFolderCache::Refresh(const RefreshAsk& ask) {
     for (int folder = 0; folder < folders_.size(); ++folder)
         List(folder);
     DropGone();
-    const std::vector<PupilKey> toRead = PupilsToRead();
+    const std::vector<std::pair<std::int64_t, PupilKey>> toRead = PupilsToRead();
     filesRead_ = 0;
     filesToRead_ = 0;
     for (const auto& [key, entry] : entries_)
         filesToRead_ += entry.Pending() ? 1 : 0;
     toldAt_ = std::chrono::steady_clock::now();
+    filesReadWhenTold_ = 0;
     bool complete = true;
-    for (const PupilKey& pupil : toRead) {
+    for (const auto& [bytes, pupil] : toRead) {
+        TellPartial(bytes >= kLongRead);
         if (!ReadPupil(pupil)) {
             complete = false;
             break;
         }
-        TellPartial();
     }
     SumDirtyPupils();
     SumFolders();
@@ -161,7 +162,7 @@ void ClassFolderCache::DropGone() {
 
 // The pupils with files to read, or whose files changed, those with the fewest bytes to
 // read first: a few large files, a pupil's or a planted one's, come after everyone else.
-std::vector<ClassFolderCache::PupilKey> ClassFolderCache::PupilsToRead() {
+std::vector<std::pair<std::int64_t, ClassFolderCache::PupilKey>> ClassFolderCache::PupilsToRead() {
     std::map<PupilKey, std::int64_t> bytes;
     for (const auto& [key, entry] : entries_)
         if (IsPupils(entry.read) && entry.Pending())
@@ -174,10 +175,7 @@ std::vector<ClassFolderCache::PupilKey> ClassFolderCache::PupilsToRead() {
         order.emplace_back(n, key);
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<PupilKey> pupils;
-    for (const auto& [n, key] : order)
-        pupils.push_back(key);
-    return pupils;
+    return order;
 }
 
 // The names of a pupil's files all begin with the login and the legacy file's ending.
@@ -335,9 +333,14 @@ bool ClassFolderCache::ReadEntry(Entry& entry, std::unordered_set<GameKey> detai
     return true;
 }
 
-void ClassFolderCache::TellPartial() {
-    if (!ask_->partial || std::chrono::steady_clock::now() - toldAt_ < ask_->partialEvery)
+// Every so often while files are read, and before a pupil whose files take a while, what
+// was read since the last telling.
+void ClassFolderCache::TellPartial(bool beforeALongRead) {
+    if (!ask_->partial || filesRead_ == filesReadWhenTold_)
         return;
+    if (!beforeALongRead && std::chrono::steady_clock::now() - toldAt_ < ask_->partialEvery)
+        return;
+    filesReadWhenTold_ = filesRead_;
     SumDirtyPupils();
     SumFolders();
     ask_->partial(Reading(false));

@@ -26,6 +26,8 @@
 #include "classroom/teacher/pupil_sums.h"
 #include "files/file_calls.h"
 
+// A pupil with this many bytes to read takes a while: what was read before is told first.
+constexpr std::int64_t kLongRead = 4 * 1024 * 1024;
 // A pupil's files beyond these are left out as too large: no game writes so many.
 constexpr int kMostFilesOfAPupil = 256;
 constexpr std::int64_t kMostKeptOfAPupil = 64 * 1024 * 1024;
@@ -83,7 +85,7 @@ class ClassFolderCache {
     bool Owns(uid_t uid, const QString& login);
     QString NameOf(uid_t uid);
     void DropGone();
-    std::vector<PupilKey> PupilsToRead();
+    std::vector<std::pair<std::int64_t, PupilKey>> PupilsToRead();
     bool ReadPupil(const PupilKey& pupil);
     std::vector<Entry*> FilesOf(const PupilKey& pupil);
     void MarkReplaced(const PupilKey& pupil);
@@ -93,7 +95,7 @@ class ClassFolderCache {
     void SumDirtyPupils();
     void SumFolders();
     ClassReading Reading(bool complete) const;
-    void TellPartial();
+    void TellPartial(bool beforeALongRead);
 
     ChosenFileCalls calls_;
     FileLayouts layouts_;
@@ -108,6 +110,7 @@ class ClassFolderCache {
     std::map<uid_t, QString> ownerNames_;
     std::set<const Entry*> readThisTime_;
     int filesRead_ = 0;
+    int filesReadWhenTold_ = 0;
     int filesToRead_ = 0;
     int filesReadSoFar_ = 0;
     std::chrono::steady_clock::time_point toldAt_;

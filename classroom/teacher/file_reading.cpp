@@ -7,6 +7,8 @@
 #include <unordered_map>
 
 #include "classroom/teacher/file_rows.h"
+#include "core/algebra/expression_kind.h"
+#include "core/algebra/pick_error.h"
 #include "history/history_rows.h"
 #include "history/history_schema.h"
 
@@ -198,27 +200,33 @@ Tallies* FileReader::DetailOf(GameKey key) {
 }
 
 bool FileReader::ReadMistakes() {
-    const std::string statement = RowsStatement(*layout_, "mistakes",
-                                                {{"game"},
-                                                 {"first_text"},
-                                                 {"first_answer", "''"},
-                                                 {"second_text"},
-                                                 {"second_answer", "''"},
-                                                 {"reason"},
-                                                 {"error", "'other'"},
-                                                 {"kind", "''"}},
-                                                legacy_);
-    const QString tags = ReasonCode(PickRefusal::Tags);
+    const std::initializer_list<CheckedColumn> columns = {
+        {{"game"}, ColumnRule::Key},
+        {{"first_text"}, ColumnRule::Text},
+        {{"first_answer", "''"}, ColumnRule::Text},
+        {{"second_text"}, ColumnRule::Text},
+        {{"second_answer", "''"}, ColumnRule::Text},
+        {{"reason"}, ColumnRule::Reason},
+        {{"error", "'other'"}, ColumnRule::Error},
+        {{"kind", "''"}, ColumnRule::Kind},
+        {{"move"}, ColumnRule::Move},
+        {{"at", "''"}, ColumnRule::Time}};
+    const std::string statement = ColumnsStatement(*layout_, "mistakes", columns);
+    const std::string tags = ReasonCode(PickRefusal::Tags).toStdString();
     Tallies& totals = reading_.figures.totals;
     return Went(db_.Each(statement.c_str(), [&](const SqlRow& r) {
-        if (!valid_ || !(valid_ = r.Int(8) == 1))
+        int column = 0;
+        for (const CheckedColumn& c : columns)
+            valid_ = valid_ && Keeps(c.rule, r, column++, legacy_);
+        if (!valid_)
             return;
         const GameKey key = KeyOfGame(r.Bytes(0));
         AddKey(key);
         ++mistakesOf_[key];
-        const auto error = static_cast<std::size_t>(ErrorOfCodeText(r.Text(6)));
-        const std::optional<ExpressionKind> kind = KindOfCodeText(r.Text(7));
-        const bool missing = r.Text(5) == tags;
+        const auto error =
+            static_cast<std::size_t>(ErrorFromCode(r.Bytes(6)).value_or(PickError::Other));
+        const std::optional<ExpressionKind> kind = KindFromCode(r.Bytes(7));
+        const bool missing = r.Bytes(5) == tags;
         for (Tallies* t : {&totals, DetailOf(key)}) {
             if (t == nullptr)
                 continue;
@@ -234,18 +242,33 @@ bool FileReader::ReadMistakes() {
     }));
 }
 
+// Pairs come game by game: a game's key is kept once for its run of pairs.
 bool FileReader::ReadPairs() {
     if (layout_->Columns("pairs").empty())
         return true;  // a layout from before pairs were kept
-    const std::string statement = RowsStatement(*layout_, "pairs", {{"game"}, {"kind"}}, legacy_);
+    const std::initializer_list<CheckedColumn> columns = {
+        {{"game"}, ColumnRule::Key},    {{"kind"}, ColumnRule::Kind},
+        {{"move"}, ColumnRule::Move},   {{"expression"}, ColumnRule::Text},
+        {{"answer"}, ColumnRule::Text}, {{"seconds"}, ColumnRule::Pace},
+        {{"at"}, ColumnRule::Time}};
+    const std::string statement = ColumnsStatement(*layout_, "pairs", columns);
     Tallies& totals = reading_.figures.totals;
+    std::string lastGame;
+    GameKey lastKey = 0;
     return Went(db_.Each(statement.c_str(), [&](const SqlRow& r) {
-        if (!valid_ || !(valid_ = r.Int(2) == 1))
+        int column = 0;
+        for (const CheckedColumn& c : columns)
+            valid_ = valid_ && Keeps(c.rule, r, column++, legacy_);
+        if (!valid_)
             return;
-        const GameKey key = KeyOfGame(r.Bytes(0));
-        AddKey(key);
-        const std::optional<ExpressionKind> kind = KindOfCodeText(r.Text(1));
-        for (Tallies* t : {&totals, DetailOf(key)}) {
+        const std::string_view game = r.Bytes(0);
+        if (game != lastGame || keys_.empty()) {
+            lastGame.assign(game);
+            lastKey = KeyOfGame(game);
+            AddKey(lastKey);
+        }
+        const std::optional<ExpressionKind> kind = KindFromCode(r.Bytes(1));
+        for (Tallies* t : {&totals, DetailOf(lastKey)}) {
             if (t == nullptr)
                 continue;
             ++t->pairs;

@@ -143,7 +143,81 @@ std::string CheckOf(const std::string& table, const std::string& c, bool legacy)
     return std::string();
 }
 
+bool IsDigits(std::string_view text, std::size_t from, std::size_t count) {
+    for (std::size_t i = from; i < from + count; ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    return true;
+}
+
+// "2026-12-24T09:30:00", perhaps with fractions, a Z or an offset after it.
+bool IsTime(std::string_view t) {
+    return t.size() >= 19 && t.size() <= 40 && IsDigits(t, 0, 4) && t[4] == '-' &&
+           IsDigits(t, 5, 2) && t[7] == '-' && IsDigits(t, 8, 2) && t[10] == 'T' &&
+           IsDigits(t, 11, 2) && t[13] == ':' && IsDigits(t, 14, 2) && t[16] == ':' &&
+           IsDigits(t, 17, 2);
+}
+
+// Letters, not bytes: those of a UTF-8 text that do not continue another.
+bool FewLetters(std::string_view text, int most, int least = 0) {
+    if (text.size() > static_cast<std::size_t>(4 * most))
+        return false;
+    int letters = 0;
+    for (char c : text)
+        letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return letters >= least && letters <= most;
+}
+
+bool IsReason(std::string_view code) {
+    static const std::string codes[] = {ReasonCode(PickRefusal::Tags).toStdString(),
+                                        ReasonCode(PickRefusal::Position).toStdString()};
+    for (const std::string& c : codes)
+        if (c == code)
+            return true;
+    return false;
+}
+
 }  // namespace
+
+std::string ColumnsStatement(const FileLayout& layout, const char* table,
+                             std::initializer_list<CheckedColumn> columns) {
+    std::string names;
+    for (const CheckedColumn& c : columns) {
+        names += names.empty() ? "" : ", ";
+        names += layout.Has(table, c.column.name) ? c.column.name : c.column.missing;
+    }
+    return "SELECT " + names + " FROM " + table;
+}
+
+bool Keeps(ColumnRule rule, const SqlRow& row, int column, bool legacy) {
+    const SqlRow::Type type = row.TypeOf(column);
+    if (rule == ColumnRule::Move)
+        return type == SqlRow::Type::Integer && row.Int(column) >= 0 &&
+               row.Int(column) <= kLastMove;
+    if (rule == ColumnRule::Pace) {
+        const bool number = type == SqlRow::Type::Integer || type == SqlRow::Type::Real;
+        return number && row.Real(column) >= 0 && row.Real(column) <= kLargestSeconds;
+    }
+    if (type != SqlRow::Type::Text)
+        return false;
+    const std::string_view text = row.Bytes(column);
+    switch (rule) {
+        case ColumnRule::Key:
+            return FewLetters(text, kLongestKey, 1);
+        case ColumnRule::Text:
+            return FewLetters(text, kLongestText);
+        case ColumnRule::Kind:
+            return text.empty() || KindFromCode(text).has_value();
+        case ColumnRule::Error:
+            return ErrorFromCode(text).has_value();
+        case ColumnRule::Reason:
+            return IsReason(text);
+        case ColumnRule::Time:
+            return IsTime(text) || (legacy && text.empty());
+        default:
+            return false;
+    }
+}
 
 std::string RowsStatement(const FileLayout& layout, const char* table,
                           std::initializer_list<WantedColumn> wanted, bool legacy) {

@@ -24,3 +24,27 @@ struct WantedColumn {
 // for a legacy file, whose games may still be in play.
 std::string RowsStatement(const FileLayout& layout, const char* table,
                           std::initializer_list<WantedColumn> wanted, bool legacy);
+
+// The mistakes and pairs, thirty times as many rows as the games, are checked here as they
+// are read rather than by SQLite, which takes several times as long over them.
+enum class ColumnRule {
+    Key,     // a game's key
+    Move,    // 0 to 30
+    Text,    // a block's text: at most 64 letters
+    Kind,    // a kind's code, or none
+    Error,   // an error's code
+    Reason,  // why a pick was withdrawn
+    Pace,    // seconds since the pair before: 0 up to the clock's largest
+    Time,    // as Qt writes a time in ISO form; an older layout's rows may have none
+};
+
+struct CheckedColumn {
+    WantedColumn column;
+    ColumnRule rule;
+};
+
+// SELECT the columns FROM `table`, for a file of `layout`, with nothing checked.
+std::string ColumnsStatement(const FileLayout& layout, const char* table,
+                             std::initializer_list<CheckedColumn> columns);
+// Whether the value in `column` of `row` keeps to `rule`; `legacy` lets a time be empty.
+bool Keeps(ColumnRule rule, const SqlRow& row, int column, bool legacy);
