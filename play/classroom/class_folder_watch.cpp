@@ -28,13 +28,13 @@ struct ClassFolderWatch::Shared {
     std::optional<RefreshAsk> wanted;
 };
 
-ClassFolderWatch::ClassFolderWatch(const QStringList& folders, QObject* parent)
+ClassFolderWatch::ClassFolderWatch(const QStringList& folders, QObject* parent, FileCalls* calls)
     : QObject(parent),
       folders_(folders),
       now_([] { return QDateTime::currentDateTime(); }),
       shared_(std::make_shared<Shared>()) {
     shared_->watch = this;
-    thread_ = std::thread(&ClassFolderWatch::Run, shared_);
+    thread_ = std::thread(&ClassFolderWatch::Run, shared_, calls);
 }
 
 ClassFolderWatch::~ClassFolderWatch() {
@@ -73,8 +73,8 @@ void ClassFolderWatch::CallOff() {
 }
 
 // The cache lives and dies on the thread; only the shared part outlives the watch.
-void ClassFolderWatch::Run(std::shared_ptr<Shared> shared) {
-    ClassFolderCache cache;
+void ClassFolderWatch::Run(std::shared_ptr<Shared> shared, FileCalls* calls) {
+    ClassFolderCache cache(calls);
     for (;;) {
         RefreshAsk ask;
         {

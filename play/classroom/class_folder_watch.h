@@ -15,12 +15,16 @@
 #include <thread>
 
 #include "classroom/teacher/class_folder_reads.h"
+#include "files/file_calls.h"
 
 class ClassFolderWatch : public QObject {
     Q_OBJECT
 
   public:
-    explicit ClassFolderWatch(const QStringList& folders, QObject* parent = nullptr);
+    // `calls` (the system's own when null) read the files, on the watch's thread; they must
+    // outlive that thread, which may outlive the watch.
+    explicit ClassFolderWatch(const QStringList& folders, QObject* parent = nullptr,
+                              FileCalls* calls = nullptr);
     // Calls a reading under way off, and waits a moment at most for its thread to end.
     ~ClassFolderWatch() override;
 
@@ -46,7 +50,7 @@ class ClassFolderWatch : public QObject {
 
   private:
     struct Shared;
-    static void Run(std::shared_ptr<Shared> shared);
+    static void Run(std::shared_ptr<Shared> shared, FileCalls* calls);
     static void Tell(Shared& shared, const ClassReading& reading, bool last);
     void Arrived(const ClassReading& reading, bool last);
 

@@ -8,8 +8,11 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 #include "tests/support/pupil_files.h"
 
@@ -96,6 +99,54 @@ TEST_F(ClassFolderWatchTest, GoesWhileAReadingIsUnderWayAndTellsNoOne) {
     }
     EXPECT_LT(going.elapsed(), 1000);
     QCoreApplication::processEvents();
+    EXPECT_EQ(told, 0);
+}
+
+// Reads that a file server holds up until the test lets them go.
+class HeldReads : public SystemFileCalls {
+  public:
+    ssize_t Pread(int fd, void* buffer, std::size_t count, off_t offset) override {
+        std::unique_lock<std::mutex> lock(mutex_);
+        held_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return released_; });
+        lock.unlock();
+        return SystemFileCalls::Pread(fd, buffer, count, offset);
+    }
+    void WaitUntilHeld() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [this] { return held_; });
+    }
+    void Release() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool held_ = false;
+    bool released_ = false;
+};
+
+// A server that does not answer: the watch goes at once all the same, its reading left to
+// end on its own, and what that reading read is told to no one.
+TEST_F(ClassFolderWatchTest, GoesAtOnceWhileAServerHoldsAReadUp) {
+    static HeldReads calls;  // outlives the reading's thread
+    int told = 0;
+    QElapsedTimer going;
+    {
+        ClassFolderWatch watch(QStringList{folder_.path()}, nullptr, &calls);
+        watch.SetOwnerCheck(OwnedByTester);
+        QObject::connect(&watch, &ClassFolderWatch::FolderRead, [&told] { ++told; });
+        ASSERT_TRUE(watch.ReadFolder(0));
+        calls.WaitUntilHeld();
+        going.start();
+    }
+    EXPECT_LT(going.elapsed(), 1000);
+    calls.Release();
+    QTest::qWait(100);
     EXPECT_EQ(told, 0);
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr double kTextPointSize = 10.5;
 constexpr int kOneLineHeading = 12;  // characters
 // A name or a file's name beyond this many average letters is cut short in its cell.
-constexpr int kLongestShownName = 24;
+constexpr int kLongestShownName = 16;
 
 // Cut short to the column's room, the whole text in the tooltip.
 void SetText(QTableWidgetItem& item, const QString& text, bool mayCut) {

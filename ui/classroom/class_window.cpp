@@ -32,8 +32,10 @@ namespace {
 constexpr int kRereadMs = 5000;
 constexpr double kTextPointSize = 10.5;
 constexpr double kTitlePointSize = 16.5;
-// Room for every column of the pupils' table and ten rows of the lists below it.
+// Room for every column of the pupils' table and ten rows of the lists below it; a year
+// group's table has a column more, for the class.
 constexpr QSize kDesignSize(1240, 900);
+constexpr int kClassColumnWidth = 60;
 
 QLabel* Heading(const QString& text, QWidget* parent) {
     return RecordHeading(text, kTextPointSize, parent);
@@ -128,7 +130,7 @@ void ClassWindow::MakeControls() {
     skipped_->hide();
     layout->addLayout(MakeLowerPart(), 3);
     layout->addLayout(MakeButtons());
-    resize(kDesignSize);
+    resize(kDesignSize + QSize(folders_.size() > 1 ? kClassColumnWidth : 0, 0));
     KeepOnScreen(*this);
 }
 
