@@ -1,12 +1,9 @@
 #include "classroom/teacher/class_folder_cache.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <set>
 
 #include "classroom/teacher/file_reading.h"
-#include "files/sqlite_names.h"
 
 namespace {
 
@@ -294,6 +291,17 @@ bool ClassFolderCache::KeepTalliesApart(const PupilKey& pupil) {
     }
 }
 
+// A journal of the file's own owner: one planted by another makes no damaged file look as
+// though it were being written.
+bool ClassFolderCache::OwnJournalBeside(const Entry& entry) {
+    for (const char* suffix : {"-journal", "-wal"}) {
+        const NameLook journal = LookAtName(*calls_, entry.path + suffix);
+        if (journal.kind == NameLook::Kind::File && journal.status.st_uid == entry.status.st_uid)
+            return true;
+    }
+    return false;
+}
+
 bool ClassFolderCache::ReadEntry(Entry& entry, std::unordered_set<GameKey> detailFor) {
     PupilFileBytes bytes = ReadPupilFileBytes(*calls_, entry.path, entry.status, ask_->largestFile,
                                               ask_->budget.cancel);
@@ -314,8 +322,7 @@ bool ClassFolderCache::ReadEntry(Entry& entry, std::unordered_set<GameKey> detai
             return false;
         fault = reading.fault;
         // An older game writes its file in place: caught in the middle, it is read again.
-        if (legacy && fault == PupilFileFault::Damaged &&
-            WritersJournalBeside(*calls_, QFile::decodeName(entry.path)))
+        if (legacy && fault == PupilFileFault::Damaged && OwnJournalBeside(entry))
             fault = PupilFileFault::Busy;
         if (!fault)
             figures = std::make_shared<const FileFigures>(std::move(reading.figures));

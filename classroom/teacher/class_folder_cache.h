@@ -91,6 +91,7 @@ class ClassFolderCache {
     void MarkReplaced(const PupilKey& pupil);
     bool KeepTalliesApart(const PupilKey& pupil);
     bool ReadEntry(Entry& entry, std::unordered_set<GameKey> detailFor = {});
+    bool OwnJournalBeside(const Entry& entry);
     bool WithinPupilsShare(const PupilKey& pupil, const Entry& entry);
     void SumDirtyPupils();
     void SumFolders();

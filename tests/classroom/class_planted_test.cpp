@@ -277,6 +277,33 @@ TEST(PlantedLock, AFileHeldByAWriterIsReadAllTheSame) {
     QSqlDatabase::removeDatabase(connection);
 }
 
+// A legacy file caught in the middle of an older game's write is read again later; a journal
+// beside a damaged file makes it no file being written unless it is the file's owner's.
+TEST(PlantedJournal, OnlyTheOwnersJournalMakesADamagedFileOneBeingWritten) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("eda.mojiclass"));
+    WritePupilFile(path, AokiRows());
+    Overwrite(path, 100, QByteArray(3000, '\x5a'));
+    WriteFileBytes(path + QStringLiteral("-journal"), QByteArray(512, '\0'));
+    ClassReadingAsk ask;
+    ask.folder = dir.path();
+    ask.now = ClassNow();
+    ask.owner = OwnedByTester;
+    ClassReading r = ReadClassFolder(ask);
+    ASSERT_EQ(r.skipped.size(), 2u);
+    EXPECT_EQ(r.skipped[0].file, QStringLiteral("eda.mojiclass"));
+    EXPECT_EQ(r.skipped[0].fault, PupilFileFault::Busy);
+    EXPECT_EQ(r.skipped[1].fault, PupilFileFault::NotAPupils);
+    if (geteuid() != 0)
+        return;  // only root can give the journal to another user
+    ASSERT_EQ(lchown(QFile::encodeName(path + QStringLiteral("-journal")).constData(), kOtherUser,
+                     kOtherUser),
+              0);
+    r = ReadClassFolder(ask);
+    ASSERT_EQ(r.skipped.size(), 2u);
+    EXPECT_EQ(r.skipped[0].fault, PupilFileFault::Damaged);
+}
+
 // Logins that differ only in their case, or only after the ranking's ten bytes, are pupils
 // of their own, each named whole; a name with controls in it is a pupil like any other.
 TEST(PlantedNames, EveryLoginIsItsOwnPupilNamedWhole) {
