@@ -165,7 +165,9 @@ TEST_F(ClassBudgetTest, TheGoodAreShownFastTheHeavyListedAndClosingIsAtOnce) {
     EXPECT_TRUE(rows == PupilFileFault::TooLarge || rows == PupilFileFault::TooSlow);
     const std::int64_t peak = PeakMegabytes();
     std::printf("peak memory %lld MB\n", static_cast<long long>(peak));
+#ifndef __SANITIZE_ADDRESS__
     EXPECT_LE(peak, 300);
+#endif  // AddressSanitizer's own memory is no reading's
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void SetText(QTableWidgetItem& item, const QString& text, bool mayCut) {
     QString shown = text;
     if (mayCut && item.tableWidget() != nullptr) {
         const QFontMetrics metrics(item.tableWidget()->font());
-        shown = metrics.elidedText(text, Qt::ElideRight,
+        shown = metrics.elidedText(text, Qt::ElideMiddle,
                                    kLongestShownName * metrics.averageCharWidth());
     }
     if (item.text() != shown)

@@ -300,7 +300,7 @@ TEST_F(ClassWindowTest, LongAndTurningNamesStayInTheirCells) {
     }
     ASSERT_NE(cut, nullptr);
     EXPECT_LT(cut->text().size(), 60);
-    EXPECT_TRUE(cut->text().endsWith(QChar(0x2026)));
+    EXPECT_TRUE(cut->text().contains(QChar(0x2026)));
     EXPECT_EQ(Text(*w, "pupils", 0, 0), QStringLiteral("aoki"));
     EXPECT_EQ(Text(*w, "pupils", 3, 0), QStringLiteral("eve<U+202E>txt"));
     QTableWidget& skipped = Table(*w, "skipped");
