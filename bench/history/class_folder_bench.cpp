@@ -179,7 +179,7 @@ void AfterAGameEnded(benchmark::State& state, const QString& folder, bool legacy
     const RefreshAsk ask = Ask({folder});
     cache.Refresh(ask);
     const int read = cache.FilesReadSoFar();
-    static int game = Options().games;
+    int game = GamesPublished(folder, 0, legacy);
     long long bytes = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -188,6 +189,34 @@ QStringList MakeBenchClasses(const BenchClasses& c) {
     if (marker.open(QIODevice::WriteOnly))
         marker.write(Marker(c).toUtf8());
     return folders;
+}
+
+int GamesPublished(const QString& folder, int pupil, bool legacy) {
+    const QString login = BenchLogin(QFileInfo(folder).fileName().mid(5).toInt(), pupil);
+    int games = 0;
+    if (legacy) {
+        WithFile(QDir(folder).filePath(LegacyFileName(login)), [&](QSqlDatabase& db) {
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("SELECT coalesce(max(CAST(substr(game, instr(game, '-g') "
+                                       "+ 2) AS INTEGER)), -1) + 1 FROM games")) ||
+                !q.next())
+                return false;
+            games = q.value(0).toInt();
+            return true;
+        });
+        return games;
+    }
+    // A bench segment's id is its tier and its first game.
+    for (const QString& name : QDir(folder).entryList({LegacyFileName(login) + ".*"})) {
+        const FolderName read = ReadFolderName(name);
+        if (read.kind != FolderNameKind::Segment)
+            continue;
+        int size = 1;
+        for (int tier = read.segmentId.left(1).toInt(nullptr, 16); tier > 0; --tier)
+            size *= kMerged;
+        games = std::max(games, read.segmentId.mid(1).toInt(nullptr, 16) + size);
+    }
+    return games;
 }
 
 void PublishOneGame(const QString& folder, int pupil, int game, bool legacy) {

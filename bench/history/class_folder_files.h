@@ -23,5 +23,8 @@ QStringList MakeBenchClasses(const BenchClasses& classes);
 // game's rows written into it in place.
 void PublishOneGame(const QString& folder, int pupil, int game, bool legacy);
 
+// How many games `pupil` of `folder` has published so far: the number the next one gets.
+int GamesPublished(const QString& folder, int pupil, bool legacy);
+
 // The login of pupil `pupil` of the class with the number `classIndex`.
 QString BenchLogin(int classIndex, int pupil);
