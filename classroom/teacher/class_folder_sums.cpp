@@ -17,7 +17,7 @@ void AddTotals(ClassTotals& to, const ClassTotals& from) {
 
 }  // namespace
 
-// A pupil none of whose files is read any more is no longer shown.
+// A pupil with no file of theirs read is not shown.
 void ClassFolderCache::SumDirtyPupils() {
     for (auto it = pupils_.begin(); it != pupils_.end();) {
         Pupil& pupil = it->second;
