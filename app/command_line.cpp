@@ -50,7 +50,8 @@ struct GameOptions {
         QStringLiteral("FILE")};
     QCommandLineOption classFolder{
         QStringLiteral("class"),
-        QStringLiteral("Copy every game into the class folder DIR too, for the teacher."),
+        QStringLiteral("Copy every game into the class folder DIR too, for the teacher; given "
+                       "more than once, the teacher's window shows every class."),
         QStringLiteral("DIR")};
     QCommandLineOption teacher{
         QStringLiteral("teacher"),
@@ -254,14 +255,15 @@ std::optional<QString> ReadOptions(const QCommandLineParser& parser, const GameO
     }
     // The class folder is often on a file server that is not reached yet, so only its being
     // a folder, where something stands at the name, is checked here.
-    if (parser.isSet(o.classFolder)) {
-        out.classFolder = parser.value(o.classFolder);
-        const QFileInfo folder(out.classFolder);
-        if (out.classFolder.isEmpty())
-            return WrongValue(typed("class"), out.classFolder, kClassAccepts);
+    for (const QString& value : parser.values(o.classFolder)) {
+        const QFileInfo folder(value);
+        if (value.isEmpty())
+            return WrongValue(typed("class"), value, kClassAccepts);
         if (folder.exists() && !folder.isDir())
             return QStringLiteral("%1 accepts a folder, not the file '%2'")
-                .arg(typed("class"), out.classFolder);
+                .arg(typed("class"), value);
+        if (!out.classFolders.contains(value))
+            out.classFolders << value;
     }
     out.teacher = parser.isSet(o.teacher);
     out.fullScreen = parser.isSet(o.fullScreen);

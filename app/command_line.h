@@ -10,7 +10,9 @@
 struct CommandLineOptions {
     StartChoices choices;  // --level, --form, --clearable/--any-board, --board
     QString rankingPath;   // --ranking; empty for the usual place
-    QString classFolder;   // --class; empty when the run names none
+    // --class, as often as it is given, in that order: the folders of a year group's classes
+    // for the teacher; empty when the run names none.
+    QStringList classFolders;
     bool teacher = false;  // --teacher: the class window instead of a game
     bool fullScreen = false;
     QString language;  // --lang: "ja", "en", or empty when not given

@@ -16,6 +16,7 @@ const char kLevelKey[] = "deal/level";
 const char kFormKey[] = "deal/form";
 const char kRankingFileKey[] = "ranking/file";
 const char kClassFolderKey[] = "class/folder";
+const char kClassFoldersKey[] = "class/folders";
 
 namespace {
 
@@ -45,6 +46,29 @@ void CheckSwitch(const QSettings& settings, const char* key, QStringList& warnin
                                QString::fromLatin1(kSwitchValues)));
 }
 
+// A server not reached yet is no reason to leave a folder out; a list names a year group's
+// and is read in place of the single folder.
+void ReadClassFolders(const QSettings& settings, StartDefaults& defaults) {
+    const QString listKey = QString::fromLatin1(kClassFoldersKey);
+    const bool list = settings.contains(listKey);
+    const char* key = list ? kClassFoldersKey : kClassFolderKey;
+    QStringList folders;
+    if (list)
+        folders = settings.value(listKey).toStringList();
+    else
+        folders << settings.value(QString::fromLatin1(kClassFolderKey)).toString();
+    for (const QString& given : folders) {
+        const QString folder = given.trimmed();
+        if (folder.isEmpty() || defaults.classFolders.contains(folder))
+            continue;
+        const QFileInfo info(folder);
+        if (!info.exists() || info.isDir())
+            defaults.classFolders << folder;
+        else
+            defaults.warnings.append(Unused(key, folder, QStringLiteral("a folder")));
+    }
+}
+
 }  // namespace
 
 StartDefaults ReadStartDefaults(const QSettings& settings) {
@@ -62,15 +86,7 @@ StartDefaults ReadStartDefaults(const QSettings& settings) {
             defaults.warnings.append(
                 Unused(kRankingFileKey, path, QStringLiteral("a file in an existing folder")));
     }
-    const QString folder = settings.value(QString::fromLatin1(kClassFolderKey)).toString();
-    if (!folder.isEmpty()) {
-        // A server not reached yet is no reason to leave the folder out.
-        const QFileInfo info(folder);
-        if (!info.exists() || info.isDir())
-            defaults.classFolder = folder;
-        else
-            defaults.warnings.append(Unused(kClassFolderKey, folder, QStringLiteral("a folder")));
-    }
+    ReadClassFolders(settings, defaults);
     CheckSwitch(settings, kClearableOnlyKey, defaults.warnings);
     CheckSwitch(settings, kExplainMistakesKey, defaults.warnings);
     return defaults;
@@ -89,8 +105,9 @@ StartChoices Overridden(const StartChoices& base, const StartChoices& over) {
     return result;
 }
 
-QString ChooseClassFolder(const CommandLineOptions& commandLine, const StartDefaults& defaults) {
-    return !commandLine.classFolder.isEmpty() ? commandLine.classFolder : defaults.classFolder;
+QStringList ChooseClassFolders(const CommandLineOptions& commandLine,
+                               const StartDefaults& defaults) {
+    return !commandLine.classFolders.isEmpty() ? commandLine.classFolders : defaults.classFolders;
 }
 
 StartRun ChooseStartRun(const CommandLineOptions& commandLine, const QSettings& settings) {
@@ -107,7 +124,7 @@ StartRun ChooseStartRun(const CommandLineOptions& commandLine, const QSettings& 
         run.rankingPath = DefaultRankingPath();
     run.historyPath =
         DefaultHistoryPath(IsInstalledProgram(QCoreApplication::applicationDirPath()));
-    run.classFolder = ChooseClassFolder(commandLine, defaults);
+    run.classFolders = ChooseClassFolders(commandLine, defaults);
     run.teacher = commandLine.teacher;
     return run;
 }

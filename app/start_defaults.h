@@ -15,11 +15,13 @@ extern const char kLevelKey[];        // deal/level: 練習, 初級, 中級, 上
 extern const char kFormKey[];         // deal/form: 0-4
 extern const char kRankingFileKey[];  // ranking/file: a path whose folder exists
 extern const char kClassFolderKey[];  // class/folder: the class's folder, often on a server
+// class/folders: a year group's class folders, separated by commas, in place of class/folder
+extern const char kClassFoldersKey[];
 
 struct StartDefaults {
     StartChoices choices;
-    QString rankingPath;  // empty: the usual place
-    QString classFolder;  // empty: none
+    QString rankingPath;       // empty: the usual place
+    QStringList classFolders;  // empty: none
     // One line for each value that was set but could not be used, and so was left out.
     QStringList warnings;
 };
@@ -40,10 +42,13 @@ struct StartRun {
     StartChoices choices;
     QString rankingPath;
     QString historyPath;
-    QString classFolder;  // the command line's over the settings'; empty: none
+    // The command line's over the settings'; empty: none. A pupil's game copies into the
+    // first alone: a pupil belongs to one class.
+    QStringList classFolders;
     bool teacher = false;
 };
 StartRun ChooseStartRun(const CommandLineOptions& commandLine, const QSettings& settings);
 
-// The class folder of the command line, else of the settings; empty: none.
-QString ChooseClassFolder(const CommandLineOptions& commandLine, const StartDefaults& defaults);
+// The class folders of the command line, else of the settings; empty: none.
+QStringList ChooseClassFolders(const CommandLineOptions& commandLine,
+                               const StartDefaults& defaults);

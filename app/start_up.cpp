@@ -20,9 +20,9 @@
 namespace {
 
 // The teacher's window on its own: no game, no ranking, no record of the teacher's.
-int RunClassWindow(QApplication& app, const QString& folder) {
+int RunClassWindow(QApplication& app, const QStringList& folders) {
     LoadedPrinter printer;
-    ClassWindow window(folder, &printer);
+    ClassWindow window(folders, &printer);
     window.show();
     return app.exec();
 }
@@ -56,7 +56,7 @@ int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& a
     QApplication::setApplicationName(QStringLiteral("moji"));
     QSettings settings;  // the player's choices, under the names set above
     if (commandLine.options.teacher &&
-        ChooseClassFolder(commandLine.options, ReadStartDefaults(settings)).isEmpty()) {
+        ChooseClassFolders(commandLine.options, ReadStartDefaults(settings)).isEmpty()) {
         std::fprintf(stderr, "%s\n", NoClassFolderLine(settings).toLocal8Bit().constData());
         return 2;
     }
@@ -75,11 +75,12 @@ int RunProgram(int argc, char** argv, const std::function<void(QMainWindow&)>& a
 
     const StartRun run = ChooseStartRun(commandLine.options, settings);
     if (run.teacher)
-        return RunClassWindow(app, run.classFolder);
+        return RunClassWindow(app, run.classFolders);
     StdRandomSource random(SeedFromClock());
     MonotonicTimeOfDay clock;
     MainWindow mainWindow(random, clock, run.rankingPath, nullptr, &settings, run.historyPath);
-    mainWindow.SetClassFolder(run.classFolder);
+    // A pupil belongs to one class: the game's own copy goes into the first folder only.
+    mainWindow.SetClassFolder(run.classFolders.value(0));
     mainWindow.ApplyStartChoices(run.choices);
     if (commandLine.options.fullScreen)
         mainWindow.showFullScreen();

@@ -124,27 +124,6 @@ QStringList ExportPathsFor(const QString& gamesPath) {
     return {gamesPath, MistakesPathFor(gamesPath), PairsPathFor(gamesPath)};
 }
 
-QString CsvLine(const QStringList& fields) {
-    QStringList quoted;
-    for (const QString& f : fields)
-        quoted << CsvField(f);
-    return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-}
-
-// The mark lets spreadsheets that assume the local code page read the file as UTF-8.
-QByteArray CsvBytes(const QString& text) {
-    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
-}
-
-QString CsvField(const QString& value) {
-    if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) &&
-        !value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')))
-        return value;
-    QString quoted = value;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 namespace {
 
 QString GamesText(const std::vector<GameRow>& rows, QHash<QString, int>& numbers) {

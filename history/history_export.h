@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "history/csv_text.h"
 #include "history/export_outcome.h"
 
 class HistoryDatabase;
@@ -27,10 +28,3 @@ ExportOutcome ExportRecord(HistoryDatabase& db, const QStringList& paths);
 // The same, the mistakes' file named apart and the pairs' file beside the games' file.
 ExportOutcome ExportRecord(HistoryDatabase& db, const QString& gamesPath,
                            const QString& mistakesPath);
-
-// One field as CSV writes it: quoted when it holds a comma, a quote or a line break.
-QString CsvField(const QString& value);
-// A row of fields, each as CsvField writes it, ended by CR LF.
-QString CsvLine(const QStringList& fields);
-// A file's text as its bytes: UTF-8 after a byte-order mark.
-QByteArray CsvBytes(const QString& text);

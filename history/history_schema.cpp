@@ -237,6 +237,12 @@ bool Run(QSqlDatabase& db, const char* statement, QSqlError* error) {
 
 }  // namespace
 
+const char* const* LayoutStepStatements(int step) {
+    if (step < 0 || step >= CurrentSchemaVersion())
+        return kNothing;
+    return Steps()[static_cast<std::size_t>(step)].statements;
+}
+
 int CurrentSchemaVersion() {
     return static_cast<int>(Steps().size());
 }

@@ -13,6 +13,11 @@ int CurrentSchemaVersion();
 // brought forward the same way.
 extern const char* const kFirstSchema[];
 
+// The statements of layout step `step` (0 for the first layout, up to CurrentSchemaVersion()
+// - 1), ended by a null: a reader that rebuilds in memory every layout the game has written
+// takes them from here.
+const char* const* LayoutStepStatements(int step);
+
 enum class MigrationResult { Done, NewerFile, Failed };
 
 // Brings the file forward to CurrentSchemaVersion, or to the layout `upTo` when that is an

@@ -16,6 +16,9 @@ play_packages=(
     libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     fonts-ipafont-gothic
+    # The teacher's reading opens each pupil's file from its bytes through SQLite's own
+    # interface.
+    libsqlite3-dev
 )
 test_packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev

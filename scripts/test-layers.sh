@@ -12,8 +12,8 @@ declare -A edges=(
     [files]=""
     [history]="files texts core"
     [ranking]="files core"
-    [classroom]="history files core"
-    [play]="classroom history ranking texts generator core"
+    [classroom]="history files generator core"
+    [play]="classroom history ranking files texts generator core"
     [ui]="play texts generator core"
     [app]="ui history ranking generator core"
 )

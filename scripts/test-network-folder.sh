@@ -295,7 +295,7 @@ for login in "${logins[@]}"; do
         unreadable+=("$login")
         skipped+=("skipped $login.mojiclass 7")  # PupilFileFault::Unreadable
     else
-        read_files+=("pupil $login.mojiclass games $games")
+        read_files+=("pupil $login games $games")
     fi
 done
 expected=$({

@@ -204,16 +204,55 @@
         <translation>It was made by a newer version of the game.</translation>
     </message>
     <message>
-        <source>名前とちがう人のファイルです。</source>
-        <translation>It belongs to someone other than its name says.</translation>
-    </message>
-    <message>
         <source>いま書き込まれています。</source>
         <translation>It is being written right now.</translation>
     </message>
     <message>
         <source>読むことが許されていません。</source>
         <translation>You may not read it.</translation>
+    </message>
+    <message>
+        <source>クラス</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>理由</source>
+        <translation>Reason</translation>
+    </message>
+    <message numerus="yes">
+        <source>…ほかに %n 個のファイル</source>
+        <translation>
+            <numerusform>… and %n more file</numerusform>
+            <numerusform>… and %n more files</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 が作ったファイルで、名前の人のものではありません。</source>
+        <translation>Made by %1, not by the pupil it is named for.</translation>
+    </message>
+    <message>
+        <source>ゲームが書く記録のつくりではありません。</source>
+        <translation>It is not laid out as the game writes its records.</translation>
+    </message>
+    <message>
+        <source>ゲームが書くことのない値があります。</source>
+        <translation>It holds values the game never writes.</translation>
+    </message>
+    <message>
+        <source>大きすぎるので読みません。</source>
+        <translation>It is too large to be read.</translation>
+    </message>
+    <message>
+        <source>読むのに時間がかかりすぎます。</source>
+        <translation>It takes too long to read.</translation>
+    </message>
+    <message>
+        <source>%1 が作ったファイルで、生徒の記録ではありません。</source>
+        <translation>Made by %1; it is no pupil&apos;s record.</translation>
     </message>
 </context>
 <context>
@@ -229,14 +268,6 @@
     <message>
         <source>種類ごとの正しく選んだ割合</source>
         <translation>Share of right picks by kind</translation>
-    </message>
-    <message>
-        <source>ファイル</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>理由</source>
-        <translation>Reason</translation>
     </message>
     <message>
         <source>クラスでよく間違える式</source>
@@ -285,6 +316,22 @@
     <message>
         <source>クラスの誤り</source>
         <translation>Errors in the class</translation>
+    </message>
+    <message>
+        <source>すべてのクラス</source>
+        <translation>All classes</translation>
+    </message>
+    <message>
+        <source>読み込み中です（%1 / %2 ファイル）…</source>
+        <translation>Reading (%1 of %2 files)…</translation>
+    </message>
+    <message>
+        <source>クラスのフォルダーをまだ読み終わっていません。読み終わってから、もう一度選んでください。</source>
+        <translation>The class folder is not read to the end yet. Choose this again once it is.</translation>
+    </message>
+    <message>
+        <source>クラスのフォルダーを読めないので、記録がありません。</source>
+        <translation>The class folder cannot be read, so there is no record.</translation>
     </message>
 </context>
 <context>

@@ -1,35 +1,30 @@
-// A class folder read for the teacher: each pupil's figures from their file, the files
-// skipped and why, the expressions the class misses most, the errors counted over the
-// class, and every pupil's games on one numbered board. Plain values; no window.
+// A class folder read for the teacher, or the folders of a year group: each pupil's figures
+// summed over their files, the files left out and why, the expressions the class misses
+// most, the errors counted over the class, and every pupil's games on one numbered board.
+// Plain values; no window.
 #pragma once
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <array>
-#include <functional>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "classroom/teacher/file_figures.h"
 #include "classroom/teacher/pupil_file.h"
 #include "core/algebra/expression_kind.h"
 #include "core/algebra/pick_error.h"
 #include "core/board/game_ending.h"
-#include "history/history_statistics.h"
-
-struct KindShare {
-    int pairs = 0;     // taken of the kind
-    int mistakes = 0;  // picks of the kind withdrawn
-
-    bool Tried() const { return pairs + mistakes > 0; }
-    // The share of right picks, 0 to 1; only for a kind tried.
-    double Right() const { return static_cast<double>(pairs) / (pairs + mistakes); }
-};
+#include "history/record_figures.h"
 
 struct PupilFigures {
-    QString file;   // "aoki.mojiclass"
-    QString name;   // as the window shows it
-    int games = 0;  // that ended: neither in play nor interrupted
+    QString login;   // as the files' names write it, whole
+    int folder = 0;  // of ClassReading::folders
+    int games = 0;   // that ended: neither in play nor interrupted
     int cleared = 0;
     int minutesLastWeek = 0;  // played in games started in the 7 days before the reading
     int pairs = 0;
@@ -43,13 +38,18 @@ struct PupilFigures {
     std::optional<double> MistakesPer100Pairs() const;
 };
 
+// A file of the folder that is not read, or is read no more: never one that is.
 struct SkippedFile {
-    QString file;
-    PupilFileFault fault;
+    int folder = 0;
+    QString file;  // its name in the folder
+    PupilFileFault fault = PupilFileFault::Damaged;
+    QString owner;  // the login of the user who made it, for a file not the pupil's own
 };
 
 struct RaceGame {
-    QString name;
+    QString login;
+    int folder = 0;
+    int board = 0;
     QDateTime startedAt;
     GameEnding ending = GameEnding::Closed;
     int seconds = 0;
@@ -59,31 +59,69 @@ struct RaceGame {
 };
 
 struct ClassRace {
-    int board = 0;                // 0: no numbered board has been played in the folder
+    int board = 0;                // 0: no numbered board has been played in the folders
     std::vector<RaceGame> games;  // cleared first, fastest first
 };
 
-struct ClassReading {
-    bool folderListed = false;            // the folder could be listed at all
-    std::vector<PupilFigures> pupils;     // by file name
-    std::vector<SkippedFile> skipped;     // by file name
-    std::vector<WrongExpression> missed;  // most often first, at most kWrongExpressionsShown
-    std::array<int, kPickErrors.size()> errors{};  // over the class, indexed by PickError
-    int latestBoard = 0;  // the numbered board started last in the folder; 0: none
-    ClassRace race;
+struct ClassFolder {
+    QString path;
+    QString name;         // the class, as its column shows it: the folder's own name
+    bool listed = false;  // the folder could be listed at the latest reading
 };
+
+// What a class, or the whole year group, counts over its pupils.
+struct ClassTotals {
+    MissedCounts missed;
+    std::array<int, kPickErrors.size()> errors{};
+};
+
+struct ClassReading {
+    std::vector<ClassFolder> folders;
+    int chosenFolder = -1;      // the one class of a year group this reading holds; -1 for all
+    bool folderListed = false;  // every folder could be listed
+    std::vector<PupilFigures> pupils;     // by folder, then by login
+    std::vector<SkippedFile> skipped;     // by folder, then by file name
+    int skippedNotShown = 0;              // files left out beyond those listed
+    std::vector<WrongExpression> missed;  // most often first, at most kWrongExpressionsShown
+    std::array<int, kPickErrors.size()> errors{};  // over the pupils, indexed by PickError
+    int latestBoard = 0;  // the numbered board started last in the folders; 0: none
+    ClassRace race;
+    // Whether every file was read: false while the first figures arrive, and when a
+    // reading was called off.
+    bool complete = false;
+    int filesRead = 0;
+    int filesToRead = 0;
+
+    // Each pupil's games on numbered boards, and the start and board of the numbered game
+    // they started last, as pupils; each class's totals, as folders.
+    std::vector<std::shared_ptr<const std::vector<RaceGame>>> numbered;
+    std::vector<std::pair<std::int64_t, int>> latestNumbered;
+    std::vector<std::shared_ptr<const ClassTotals>> folderTotals;
+};
+
+// The same reading with only the pupils, files and figures of folder `folder`, and its race
+// on `board` (its latest board when 0).
+ClassReading OneClass(const ClassReading& reading, int folder, int board);
+// The race on `board` over the pupils of `reading`: on its latest board when 0.
+ClassRace RaceOf(const ClassReading& reading, int board);
+// The ten expressions missed most in `counts`, most often first; of equal counts the
+// expression first in text order.
+std::vector<WrongExpression> MostMissed(const MissedCounts& counts);
+// The class's name of each of `folders`: the folder's own name, or its whole path where two
+// folders share a name.
+QStringList ClassNames(const QStringList& folders);
 
 struct ClassReadingAsk {
     QString folder;
-    int board = 0;  // whose race to read; 0: the latest board played
-    QDateTime now;  // the end of the last 7 days
+    QStringList folders;  // a year group's, in place of `folder`
+    int board = 0;        // whose race to read; 0: the latest board played
+    QDateTime now;        // the end of the last 7 days
     OwnerCheck owner = OwnedByLogin;
-    // The name shown for a pupil's login name; the login name itself by default.
-    std::function<QString(const QString& login)> nameOf;
+    OwnerName ownerName = LoginOfUser;
 };
 
-// Every pupil's file in the folder, each opened for reading only and closed again.
+// Every pupil's file in the folders, each read once, as a class window reads them.
 ClassReading ReadClassFolder(const ClassReadingAsk& ask);
 
-// Only the race on ask.board (the latest board played when 0), for a board chosen anew.
+// Only the race on ask.board (the latest board played when 0).
 ClassRace ReadClassRace(const ClassReadingAsk& ask);

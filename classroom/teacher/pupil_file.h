@@ -1,25 +1,24 @@
-// One pupil's file in a class folder, looked at and opened for reading only: nothing is
-// followed, waited on or written, and a file that is not what a pupil's game writes is
-// named with the reason it is skipped.
+// One file of a pupil's in a class folder, read by the teacher: looked at without following
+// it, opened only as the very regular file looked at, and its bytes read from that
+// descriptor into memory, never by its name again. A file that is not what a pupil's game
+// writes is named with the reason it is left out.
 #pragma once
 
-#include <QSqlDatabase>
-#include <QSqlError>
+#include <QByteArray>
 #include <QString>
-#include <QStringList>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
 #include "files/file_calls.h"
 
-// The ending of a pupil's file: DIR/<login name>.mojiclass.
-extern const char kPupilFileSuffix[];
-
 enum class PupilFileFault {
-    Damaged,     // SQLite finds it damaged, or it lacks the tables of the record
+    Damaged,     // SQLite finds it damaged
     NotSqlite,   // no SQLite database at all
     Link,        // a symbolic link
     NotAFile,    // a pipe, a folder, a device
@@ -27,41 +26,33 @@ enum class PupilFileFault {
     OtherOwner,  // not owned by the user its name says
     Busy,        // being written at this moment: read again at the next reading
     Unreadable,  // this user may not read it, or it went away
+    Layout,      // not in a layout a game writes: other tables, a view, a trigger
+    Values,      // holds values a game cannot write: a negative time, a level it has not
+    TooLarge,    // more bytes or memory than a pupil's file may take
+    TooSlow,     // its reading took longer than a pupil's file may
+    NotAPupils,  // a name like a pupil's file's but none: another case, a journal, a stray
 };
 
 // Whether the user `uid` has the login name `login`; the system's user database by default.
 using OwnerCheck = std::function<bool(uid_t uid, const QString& login)>;
 bool OwnedByLogin(uid_t uid, const QString& login);
+// The login name of the user `uid`, or the number where the system knows none.
+using OwnerName = std::function<QString(uid_t uid)>;
+QString LoginOfUser(uid_t uid);
 
-// The names of the pupils' files in `folder`, in order, whatever they are; nothing, with
-// `listed` false, when the folder cannot be listed.
-QStringList PupilFileNames(const QString& folder, bool& listed);
+// The most bytes a pupil's file may have: ten thousand games with every pair and mistake
+// take well under half of it.
+constexpr std::int64_t kLargestPupilFile = 64 * 1024 * 1024;
 
-// The login name a file's name stands for: "aoki.mojiclass" is aoki's.
-QString LoginOfPupilFile(const QString& fileName);
-
-// What an SQLite error met while reading a pupil's file says of the file.
-PupilFileFault FaultOfError(const QSqlError& error);
-
-class PupilFile {
-  public:
-    // Looks at the file at `path` and, when it is a pupil's, opens it for reading only.
-    // `calls` (the system's own when null) look at and open it, and must outlive the object.
-    PupilFile(const QString& path, const OwnerCheck& owner, FileCalls* calls = nullptr);
-    ~PupilFile();
-    PupilFile(const PupilFile&) = delete;
-    PupilFile& operator=(const PupilFile&) = delete;
-
-    // Why it is not open; nothing when it is.
-    std::optional<PupilFileFault> Fault() const { return fault_; }
-    QSqlDatabase Connection() const;
-
-  private:
-    std::optional<PupilFileFault> Look(const QString& path, const OwnerCheck& owner);
-    std::optional<PupilFileFault> OpenReadOnly();
-
-    ChosenFileCalls calls_;
-    FileHandle file_;
-    QString connectionName_;
-    std::optional<PupilFileFault> fault_;
+struct PupilFileBytes {
+    std::optional<PupilFileFault> fault;
+    bool cancelled = false;  // the reading was called off before the bytes were all read
+    QByteArray bytes;
 };
+
+// The bytes of the regular file at `path` that a look a moment before found as `looked`
+// (lstat's status), at most `largest` of them. `cancel`, when set, stops the reading between
+// two reads.
+PupilFileBytes ReadPupilFileBytes(FileCalls& calls, const QByteArray& path,
+                                  const struct stat& looked, std::int64_t largest,
+                                  const std::atomic<bool>* cancel);

@@ -7,25 +7,25 @@
 #include <optional>
 #include <vector>
 
-#include "history/history_export.h"
+#include "history/csv_text.h"
 #include "history/replaced_files.h"
 #include "play/classroom/class_table_texts.h"
 
 namespace {
 
 QString TableText(const ClassReading& reading) {
-    QString text = CsvLine(ClassTableHeadings());
+    QString text = CsvLine(ClassTableHeadings(ShowsClass(reading)));
     for (const PupilFigures& p : reading.pupils)
-        text += CsvLine(ClassTableCells(p));
+        text += CsvLine(ClassTableCells(p, reading));
     return text;
 }
 
 // The board's number leads each row, so that races on several boards can be put together.
-QString RaceText(const ClassRace& race) {
+QString RaceText(const ClassReading& reading) {
     const QString board = QCoreApplication::translate("ClassTable", "盤面番号");
-    QString text = CsvLine(QStringList{board} + RaceHeadings());
-    for (const RaceGame& g : race.games)
-        text += CsvLine(QStringList{QString::number(race.board)} + RaceCells(g));
+    QString text = CsvLine(QStringList{board} + RaceHeadings(ShowsClass(reading)));
+    for (const RaceGame& g : reading.race.games)
+        text += CsvLine(QStringList{QString::number(reading.race.board)} + RaceCells(g, reading));
     return text;
 }
 
@@ -41,7 +41,7 @@ QStringList ClassExportPathsFor(const QString& tablePath) {
 }
 
 ClassExportOutcome ExportClass(const ClassReading& reading, const QStringList& paths) {
-    const QString texts[] = {TableText(reading), RaceText(reading.race)};
+    const QString texts[] = {TableText(reading), RaceText(reading)};
     std::vector<FileToWrite> files;
     for (qsizetype i = 0; i < paths.size() && i < 2; ++i)
         files.push_back({paths[i], CsvBytes(texts[i])});

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "play/classroom/visible_text.h"
 #include "texts/game_words.h"
 
 namespace {
@@ -28,9 +29,34 @@ QString YesNo(bool on) {
     return on ? Tr(QT_TRANSLATE_NOOP("ClassTable", "使った")) : QString();
 }
 
+QString ClassHeading() {
+    return Tr(QT_TRANSLATE_NOOP("ClassTable", "クラス"));
+}
+
+// The first cell, then the class's where the reading has several, then the rest.
+QStringList WithClass(QStringList cells, const ClassReading& reading, int folder) {
+    if (ShowsClass(reading) && folder >= 0 && folder < static_cast<int>(reading.folders.size()))
+        cells.insert(1, VisibleText(reading.folders[static_cast<std::size_t>(folder)].name));
+    return cells;
+}
+
+QStringList HeadingsWithClass(QStringList headings, bool withClass) {
+    if (withClass)
+        headings.insert(1, ClassHeading());
+    return headings;
+}
+
 }  // namespace
 
-QStringList ClassTableHeadings() {
+bool ShowsClass(const ClassReading& reading) {
+    return reading.folders.size() > 1;
+}
+
+int FirstKindColumn(bool withClass) {
+    return withClass ? 9 : 8;
+}
+
+QStringList ClassTableHeadings(bool withClass) {
     static const char* const headings[] = {
         QT_TRANSLATE_NOOP("ClassTable", "名前"),
         QT_TRANSLATE_NOOP("ClassTable", "ゲーム"),
@@ -41,7 +67,7 @@ QStringList ClassTableHeadings() {
         QT_TRANSLATE_NOOP("ClassTable", "苦手な種類"),
         QT_TRANSLATE_NOOP("ClassTable", "最後のゲーム"),
     };
-    QStringList list = Translated(headings);
+    QStringList list = HeadingsWithClass(Translated(headings), withClass);
     for (ExpressionKind kind : kExpressionKinds)
         list << KindText(kind);
     return list;
@@ -57,9 +83,9 @@ QString ClassTimeText(const QDateTime& at) {
     return at.isValid() ? at.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QString();
 }
 
-QStringList ClassTableCells(const PupilFigures& p) {
+QStringList ClassTableCells(const PupilFigures& p, const ClassReading& reading) {
     const std::optional<double> per100 = p.MistakesPer100Pairs();
-    QStringList cells{p.name,
+    QStringList cells{VisibleText(p.login),
                       Number(p.games),
                       Number(p.cleared),
                       Number(p.minutesLastWeek),
@@ -69,28 +95,43 @@ QStringList ClassTableCells(const PupilFigures& p) {
                       ClassTimeText(p.lastGameAt)};
     for (const KindShare& share : p.kinds)
         cells << ShareText(share);
-    return cells;
+    return WithClass(cells, reading, p.folder);
 }
 
-QStringList RaceHeadings() {
+QStringList RaceHeadings(bool withClass) {
     static const char* const headings[] = {
         QT_TRANSLATE_NOOP("ClassTable", "名前"),   QT_TRANSLATE_NOOP("ClassTable", "終わり方"),
         QT_TRANSLATE_NOOP("ClassTable", "秒数"),   QT_TRANSLATE_NOOP("ClassTable", "間違い"),
         QT_TRANSLATE_NOOP("ClassTable", "１つ前"), QT_TRANSLATE_NOOP("ClassTable", "サーチ"),
         QT_TRANSLATE_NOOP("ClassTable", "開始"),
     };
-    return Translated(headings);
+    return HeadingsWithClass(Translated(headings), withClass);
 }
 
-QStringList RaceCells(const RaceGame& g) {
+QStringList RaceCells(const RaceGame& g, const ClassReading& reading) {
     const QString seconds = g.ending == GameEnding::Interrupted ? QString() : Number(g.seconds);
-    return {g.name,
-            EndingText(g.ending),
-            seconds,
-            Number(g.mistakes),
-            Number(g.undos),
-            YesNo(g.searchUsed),
-            ClassTimeText(g.startedAt)};
+    return WithClass({VisibleText(g.login), EndingText(g.ending), seconds, Number(g.mistakes),
+                      Number(g.undos), YesNo(g.searchUsed), ClassTimeText(g.startedAt)},
+                     reading, g.folder);
+}
+
+QStringList SkippedHeadings(bool withClass) {
+    static const char* const headings[] = {
+        QT_TRANSLATE_NOOP("ClassTable", "ファイル"),
+        QT_TRANSLATE_NOOP("ClassTable", "理由"),
+    };
+    return HeadingsWithClass(Translated(headings), withClass);
+}
+
+QStringList SkippedCells(const SkippedFile& s, const ClassReading& reading) {
+    return WithClass({VisibleText(s.file), PupilFileFaultText(s.fault, VisibleText(s.owner))},
+                     reading, s.folder);
+}
+
+QString SkippedNotShownText(int count) {
+    if (count <= 0)
+        return QString();
+    return QCoreApplication::translate("ClassTable", "…ほかに %n 個のファイル", nullptr, count);
 }
 
 QStringList MissedHeadings() {
@@ -102,6 +143,10 @@ QStringList MissedHeadings() {
     return Translated(headings);
 }
 
+QStringList MissedCells(const WrongExpression& w) {
+    return {VisibleText(w.expression), VisibleText(w.answer), Number(w.count)};
+}
+
 QStringList ErrorHeadings() {
     static const char* const headings[] = {
         QT_TRANSLATE_NOOP("ClassTable", "誤り"),
@@ -110,7 +155,7 @@ QStringList ErrorHeadings() {
     return Translated(headings);
 }
 
-QString PupilFileFaultText(PupilFileFault fault) {
+QString PupilFileFaultText(PupilFileFault fault, const QString& owner) {
     switch (fault) {
         case PupilFileFault::Damaged:
             return Tr(QT_TRANSLATE_NOOP("ClassTable", "壊れています。"));
@@ -123,11 +168,25 @@ QString PupilFileFaultText(PupilFileFault fault) {
         case PupilFileFault::Newer:
             return Tr(QT_TRANSLATE_NOOP("ClassTable", "このゲームより新しい版のファイルです。"));
         case PupilFileFault::OtherOwner:
-            return Tr(QT_TRANSLATE_NOOP("ClassTable", "名前とちがう人のファイルです。"));
+            return Tr(QT_TRANSLATE_NOOP("ClassTable",
+                                        "%1 が作ったファイルで、名前の人のものではありません。"))
+                .arg(owner);
         case PupilFileFault::Busy:
             return Tr(QT_TRANSLATE_NOOP("ClassTable", "いま書き込まれています。"));
         case PupilFileFault::Unreadable:
             return Tr(QT_TRANSLATE_NOOP("ClassTable", "読むことが許されていません。"));
+        case PupilFileFault::Layout:
+            return Tr(QT_TRANSLATE_NOOP("ClassTable", "ゲームが書く記録のつくりではありません。"));
+        case PupilFileFault::Values:
+            return Tr(QT_TRANSLATE_NOOP("ClassTable", "ゲームが書くことのない値があります。"));
+        case PupilFileFault::TooLarge:
+            return Tr(QT_TRANSLATE_NOOP("ClassTable", "大きすぎるので読みません。"));
+        case PupilFileFault::TooSlow:
+            return Tr(QT_TRANSLATE_NOOP("ClassTable", "読むのに時間がかかりすぎます。"));
+        case PupilFileFault::NotAPupils:
+            return Tr(QT_TRANSLATE_NOOP("ClassTable",
+                                        "%1 が作ったファイルで、生徒の記録ではありません。"))
+                .arg(owner);
     }
     return QString();
 }

@@ -108,11 +108,23 @@ TEST_F(CommandLineTest, ClassFolderMayBeUnreachableAtTheStart) {
     for (const QString& folder : {scratch.path(), away}) {
         const ParsedCommandLine parsed = Parse({Str("--class"), folder, Str("--teacher")});
         ASSERT_EQ(parsed.outcome, Outcome::kRun) << parsed.text.toStdString();
-        EXPECT_EQ(parsed.options.classFolder, folder);
+        EXPECT_EQ(parsed.options.classFolders, QStringList{folder});
         EXPECT_TRUE(parsed.options.teacher);
     }
     EXPECT_FALSE(Parse({}).options.teacher);
-    EXPECT_TRUE(Parse({}).options.classFolder.isEmpty());
+    EXPECT_TRUE(Parse({}).options.classFolders.isEmpty());
+}
+
+// A year group: one folder per class, in the order given, each once.
+TEST_F(CommandLineTest, ClassMayBeGivenOncePerClass) {
+    const QString a = scratch.filePath(QStringLiteral("7a"));
+    const QString b = scratch.filePath(QStringLiteral("7b"));
+    const ParsedCommandLine parsed =
+        Parse({Str("--class"), b, Str("--class=") + a, Str("--class"), b, Str("--teacher")});
+    ASSERT_EQ(parsed.outcome, Outcome::kRun) << parsed.text.toStdString();
+    EXPECT_EQ(parsed.options.classFolders, (QStringList{b, a}));
+    ASSERT_TRUE(QFile(ClassFile()).open(QIODevice::WriteOnly));
+    EXPECT_EQ(Parse({Str("--class"), a, Str("--class"), ClassFile()}).outcome, Outcome::kError);
 }
 
 TEST_F(CommandLineTest, BadInputIsOneLineNamingTheOptionAndWhatItAccepts) {

@@ -114,22 +114,38 @@ TEST_F(StartDefaultsTest, TheClassFolderComesFromTheFilesUnlessTheCommandLineNam
     const QString school = Folder("server") + QStringLiteral("/class 3-2");
     WriteSystem("[class]\nfolder=" + school.toUtf8() + "\n");
     QSettings settings;
-    EXPECT_EQ(ChooseStartRun(CommandLineOptions(), settings).classFolder, school)
+    EXPECT_EQ(ChooseStartRun(CommandLineOptions(), settings).classFolders, QStringList{school})
         << "a folder not reached yet is kept";
     CommandLineOptions commandLine;
-    commandLine.classFolder = Folder("today");
+    commandLine.classFolders = {Folder("today")};
     commandLine.teacher = true;
     const StartRun run = ChooseStartRun(commandLine, settings);
-    EXPECT_EQ(run.classFolder, commandLine.classFolder);
+    EXPECT_EQ(run.classFolders, commandLine.classFolders);
     EXPECT_TRUE(run.teacher);
 
     WriteSystem("[class]\nfolder=" + ClassFile().toUtf8() + "\n");
     QFile(ClassFile()).open(QIODevice::WriteOnly);
     QSettings withAFile;
     const StartDefaults defaults = ReadStartDefaults(withAFile);
-    EXPECT_TRUE(defaults.classFolder.isEmpty()) << "a file is no folder";
+    EXPECT_TRUE(defaults.classFolders.isEmpty()) << "a file is no folder";
     ASSERT_EQ(defaults.warnings.size(), 1);
     EXPECT_TRUE(defaults.warnings[0].startsWith(QStringLiteral("moji: settings: class/folder=")));
+}
+
+// A year group's folders in a list, read in place of the single folder; each that is no
+// folder is left out with a warning.
+TEST_F(StartDefaultsTest, AYearGroupsFoldersComeAsAList) {
+    const QString a = Folder("server") + QStringLiteral("/7a");
+    const QString b = Folder("server") + QStringLiteral("/7b");
+    QFile(ClassFile()).open(QIODevice::WriteOnly);
+    WriteSystem("[class]\nfolder=/elsewhere\nfolders=" + a.toUtf8() + ", " + b.toUtf8() + ", " +
+                ClassFile().toUtf8() + "\n");
+    QSettings settings;
+    const StartDefaults defaults = ReadStartDefaults(settings);
+    EXPECT_EQ(defaults.classFolders, (QStringList{a, b}));
+    ASSERT_EQ(defaults.warnings.size(), 1);
+    EXPECT_TRUE(defaults.warnings[0].startsWith(QStringLiteral("moji: settings: class/folders=")));
+    EXPECT_EQ(ChooseStartRun(CommandLineOptions(), settings).classFolders, (QStringList{a, b}));
 }
 
 TEST_F(StartDefaultsTest, ValuesThatCannotBeUsedAreLeftOutWithAWarning) {

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "classroom/pupil/class_file.h"
+#include "classroom/teacher/class_folder_cache.h"
 #include "classroom/teacher/pupil_file.h"
 #include "files/file_names.h"
 #include "tests/history/planted_files.h"
@@ -110,9 +111,12 @@ TEST_P(SlippedInTest, TheTeachersReadingSkipsIt) {
     WritePupilFile(Path(), AokiRows());
     FailingFileCalls calls;
     PlantOnOpen(calls, Path(), [&](const QString& path) { GetParam().plant(path, Victim()); });
-    const PupilFile file(Path(), OwnedByTester, &calls);
-    EXPECT_EQ(file.Fault(), GetParam().teachersFault);
-    EXPECT_FALSE(file.Connection().isValid());
+    struct stat looked {};
+    ASSERT_EQ(lstat(NativeName(Path()).constData(), &looked), 0);
+    const PupilFileBytes read =
+        ReadPupilFileBytes(calls, NativeName(Path()), looked, kLargestPupilFile, nullptr);
+    EXPECT_EQ(read.fault, GetParam().teachersFault);
+    EXPECT_TRUE(read.bytes.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(Path() + QStringLiteral("-journal")));
 }
 
@@ -162,32 +166,32 @@ INSTANTIATE_TEST_SUITE_P(Calls, ClassFileCallTest,
                                              "the new file cannot be made readable by the group",
                                              "Fchmod", EPERM, 1, false, ClassReach::Unreachable}));
 
-// Whatever stops the teacher's reading of one file, the file is read again next time.
-TEST(PupilFileCalls, AFailedCallLeavesTheFileUnread) {
+// Whatever stops the teacher's reading of one file, the file is listed as unreadable, and
+// read at the next reading.
+TEST(PupilFileCalls, AFailedCallLeavesTheFileUnreadForNow) {
     const struct {
         const char* call;
         int nth;
-        PupilFileFault fault;
-    } cases[] = {
-        {"Lstat", 1, PupilFileFault::Unreadable},
-        {"Open", 1, PupilFileFault::Unreadable},
-        {"Fstat", 1, PupilFileFault::Unreadable},
-        {"Pread", 1, PupilFileFault::Unreadable},
-    };
+    } cases[] = {{"Lstat", 1}, {"Open", 1}, {"Fstat", 1}, {"Fstat", 2}, {"Pread", 1}};
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("aoki.mojiclass"));
-    WritePupilFile(path, AokiRows());
+    WritePupilFile(dir.filePath(QStringLiteral("aoki.mojiclass")), AokiRows());
+    RefreshAsk ask;
+    ask.folders = {dir.path()};
+    ask.now = ClassNow();
+    ask.owner = OwnedByTester;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.call) + " #" + std::to_string(c.nth));
         FailingFileCalls calls;
         calls.Fail(c.call, EIO, c.nth);
-        const PupilFile file(path, OwnedByTester, &calls);
-        EXPECT_EQ(file.Fault(), c.fault);
-        EXPECT_FALSE(file.Connection().isValid());
+        ClassFolderCache cache(&calls);
+        ClassReading reading = cache.Refresh(ask);
+        ASSERT_EQ(reading.skipped.size(), 1u);
+        EXPECT_EQ(reading.skipped[0].fault, PupilFileFault::Unreadable);
+        EXPECT_TRUE(reading.pupils.empty());
+        reading = cache.Refresh(ask);
+        EXPECT_TRUE(reading.skipped.empty());
+        EXPECT_EQ(reading.pupils.size(), 1u);
     }
-    SystemFileCalls system;
-    const PupilFile file(path, OwnedByTester, &system);
-    EXPECT_FALSE(file.Fault());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The class folder read for the teacher: each pupil's figures, the class's most-missed
-// expressions and errors, the race on a board, and the files skipped with their reasons.
+// expressions and errors, the race on a board, and every file left out with its reason,
+// whatever a pupil put in the folder.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,6 +9,8 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include "classroom/teacher/class_folder_reads.h"
 #include "history/history_schema.h"
@@ -30,13 +33,14 @@ class ClassFolderTest : public ::testing::Test {
         ask.board = board;
         ask.now = ClassNow();
         ask.owner = OwnedByTester;
+        ask.ownerName = TesterName;
         return ask;
     }
-    const PupilFigures& Pupil(const ClassReading& r, const QString& file) {
+    const PupilFigures& Pupil(const ClassReading& r, const QString& login) {
         for (const PupilFigures& p : r.pupils)
-            if (p.file == file)
+            if (p.login == login)
                 return p;
-        ADD_FAILURE() << "no row for " << file.toStdString();
+        ADD_FAILURE() << "no row for " << login.toStdString();
         static const PupilFigures none;
         return none;
     }
@@ -51,14 +55,15 @@ const KindShare& Share(const PupilFigures& p, ExpressionKind kind) {
 TEST_F(ClassFolderTest, EachPupilsFigures) {
     const ClassReading r = ReadClassFolder(Ask());
     ASSERT_TRUE(r.folderListed);
+    EXPECT_TRUE(r.complete);
     EXPECT_TRUE(r.skipped.empty());
     ASSERT_EQ(r.pupils.size(), 3u);
-    EXPECT_EQ(r.pupils[0].file, QStringLiteral("aoki.mojiclass"));
-    EXPECT_EQ(r.pupils[2].name, QStringLiteral("chiba"));
+    EXPECT_EQ(r.pupils[0].login, QStringLiteral("aoki"));
+    EXPECT_EQ(r.pupils[2].login, QStringLiteral("chiba"));
 
     // Games in play or interrupted are no games played; their minutes were, as far as they
     // are in the last 7 days.
-    const PupilFigures& aoki = Pupil(r, QStringLiteral("aoki.mojiclass"));
+    const PupilFigures& aoki = Pupil(r, QStringLiteral("aoki"));
     EXPECT_EQ(aoki.games, 2);
     EXPECT_EQ(aoki.cleared, 1);
     EXPECT_EQ(aoki.minutesLastWeek, 3);
@@ -74,7 +79,7 @@ TEST_F(ClassFolderTest, EachPupilsFigures) {
     EXPECT_EQ(aoki.lastGameAt, ClassNow());
 
     // Of equal counts the error tried first; the weakest of two kinds tried.
-    const PupilFigures& baba = Pupil(r, QStringLiteral("baba.mojiclass"));
+    const PupilFigures& baba = Pupil(r, QStringLiteral("baba"));
     EXPECT_EQ(baba.games, 4);
     EXPECT_EQ(baba.cleared, 3);
     EXPECT_EQ(baba.minutesLastWeek, 7);
@@ -83,7 +88,7 @@ TEST_F(ClassFolderTest, EachPupilsFigures) {
     EXPECT_EQ(baba.weakestKind, ExpressionKind::LikeNeg);
     EXPECT_DOUBLE_EQ(Share(baba, ExpressionKind::Divide).Right(), 0.75);
 
-    const PupilFigures& chiba = Pupil(r, QStringLiteral("chiba.mojiclass"));
+    const PupilFigures& chiba = Pupil(r, QStringLiteral("chiba"));
     EXPECT_EQ(chiba.games, 0);
     EXPECT_FALSE(chiba.MistakesPer100Pairs());
     EXPECT_FALSE(chiba.commonestError);
@@ -132,28 +137,54 @@ TEST_F(ClassFolderTest, TheRaceOnTheLatestBoardClearedFirstAndFastestFirst) {
     // aoki's game still in play has no result yet.
     ASSERT_EQ(r.race.games.size(), 3u);
     const RaceGame& first = r.race.games[0];
-    EXPECT_EQ(first.name, QStringLiteral("baba"));
+    EXPECT_EQ(first.login, QStringLiteral("baba"));
     EXPECT_EQ(first.seconds, 90);
     EXPECT_EQ(first.mistakes, 1);
     EXPECT_EQ(first.undos, 2);
     EXPECT_TRUE(first.searchUsed);
-    EXPECT_EQ(r.race.games[1].name, QStringLiteral("aoki"));
+    EXPECT_EQ(r.race.games[1].login, QStringLiteral("aoki"));
     EXPECT_EQ(r.race.games[1].mistakes, 2);
     EXPECT_FALSE(r.race.games[1].searchUsed);
     EXPECT_EQ(r.race.games[2].ending, GameEnding::Stuck);
     EXPECT_EQ(r.race.games[2].seconds, 50);
 }
 
-TEST_F(ClassFolderTest, TheRaceOnABoardChosen) {
-    ClassReadingAsk ask = Ask(12);
-    ask.nameOf = [](const QString& login) { return login.toUpper(); };
-    const ClassRace race = ReadClassRace(ask);
+TEST_F(ClassFolderTest, TheRaceOnABoardChosenComesFromWhatWasRead) {
+    const ClassReading r = ReadClassFolder(Ask());
+    const ClassRace race = RaceOf(r, 12);
     EXPECT_EQ(race.board, 12);
     ASSERT_EQ(race.games.size(), 1u);
-    EXPECT_EQ(race.games[0].name, QStringLiteral("BABA"));
+    EXPECT_EQ(race.games[0].login, QStringLiteral("baba"));
     EXPECT_EQ(race.games[0].seconds, 200);
     EXPECT_EQ(ReadClassRace(Ask()).board, 4711);
-    EXPECT_TRUE(ReadClassRace(Ask(999)).games.empty());
+    EXPECT_TRUE(RaceOf(r, 999).games.empty());
+}
+
+// A pupil's segments say the same as their legacy file of the same games did.
+TEST_F(ClassFolderTest, SegmentsGiveTheFiguresTheLegacyFilesGave) {
+    QTemporaryDir segments;
+    for (const auto& [login, rows] : {std::pair{QStringLiteral("aoki"), AokiRows()},
+                                      std::pair{QStringLiteral("baba"), BabaRows()}})
+        WritePupilSegment(segments.path(), login, rows);
+    ClassReadingAsk ask = Ask();
+    ask.folder = segments.path();
+    const ClassReading fromSegments = ReadClassFolder(ask);
+    const ClassReading fromLegacy = ReadClassFolder(Ask());
+    ASSERT_EQ(fromSegments.pupils.size(), 2u);
+    EXPECT_TRUE(fromSegments.skipped.empty());
+    for (std::size_t i = 0; i < 2; ++i) {
+        const PupilFigures& s = fromSegments.pupils[i];
+        const PupilFigures& l = fromLegacy.pupils[i];
+        EXPECT_EQ(s.login, l.login);
+        EXPECT_EQ(s.games, l.games);
+        EXPECT_EQ(s.cleared, l.cleared);
+        EXPECT_EQ(s.pairs, l.pairs);
+        EXPECT_EQ(s.mistakes, l.mistakes);
+        EXPECT_EQ(s.commonestError, l.commonestError);
+        EXPECT_EQ(s.weakestKind, l.weakestKind);
+    }
+    EXPECT_EQ(fromSegments.missed.size(), fromLegacy.missed.size());
+    EXPECT_EQ(fromSegments.race.games.size(), fromLegacy.race.games.size());
 }
 
 TEST(ClassFolderNoBoard, NoNumberedBoardPlayedGivesNoRace) {
@@ -183,148 +214,24 @@ TEST(ClassFolderInterrupted, AKilledGameComesLastInTheRaceWithoutATime) {
     ask.board = 77;
     ask.now = ClassNow();
     ask.owner = OwnedByTester;
-    const std::vector<RaceGame> race = ReadClassRace(ask).games;
+    const ClassReading r = ReadClassFolder(ask);
+    const std::vector<RaceGame>& race = r.race.games;
     ASSERT_EQ(race.size(), 3u);
     EXPECT_EQ(race[0].ending, GameEnding::Cleared);
     EXPECT_EQ(race[1].ending, GameEnding::Stuck);
     EXPECT_EQ(race[2].ending, GameEnding::Interrupted);
-    EXPECT_EQ(RaceCells(race[1])[2], QStringLiteral("300"));
-    EXPECT_TRUE(RaceCells(race[2])[2].isEmpty());
+    EXPECT_EQ(RaceCells(race[1], r)[2], QStringLiteral("300"));
+    EXPECT_TRUE(RaceCells(race[2], r)[2].isEmpty());
 }
 
 TEST(ClassFolderMissing, AFolderThatCannotBeListedSaysSo) {
     ClassReadingAsk ask;
     ask.folder = QStringLiteral("/nonexistent/class");
     ask.now = ClassNow();
-    EXPECT_FALSE(ReadClassFolder(ask).folderListed);
-}
-
-// What lies under a pupil's name, and why it is skipped.
-enum class Laid {
-    Damaged,
-    Truncated,
-    NotSqlite,
-    Empty,
-    Link,
-    Fifo,
-    Newer,
-    OtherOwner,
-    Journal,
-    Locked
-};
-
-struct SkipCase {
-    Laid laid;
-    PupilFileFault fault;
-    const char* what;
-};
-
-class SkippedFileTest : public ClassFolderTest, public ::testing::WithParamInterface<SkipCase> {
-  protected:
-    QString Planted() const { return Path(QStringLiteral("eda.mojiclass")); }
-    void Lay(Laid laid);
-    void Overwrite(qint64 at, const QByteArray& bytes) {
-        QFile file(Planted());
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        file.seek(at);
-        file.write(bytes);
-    }
-
-    QSqlDatabase holder_;
-};
-
-void SkippedFileTest::Lay(Laid laid) {
-    const QString path = Planted();
-    switch (laid) {
-        case Laid::Damaged:
-            WritePupilFile(path, AokiRows());
-            Overwrite(100, QByteArray(3000, '\x5a'));  // the tables' own page
-            return;
-        case Laid::Truncated:
-            WritePupilFile(path, AokiRows());  // the header whole, the rest cut off
-            ASSERT_TRUE(QFile::resize(path, 512));
-            return;
-        case Laid::NotSqlite:
-            WriteFileBytes(path, QByteArray("name,games\r\naoki,3\r\n").repeated(10));
-            return;
-        case Laid::Empty:
-            WriteFileBytes(path, QByteArray());
-            return;
-        case Laid::Link:
-            ASSERT_EQ(symlink("aoki.mojiclass", QFile::encodeName(path).constData()), 0);
-            return;
-        case Laid::Fifo:
-            ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
-            return;
-        case Laid::Newer:
-            WritePupilFile(path, AokiRows());
-            ASSERT_TRUE(RunOnFile(
-                path, QStringLiteral("PRAGMA user_version = %1").arg(CurrentSchemaVersion() + 1)));
-            return;
-        case Laid::OtherOwner:
-            WritePupilFile(path, AokiRows());
-            ASSERT_EQ(lchown(QFile::encodeName(path).constData(), kOtherUser, kOtherUser), 0);
-            return;
-        case Laid::Journal:
-            WritePupilFile(path, AokiRows());
-            WriteFileBytes(path + QStringLiteral("-journal"), QByteArray(512, '\0'));
-            return;
-        case Laid::Locked:
-            WritePupilFile(path, AokiRows());
-            holder_ =
-                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
-            holder_.setDatabaseName(path);
-            ASSERT_TRUE(holder_.open());
-            ASSERT_TRUE(QSqlQuery(holder_).exec(QStringLiteral("BEGIN EXCLUSIVE")));
-            return;
-    }
-}
-
-TEST_P(SkippedFileTest, IsListedWithItsReasonAndTheOthersAreRead) {
-    const SkipCase& c = GetParam();
-    if (c.laid == Laid::OtherOwner && geteuid() != 0)
-        GTEST_SKIP() << "only root can give a file to another user";
-    ASSERT_NO_FATAL_FAILURE(Lay(c.laid));
-    const ClassReading r = ReadClassFolder(Ask());
-    ASSERT_EQ(r.skipped.size(), 1u) << c.what;
-    EXPECT_EQ(r.skipped[0].file, QStringLiteral("eda.mojiclass"));
-    EXPECT_EQ(r.skipped[0].fault, c.fault) << c.what;
-    EXPECT_EQ(r.pupils.size(), 3u) << c.what;
-    EXPECT_EQ(r.race.games.size(), 3u) << c.what;
-    // The window never writes into the folder: no journal was made or left behind.
-    if (c.laid != Laid::Journal) {
-        EXPECT_FALSE(QFile::exists(Planted() + QStringLiteral("-journal"))) << c.what;
-    }
-    if (holder_.isValid()) {
-        holder_.close();
-        holder_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Planted, SkippedFileTest,
-    ::testing::Values(SkipCase{Laid::Damaged, PupilFileFault::Damaged, "its tables overwritten"},
-                      SkipCase{Laid::Truncated, PupilFileFault::Damaged, "cut short"},
-                      SkipCase{Laid::NotSqlite, PupilFileFault::NotSqlite, "a CSV file"},
-                      SkipCase{Laid::Empty, PupilFileFault::Busy, "just made, empty"},
-                      SkipCase{Laid::Link, PupilFileFault::Link, "a link to aoki's file"},
-                      SkipCase{Laid::Fifo, PupilFileFault::NotAFile, "a FIFO"},
-                      SkipCase{Laid::Newer, PupilFileFault::Newer, "of a newer layout"},
-                      SkipCase{Laid::OtherOwner, PupilFileFault::OtherOwner, "another's file"},
-                      SkipCase{Laid::Journal, PupilFileFault::Busy, "a journal beside it"},
-                      SkipCase{Laid::Locked, PupilFileFault::Busy, "a writer holds it"}));
-
-TEST_F(ClassFolderTest, AFileSkippedIsReadAgainAtTheNextReading) {
-    const QString path = Path(QStringLiteral("eda.mojiclass"));
-    WritePupilFile(path, BabaRows());
-    WriteFileBytes(path + QStringLiteral("-journal"), QByteArray(512, '\0'));
-    ASSERT_EQ(ReadClassFolder(Ask()).skipped.size(), 1u);
-    ASSERT_TRUE(QFile::remove(path + QStringLiteral("-journal")));
-    const ClassReading r = ReadClassFolder(Ask());
-    EXPECT_TRUE(r.skipped.empty());
-    EXPECT_EQ(r.pupils.size(), 4u);
-    EXPECT_EQ(r.race.games.size(), 5u);
+    const ClassReading r = ReadClassFolder(ask);
+    EXPECT_FALSE(r.folderListed);
+    ASSERT_EQ(r.folders.size(), 1u);
+    EXPECT_FALSE(r.folders[0].listed);
 }
 
 }  // namespace

@@ -215,7 +215,8 @@ TEST(SharedClassFolderTest, GamesPlayedWhileTheFolderWasAwayArriveLaterOnce) {
 }
 
 // The teacher reads through the group alone: no file of the folder is theirs, and they may not
-// write into it, so a reading that made a journal or took a write lock would fail here.
+// write into it, so a reading that made a journal or took a write lock would fail here. What
+// another pupil plants is listed with who made it, and hides no one.
 TEST(SharedClassFolderTest, TheTeacherReadsEveryPupilsFileAndListsWhatWasPlanted) {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can act as two pupils and a teacher";
@@ -224,24 +225,34 @@ TEST(SharedClassFolderTest, TheTeacherReadsEveryPupilsFileAndListsWhatWasPlanted
         GTEST_SKIP() << folder.WhyNot();
     ASSERT_EQ(folder.Play(kAoi, 2).output, Said(ClassReach::Reached, 0));
     ASSERT_EQ(folder.Play(kRen, 1).output, Said(ClassReach::Reached, 0));
-    // Ren plants a file under the teacher's name and a link under a pupil's yet to come.
+    // Ren plants a file under the teacher's name, a link under a pupil's yet to come, an
+    // empty journal beside aoi's file, and aoi's name in capitals.
     const QString sensei = folder.Planted("sensei");
     ASSERT_EQ(RunAs(kRen, Shell("echo ren\\'s bytes > '" + sensei + "'")).exitCode, 0);
     ASSERT_EQ(RunAs(kRen, {"ln", "-s", folder.File(kAoi), folder.Planted("kai")}).exitCode, 0);
+    ASSERT_EQ(RunAs(kRen, {"touch", folder.File(kAoi) + "-journal"}).exitCode, 0);
+    ASSERT_EQ(RunAs(kRen, {"cp", folder.File(kRen), folder.Dir() + "/aoi.MOJICLASS"}).exitCode, 0);
 
     static const QString program = ProgramOthersCanRun(QStringLiteral(MOJI_CLASS_TEACHER));
     const auto login = [](const User& u) { return QStringLiteral("%1=%2").arg(u.id).arg(u.name); };
     const UserRun read =
         RunAs(kTeacher, {program, folder.Dir(), login(kAoi), login(kRen), login(kTeacher)}, true);
     ASSERT_EQ(read.exitCode, 0) << read.output.toStdString();
-    EXPECT_EQ(read.output, QStringLiteral("pupil aoi.mojiclass games 2\n"
-                                          "pupil ren.mojiclass games 1\n"
+    const int notAPupils = static_cast<int>(PupilFileFault::NotAPupils);
+    EXPECT_EQ(read.output, QStringLiteral("pupil aoi games 2\n"
+                                          "pupil ren games 1\n"
+                                          "skipped aoi.MOJICLASS %3 ren\n"
+                                          "skipped aoi.mojiclass-journal %3 ren\n"
                                           "skipped kai.mojiclass %1\n"
-                                          "skipped sensei.mojiclass %2\n")
+                                          "skipped sensei.mojiclass %2 ren\n")
                                .arg(static_cast<int>(PupilFileFault::Link))
-                               .arg(static_cast<int>(PupilFileFault::OtherOwner)));
-    EXPECT_EQ(RunAs(kTeacher, {"ls", folder.Dir()}, true).output,
-              "aoi.mojiclass\nkai.mojiclass\nren.mojiclass\nsensei.mojiclass\n")
+                               .arg(static_cast<int>(PupilFileFault::OtherOwner))
+                               .arg(notAPupils));
+    QStringList left = RunAs(kTeacher, {"ls", folder.Dir()}, true)
+                           .output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{"aoi.MOJICLASS", "aoi.mojiclass", "aoi.mojiclass-journal",
+                                 "kai.mojiclass", "ren.mojiclass", "sensei.mojiclass"}))
         << "the reading left nothing in the folder";
 }
 

@@ -17,6 +17,8 @@
 #include <optional>
 #include <vector>
 
+#include "classroom/segments/segment_format.h"
+#include "classroom/segments/segment_writer.h"
 #include "history/history_database.h"
 #include "history/history_rows.h"
 
@@ -54,6 +56,24 @@ inline void WritePupilFile(const QString& path, const PupilRows& rows) {
             ASSERT_TRUE(db.WritePair(p));
     }
     ASSERT_TRUE(RunOnFile(path, QStringLiteral("PRAGMA journal_mode = DELETE")));
+}
+
+// The ended games of `rows`, with their mistakes and pairs, as a segment of `login`'s in
+// `folder`, as the pupil's game puts one there; its name.
+inline QString WritePupilSegment(const QString& folder, const QString& login, const PupilRows& rows,
+                                 int tier = 0, const QStringList& replaces = {}) {
+    SegmentContent content;
+    content.login = login;
+    content.tier = tier;
+    content.replaces = replaces;
+    content.games = rows.games;
+    content.mistakes = rows.mistakes;
+    content.pairs = rows.pairs;
+    const QString name = SegmentFileName(login, NewSegmentId());
+    QString problem;
+    EXPECT_TRUE(WriteSegmentFile(QDir(folder).filePath(name), content, problem))
+        << problem.toStdString();
+    return name;
 }
 
 // Any file of this user's passes for the pupil it is named after.
@@ -156,6 +176,11 @@ inline PupilRows BabaRows() {
 // chiba: a file made, nothing played yet.
 inline PupilRows ChibaRows() {
     return {};
+}
+
+// Who made a file, for a file not its pupil's own: the tester is "tester".
+inline QString TesterName(uid_t uid) {
+    return uid == geteuid() ? QStringLiteral("tester") : QString::number(uid);
 }
 
 inline void WriteClass(const QString& folder) {

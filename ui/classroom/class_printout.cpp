@@ -5,12 +5,15 @@
 #include <QTextDocument>
 
 #include "play/classroom/class_table_texts.h"
+#include "play/classroom/visible_text.h"
 #include "ui/classroom/class_tables.h"
 #include "ui/look/japanese_font.h"
 
 namespace {
 
 constexpr double kPrintPointSize = 9;
+// A name longer than this may break over lines, so that the table keeps to the page.
+constexpr int kLongestUnbrokenName = 24;
 
 QString Tr(const char* text) {
     return QCoreApplication::translate("ClassWindow", text);
@@ -24,8 +27,10 @@ QString Cell(const char* tag, const QString& text, const QString& attributes = Q
 QString Row(const char* tag, const QStringList& cells, const QStringList& colours = {}) {
     QString row = QStringLiteral("<tr>");
     for (int i = 0; i < cells.size(); ++i) {
-        // A name is never broken over two lines.
-        QString attributes = i == 0 ? QStringLiteral(" style=\"white-space: nowrap\"") : QString();
+        // A name is not broken over two lines, unless it would not fit the page.
+        QString attributes = i == 0 && cells[i].size() <= kLongestUnbrokenName
+                                 ? QStringLiteral(" style=\"white-space: nowrap\"")
+                                 : QString();
         if (i < colours.size() && !colours[i].isEmpty())
             attributes += QStringLiteral(" bgcolor=\"%1\"").arg(colours[i]);
         row += Cell(tag, cells[i], attributes);
@@ -33,51 +38,64 @@ QString Row(const char* tag, const QStringList& cells, const QStringList& colour
     return row + QStringLiteral("</tr>");
 }
 
-// The name, then the columns from `from` to before `to`.
-QStringList Columns(const QStringList& all, int from, int to) {
-    return QStringList{all[0]} + all.mid(from, to - from);
+// The name (and the class), then the columns from `from` to before `to`.
+QStringList Columns(const QStringList& all, int names, int from, int to) {
+    return all.mid(0, names) + all.mid(from, to - from);
 }
 
 // The figures and the kinds go in two tables, one under the other, so that each fits the
 // width of an upright page.
 QString Table(const ClassReading& reading, int from, int to) {
+    const bool withClass = ShowsClass(reading);
+    const int names = withClass ? 2 : 1;
     QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
-    table += Row("th", Columns(ClassTableHeadings(), from, to));
+    table += Row("th", Columns(ClassTableHeadings(withClass), names, from, to));
     for (const PupilFigures& p : reading.pupils) {
-        QStringList colours{QString()};
+        QStringList colours(names);
         for (int column = from; column < to; ++column) {
-            const int kind = column - kFirstKindColumn;
+            const int kind = column - FirstKindColumn(withClass);
             const KindShare* share = kind >= 0 ? &p.kinds[static_cast<std::size_t>(kind)] : nullptr;
             colours << (share != nullptr && share->Tried() ? ShareColour(share->Right()).name()
                                                            : QString());
         }
-        table += Row("td", Columns(ClassTableCells(p), from, to), colours);
+        table += Row("td", Columns(ClassTableCells(p, reading), names, from, to), colours);
     }
     return table + QStringLiteral("</table>");
 }
 
-QString SkippedPart(const std::vector<SkippedFile>& skipped) {
-    if (skipped.empty())
+QString SkippedPart(const ClassReading& reading) {
+    if (reading.skipped.empty())
         return QString();
     QString part = Cell("h3", Tr(QT_TRANSLATE_NOOP("ClassWindow", "読めなかったファイル")));
     part += QStringLiteral("<ul>");
-    for (const SkippedFile& s : skipped)
-        part += Cell("li", s.file + QStringLiteral(": ") + PupilFileFaultText(s.fault));
+    for (const SkippedFile& s : reading.skipped)
+        part += Cell("li", SkippedCells(s, reading).join(QStringLiteral(": ")));
+    const QString more = SkippedNotShownText(reading.skippedNotShown);
+    if (!more.isEmpty())
+        part += Cell("li", more);
     return part + QStringLiteral("</ul>");
+}
+
+QString FolderLine(const ClassReading& reading, const QDate& day) {
+    QStringList folders;
+    for (std::size_t f = 0; f < reading.folders.size(); ++f)
+        if (reading.chosenFolder < 0 || static_cast<int>(f) == reading.chosenFolder)
+            folders << VisibleText(QDir::toNativeSeparators(reading.folders[f].path));
+    return folders.join(QStringLiteral("、")) + QStringLiteral("　") + day.toString(Qt::ISODate);
 }
 
 }  // namespace
 
-void LayOutClassTable(QTextDocument& document, const ClassReading& reading, const QString& folder,
-                      const QDate& day) {
+void LayOutClassTable(QTextDocument& document, const ClassReading& reading, const QDate& day) {
     document.setDefaultFont(JapaneseFont(kPrintPointSize));
     QString html = Cell("h2", Tr(QT_TRANSLATE_NOOP("ClassWindow", "クラスの記録")));
-    html += Cell(
-        "p", QDir::toNativeSeparators(folder) + QStringLiteral("　") + day.toString(Qt::ISODate));
-    const int columns = static_cast<int>(ClassTableHeadings().size());
-    html += Table(reading, 1, kFirstKindColumn);
+    html += Cell("p", FolderLine(reading, day));
+    const bool withClass = ShowsClass(reading);
+    const int names = withClass ? 2 : 1;
+    const int columns = static_cast<int>(ClassTableHeadings(withClass).size());
+    html += Table(reading, names, FirstKindColumn(withClass));
     html += Cell("h3", Tr(QT_TRANSLATE_NOOP("ClassWindow", "種類ごとの正しく選んだ割合")));
-    html += Table(reading, kFirstKindColumn, columns);
-    html += SkippedPart(reading.skipped);
+    html += Table(reading, FirstKindColumn(withClass), columns);
+    html += SkippedPart(reading);
     document.setHtml(html);
 }

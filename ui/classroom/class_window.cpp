@@ -1,7 +1,9 @@
 #include "ui/classroom/class_window.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -15,6 +17,7 @@
 #include "generator/deal/numbered_deal.h"
 #include "play/classroom/class_export.h"
 #include "play/classroom/class_table_texts.h"
+#include "play/classroom/visible_text.h"
 #include "ui/classroom/class_printout.h"
 #include "ui/classroom/class_tables.h"
 #include "ui/export/export_flow.h"
@@ -29,8 +32,10 @@ namespace {
 constexpr int kRereadMs = 5000;
 constexpr double kTextPointSize = 10.5;
 constexpr double kTitlePointSize = 16.5;
-// Room for every column of the pupils' table and ten rows of the lists below it.
+// Room for every column of the pupils' table and ten rows of the lists below it; a year
+// group's table has a column more, for the class.
 constexpr QSize kDesignSize(1240, 900);
+constexpr int kClassColumnWidth = 60;
 
 QLabel* Heading(const QString& text, QWidget* parent) {
     return RecordHeading(text, kTextPointSize, parent);
@@ -50,13 +55,29 @@ QString OutcomeText(const ClassExportOutcome& outcome, const QStringList& paths)
         .arg(native(outcome.failedPath), outcome.reason);
 }
 
+// One folder by its path; a year group's by the folder they share and each class's name.
+QString FoldersText(const QStringList& folders) {
+    QStringList paths;
+    for (const QString& folder : folders)
+        paths << QDir::toNativeSeparators(QDir::cleanPath(folder));
+    if (paths.size() == 1)
+        return VisibleText(paths[0]);
+    const QString parent = QFileInfo(QDir::cleanPath(folders[0])).path();
+    const QStringList names = ClassNames(folders);
+    for (const QString& folder : folders)
+        if (QFileInfo(QDir::cleanPath(folder)).path() != parent)
+            return VisibleText(paths.join(QStringLiteral("、")));
+    return VisibleText(QDir::toNativeSeparators(parent) + QStringLiteral("（") +
+                       names.join(QStringLiteral("、")) + QStringLiteral("）"));
+}
+
 }  // namespace
 
-ClassWindow::ClassWindow(const QString& folder, DocumentPrinter* printer, QWidget* parent)
+ClassWindow::ClassWindow(const QStringList& folders, DocumentPrinter* printer, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      folder_(folder),
+      folders_(folders),
       printer_(printer),
-      watch_(new ClassFolderWatch(folder, this)),
+      watch_(new ClassFolderWatch(folders, this)),
       timer_(new QTimer(this)) {
     MakeControls();
     ConnectControls();
@@ -72,24 +93,48 @@ void ClassWindow::MakeControls() {
     GiveRecordLook(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RecordHeading(tr("クラスの記録"), kTitlePointSize, this));
-    auto* where = new QLabel(QDir::toNativeSeparators(folder_), this);
+    auto* where = new QLabel(FoldersText(folders_), this);
     where->setTextFormat(Qt::PlainText);
-    layout->addWidget(where);
-    problemNote_ = new QLabel(this);
+    // A long path is cut off at the window's edge rather than widening the window.
+    where->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    where->setToolTip(VisibleText(folders_.join(QLatin1Char('\n'))));
+    auto* whereRow = new QHBoxLayout;
+    whereRow->addWidget(where, 1);
+    classChoice_ = new QComboBox(this);
+    classChoice_->setObjectName(QStringLiteral("classChoice"));
+    classChoice_->addItem(tr("すべてのクラス"));
+    for (const QString& name : ClassNames(folders_))
+        classChoice_->addItem(VisibleText(name));
+    classChoice_->setVisible(folders_.size() > 1);
+    whereRow->addWidget(classChoice_);
+    layout->addLayout(whereRow);
+    for (QLabel** note : {&problemNote_, &readingNote_}) {
+        *note = new QLabel(this);
+        (*note)->setTextFormat(Qt::PlainText);
+        (*note)->hide();
+        layout->addWidget(*note);
+    }
     problemNote_->setObjectName(QStringLiteral("problemNote"));
-    problemNote_->setTextFormat(Qt::PlainText);
-    problemNote_->hide();
-    layout->addWidget(problemNote_);
-    pupils_ = MakeClassTable("pupils", ClassTableHeadings(), this);
+    readingNote_->setObjectName(QStringLiteral("readingNote"));
+    const bool withClass = folders_.size() > 1;
+    pupils_ = MakeClassTable("pupils", ClassTableHeadings(withClass), this);
     layout->addWidget(pupils_, 2);
     skippedHeading_ = Heading(tr("読めなかったファイル"), this);
-    skipped_ = MakeClassTable("skipped", {tr("ファイル"), tr("理由")}, this);
+    skipped_ = MakeClassTable("skipped", SkippedHeadings(withClass), this);
     layout->addWidget(skippedHeading_);
     layout->addWidget(skipped_);
     // A few files at a time; the rest scroll.
     skipped_->setMaximumHeight(skipped_->horizontalHeader()->sizeHint().height() +
                                4 * skipped_->verticalHeader()->defaultSectionSize() + 4);
+    skippedHeading_->hide();
+    skipped_->hide();
+    layout->addLayout(MakeLowerPart(), 3);
+    layout->addLayout(MakeButtons());
+    resize(kDesignSize + QSize(folders_.size() > 1 ? kClassColumnWidth : 0, 0));
+    KeepOnScreen(*this);
+}
 
+QLayout* ClassWindow::MakeLowerPart() {
     auto* lower = new QHBoxLayout;
     auto* missedColumn = new QVBoxLayout;
     missedColumn->addWidget(Heading(tr("クラスでよく間違える式"), this));
@@ -109,11 +154,13 @@ void ClassWindow::MakeControls() {
     boardRow->addWidget(board_);
     boardRow->addStretch();
     raceColumn->addLayout(boardRow);
-    race_ = MakeClassTable("race", RaceHeadings(), this);
+    race_ = MakeClassTable("race", RaceHeadings(folders_.size() > 1), this);
     raceColumn->addWidget(race_);
     lower->addLayout(raceColumn, 1);
-    layout->addLayout(lower, 3);
+    return lower;
+}
 
+QLayout* ClassWindow::MakeButtons() {
     auto* buttons = new QHBoxLayout;
     exportButton_ = new QPushButton(tr("書き出す…"), this);
     exportButton_->setObjectName(QStringLiteral("exportButton"));
@@ -126,16 +173,17 @@ void ClassWindow::MakeControls() {
     buttons->addWidget(printButton_);
     buttons->addStretch();
     buttons->addWidget(closeButton_);
-    layout->addLayout(buttons);
-    resize(kDesignSize);
-    KeepOnScreen(*this);
+    return buttons;
 }
 
 void ClassWindow::ConnectControls() {
     connect(timer_, &QTimer::timeout, this, &ClassWindow::Tick);
-    connect(watch_, &ClassFolderWatch::FolderRead, this, &ClassWindow::ShowReading);
-    connect(watch_, &ClassFolderWatch::RaceRead, this, &ClassWindow::RaceArrived);
+    connect(watch_, &ClassFolderWatch::FolderRead, this, &ClassWindow::ReadingArrived);
     connect(board_, &QSpinBox::valueChanged, this, [this] { BoardChosen(); });
+    connect(classChoice_, &QComboBox::currentIndexChanged, this, [this] {
+        ShowChosen();
+        emit ReadingShown();
+    });
     connect(exportButton_, &QPushButton::clicked, this, &ClassWindow::ExportClicked);
     connect(printButton_, &QPushButton::clicked, this, &ClassWindow::PrintClicked);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
@@ -152,72 +200,99 @@ void ClassWindow::showEvent(QShowEvent* event) {
     timer_->start();
 }
 
+// A window put away reads nothing more; what its reading had read is kept for the next.
 void ClassWindow::hideEvent(QHideEvent* event) {
     timer_->stop();
+    watch_->CallOff();
     QWidget::hideEvent(event);
 }
 
 // A slow server may take longer than a tick: the tick finds the reading still under way
 // and leaves it be.
 void ClassWindow::Tick() {
-    watch_->ReadFolder(RaceBoard());
+    watch_->ReadFolder(0);
 }
 
-// A folder that cannot be listed is said so, never shown as an empty class.
-void ClassWindow::ShowReading(const ClassReading& reading) {
-    reading_ = reading;
-    problemNote_->setVisible(!reading.folderListed);
-    problemNote_->setText(
-        tr("クラスのフォルダー %1 を読めません。").arg(QDir::toNativeSeparators(folder_)));
-    ShowPupils(*pupils_, reading.pupils);
-    skippedHeading_->setVisible(!reading.skipped.empty());
-    skipped_->setVisible(!reading.skipped.empty());
-    ShowSkipped(*skipped_, reading.skipped);
-    ShowMissed(*missed_, reading.missed);
-    ShowErrors(*errors_, reading.errors);
-    ShowRace(reading.race);
-    ReadWantedRace();
+void ClassWindow::ReadingArrived(const ClassReading& reading) {
+    all_ = reading;
+    everRead_ = everRead_ || reading.complete;
+    ShowChosen();
     emit ReadingShown();
 }
 
-// Until the teacher chooses a board, the race follows the latest board played.
-void ClassWindow::ShowRace(const ClassRace& race) {
-    if (boardChosen_ && race.board != board_->value())
-        return;  // read for a board chosen before the one now in the box
-    reading_.race = race;
-    if (!boardChosen_ && race.board > 0) {
-        const QSignalBlocker quiet(board_);
-        board_->setValue(race.board);
+void ClassWindow::ShowChosen() {
+    const int chosen = classChoice_->currentIndex() - 1;
+    shown_ = chosen >= 0 ? OneClass(all_, chosen, RaceBoard()) : all_;
+    if (chosen < 0)
+        shown_.race = RaceOf(shown_, RaceBoard());
+    ShowNotes();
+    ShowPupils(*pupils_, shown_);
+    const bool skipped = !shown_.skipped.empty() || shown_.skippedNotShown > 0;
+    skippedHeading_->setVisible(skipped);
+    skipped_->setVisible(skipped);
+    ShowSkipped(*skipped_, shown_);
+    ShowMissed(*missed_, shown_.missed);
+    ShowErrors(*errors_, shown_.errors);
+    ShowRace();
+}
+
+// A folder that cannot be listed is said so, never shown as an empty class; a reading
+// under way says how far it has come.
+void ClassWindow::ShowNotes() {
+    QStringList problems;
+    for (std::size_t f = 0; f < all_.folders.size(); ++f) {
+        if (!all_.folders[f].listed &&
+            (shown_.chosenFolder < 0 || static_cast<int>(f) == shown_.chosenFolder))
+            problems << tr("クラスのフォルダー %1 を読めません。")
+                            .arg(VisibleText(QDir::toNativeSeparators(all_.folders[f].path)));
     }
-    ShowRaceGames(*race_, race.games);
+    problemNote_->setText(problems.join(QLatin1Char('\n')));
+    problemNote_->setVisible(!problems.isEmpty());
+    readingNote_->setText(
+        tr("読み込み中です（%1 / %2 ファイル）…").arg(all_.filesRead).arg(all_.filesToRead));
+    readingNote_->setVisible(!all_.complete);
 }
 
-void ClassWindow::RaceArrived(const ClassRace& race) {
-    ShowRace(race);
-    ReadWantedRace();
-    emit RaceShown();
-}
-
-void ClassWindow::ReadWantedRace() {
-    if (raceWanted_ && watch_->ReadRace(RaceBoard()))
-        raceWanted_ = false;
+// Until the teacher chooses a board, the race follows the latest board played.
+void ClassWindow::ShowRace() {
+    if (!boardChosen_ && shown_.race.board > 0) {
+        const QSignalBlocker quiet(board_);
+        board_->setValue(shown_.race.board);
+    }
+    ShowRaceGames(*race_, shown_);
 }
 
 void ClassWindow::BoardChosen() {
     boardChosen_ = true;
-    raceWanted_ = true;
-    ReadWantedRace();
+    shown_.race = RaceOf(shown_, board_->value());
+    ShowRace();
+    emit RaceShown();
 }
 
-// What is written is what the window shows: the latest reading and the race on its board.
+// Figures not read yet are never written out or printed as though the class had none.
+QString ClassWindow::NotYet() const {
+    if (!everRead_)
+        return tr(
+            "クラスのフォルダーをまだ読み終わっていません。読み終わってから、もう一度"
+            "選んでください。");
+    bool listed = false;
+    for (const ClassFolder& folder : shown_.folders)
+        listed = listed || folder.listed;
+    if (!listed)
+        return tr("クラスのフォルダーを読めないので、記録がありません。");
+    return QString();
+}
+
+// What is written is what the window shows: the class chosen and the race on its board.
 void ClassWindow::ExportClicked() {
     ExportFlow flow;
     flow.title = tr("クラスの記録");
     flow.dialogTitle = tr("クラスの記録を書き出す");
     flow.suggestedName = SuggestedClassExportName(watch_->Now().date());
+    flow.refusal = [this] { return NotYet(); };
     flow.pathsFor = ClassExportPathsFor;
     flow.write = [this](const QStringList& paths) {
-        const ClassExportOutcome outcome = ExportClass(reading_, paths);
+        const ClassExportOutcome outcome = ExportClass(shown_, paths);
         return ExportWritten{static_cast<bool>(outcome), OutcomeText(outcome, paths)};
     };
     RunExport(*this, flow, chooseFile_);
@@ -226,8 +301,12 @@ void ClassWindow::ExportClicked() {
 void ClassWindow::PrintClicked() {
     if (printer_ == nullptr)
         return;
+    if (const QString notYet = NotYet(); !notYet.isEmpty()) {
+        Warn(notYet);
+        return;
+    }
     QTextDocument document;
-    LayOutClassTable(document, reading_, folder_, watch_->Now().date());
+    LayOutClassTable(document, shown_, watch_->Now().date());
     const PrintOutcome outcome = printer_->Print(this, document, tr("クラスの記録"));
     if (outcome.result == PrintOutcome::Result::Failed)
         Warn(tr("印刷できませんでした。%1").arg(outcome.problem));

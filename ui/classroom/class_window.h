@@ -1,11 +1,14 @@
-// The teacher's window on a class folder: a row per pupil with their figures and a cell per
-// kind coloured by their right picks, the files skipped and why, the class's most-missed
-// expressions and errors, and the race on one numbered board, read again every 5 seconds;
-// written out as CSV files and printed.
+// The teacher's window on a class folder, or on the folders of a year group: a row per pupil
+// with their figures and a cell per kind coloured by their right picks, the files left out
+// and why, the class's most-missed expressions and errors, and the race on one numbered
+// board; with several folders a column for the class and a choice of one class or all. The
+// folders are read again every 5 seconds, only what changed; the figures written out as CSV
+// files and printed.
 #pragma once
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -13,6 +16,7 @@
 #include "play/classroom/class_folder_watch.h"
 
 class DocumentPrinter;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -23,25 +27,33 @@ class ClassWindow : public QWidget {
     Q_OBJECT
 
   public:
-    // The folder is first read once the window shows. Without a printer 印刷… is disabled.
-    ClassWindow(const QString& folder, DocumentPrinter* printer, QWidget* parent = nullptr);
+    // The folders are first read once the window shows. Without a printer 印刷… is disabled.
+    ClassWindow(const QStringList& folders, DocumentPrinter* printer, QWidget* parent = nullptr);
+    ClassWindow(const QString& folder, DocumentPrinter* printer, QWidget* parent = nullptr)
+        : ClassWindow(QStringList{folder}, printer, parent) {}
     ~ClassWindow() override;
 
-    // Seams: the time "the last 7 days" end at, whose login a file's owner has, and where
-    // 書き出す… saves the table (a file dialog by default; empty saves nothing).
+    // Seams: the time "the last 7 days" end at, whose login a file's owner has, a user's
+    // login, and where 書き出す… saves the table (a file dialog by default; empty saves
+    // nothing).
     void SetClock(std::function<QDateTime()> now) { watch_->SetClock(std::move(now)); }
     void SetOwnerCheck(OwnerCheck owner) { watch_->SetOwnerCheck(std::move(owner)); }
+    void SetOwnerName(OwnerName name) { watch_->SetOwnerName(std::move(name)); }
     void SetSaveFileChooser(std::function<QString(const QString&)> chooser) {
         chooseFile_ = std::move(chooser);
     }
 
     // What the 5-second timer runs: a new reading, unless one is under way.
     void Tick();
-    const ClassReading& Reading() const { return reading_; }
+    // What the window shows: the class chosen, or every class.
+    const ClassReading& Reading() const { return shown_; }
+    // Whether a reading of every file has ended since the window opened.
+    bool Read() const { return everRead_; }
     QTimer& RereadTimer() const { return *timer_; }
 
   signals:
-    // A reading of the whole folder, or of the race on a board chosen, is shown.
+    // A reading of the folders, or a part of one while the rest arrives, is shown; the race
+    // on a board chosen is shown.
     void ReadingShown();
     void RaceShown();
 
@@ -51,27 +63,33 @@ class ClassWindow : public QWidget {
 
   private:
     void MakeControls();
+    QLayout* MakeLowerPart();
+    QLayout* MakeButtons();
     void ConnectControls();
     int RaceBoard() const;
-    void ShowReading(const ClassReading& reading);
-    void ShowRace(const ClassRace& race);
-    void RaceArrived(const ClassRace& race);
-    void ReadWantedRace();
+    void ReadingArrived(const ClassReading& reading);
+    void ShowChosen();
+    void ShowNotes();
+    void ShowRace();
     void BoardChosen();
+    QString NotYet() const;
     void ExportClicked();
     void PrintClicked();
     void Warn(const QString& text);
 
-    QString folder_;
+    QStringList folders_;
     DocumentPrinter* printer_;
     std::function<QString(const QString&)> chooseFile_;
     ClassFolderWatch* watch_ = nullptr;
     QTimer* timer_ = nullptr;
-    ClassReading reading_;
+    ClassReading all_;    // every class, as the latest reading brought it
+    ClassReading shown_;  // the class chosen, with the race on the board shown
+    bool everRead_ = false;
     bool boardChosen_ = false;  // the teacher chose the race's board: it is kept
-    bool raceWanted_ = false;   // a board chosen whose race is not read yet
 
     QLabel* problemNote_ = nullptr;
+    QLabel* readingNote_ = nullptr;
+    QComboBox* classChoice_ = nullptr;
     QTableWidget* pupils_ = nullptr;
     QLabel* skippedHeading_ = nullptr;
     QTableWidget* skipped_ = nullptr;

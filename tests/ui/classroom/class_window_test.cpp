@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPdfWriter>
@@ -18,6 +20,7 @@
 #include <QTimer>
 
 #include "play/classroom/class_table_texts.h"
+#include "tests/history/planted_files.h"
 #include "tests/support/pupil_files.h"
 #include "tests/support/unprivileged_user.h"
 #include "tests/ui/main_window/main_window_fixture.h"
@@ -59,15 +62,29 @@ class ClassWindowTest : public ::testing::Test {
         ASSERT_TRUE(folder_.isValid());
         WriteClass(folder_.path());
     }
-    // A window on the folder, its first reading shown.
-    std::unique_ptr<ClassWindow> Open(DocumentPrinter* printer = nullptr) {
-        auto window = std::make_unique<ClassWindow>(folder_.path(), printer);
+    // A window on the folders, its first reading shown whole.
+    std::unique_ptr<ClassWindow> Open(DocumentPrinter* printer = nullptr,
+                                      QStringList folders = {}) {
+        auto window = std::make_unique<ClassWindow>(
+            folders.isEmpty() ? QStringList{folder_.path()} : folders, printer);
         window->SetClock(ClassNow);
         window->SetOwnerCheck(OwnedByTester);
+        window->SetOwnerName(TesterName);
         QSignalSpy shown(window.get(), &ClassWindow::ReadingShown);
         window->show();
-        EXPECT_TRUE(shown.wait(10000));
+        while (!window->Read() && shown.wait(10000)) {
+        }
+        EXPECT_TRUE(window->Read());
         return window;
+    }
+    void WaitForTheNextReading(ClassWindow& w) {
+        QSignalSpy shown(&w, &ClassWindow::ReadingShown);
+        w.Tick();
+        while (!w.Reading().complete && shown.wait(10000)) {
+        }
+        if (shown.isEmpty()) {
+            EXPECT_TRUE(shown.wait(10000));
+        }
     }
     QTableWidget& Table(ClassWindow& w, const char* name) {
         auto* table = w.findChild<QTableWidget*>(QLatin1String(name));
@@ -83,7 +100,7 @@ class ClassWindowTest : public ::testing::Test {
 };
 
 int KindColumn(ExpressionKind kind) {
-    return kFirstKindColumn + static_cast<int>(kind);
+    return FirstKindColumn(false) + static_cast<int>(kind);
 }
 
 TEST_F(ClassWindowTest, ShowsEachPupilAndColoursTheKindsByRightPicks) {
@@ -117,15 +134,14 @@ TEST_F(ClassWindowTest, TheRaceStartsOnTheLatestBoardAndFollowsTheBoardChosen) {
     EXPECT_EQ(Text(*w, "race", 0, 0), QStringLiteral("baba"));
     EXPECT_EQ(Text(*w, "race", 0, 5), QStringLiteral("使った"));
 
+    // The race on any board comes from what was read: no reading waits.
     QSignalSpy race(w.get(), &ClassWindow::RaceShown);
     board->setValue(12);
-    ASSERT_TRUE(race.wait(10000));
+    ASSERT_EQ(race.count(), 1);
     ASSERT_EQ(Table(*w, "race").rowCount(), 1);
     EXPECT_EQ(Text(*w, "race", 0, 2), QStringLiteral("200"));
     // The next reading keeps the teacher's board, however many boards are played since.
-    QSignalSpy shown(w.get(), &ClassWindow::ReadingShown);
-    w->Tick();
-    ASSERT_TRUE(shown.wait(10000));
+    WaitForTheNextReading(*w);
     EXPECT_EQ(board->value(), 12);
     EXPECT_EQ(w->Reading().race.board, 12);
     EXPECT_EQ(Table(*w, "race").rowCount(), 1);
@@ -142,6 +158,7 @@ TEST_F(ClassWindowTest, ReadsTheFolderAgainOnTheTimerAndShowsAGameThatArrives) {
     QSignalSpy shown(w.get(), &ClassWindow::ReadingShown);
     ASSERT_TRUE(QMetaObject::invokeMethod(&w->RereadTimer(), "timeout"));
     ASSERT_TRUE(shown.wait(10000));
+    ASSERT_TRUE(w->Reading().complete);
     ASSERT_EQ(Table(*w, "race").rowCount(), 4);
     EXPECT_EQ(Text(*w, "race", 0, 0), QStringLiteral("chiba"));
     EXPECT_EQ(Text(*w, "pupils", 2, 1), QStringLiteral("1"));
@@ -232,12 +249,109 @@ TEST_F(ClassWindowTest, PrintsTheClassTableWithEveryNameAsItIs) {
     ASSERT_EQ(printer.titles.size(), 1u);
     const QString text = PdfText(out.filePath(QStringLiteral("class.pdf")));
     EXPECT_TRUE(text.contains(QStringLiteral("クラスの記録"))) << text.toStdString();
-    // Cut to the ten bytes the ranking keeps of a name, and shown as it is, never as markup.
-    EXPECT_TRUE(text.contains(QStringLiteral("<b>eve&amp\n"))) << text.toStdString();
+    // The whole login, shown as it is, never as markup.
+    EXPECT_TRUE(text.contains(QStringLiteral("<b>eve&amp;\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("aoki")));
     EXPECT_TRUE(text.contains(QStringLiteral("100.0")));
     EXPECT_TRUE(text.contains(QStringLiteral("33%")));
     EXPECT_TRUE(text.contains(QStringLiteral("2026-12-24")));
+}
+
+// The figures not read yet are never written out as an empty class: the teacher is told to
+// wait, and nothing is written.
+TEST_F(ClassWindowTest, TheExportBeforeTheFirstReadingHasEndedSaysSo) {
+    ClassWindow w(folder_.path(), nullptr);
+    w.SetOwnerCheck(OwnedByTester);
+    QTemporaryDir out;
+    bool chosen = false;
+    w.SetSaveFileChooser([&](const QString&) {
+        chosen = true;
+        return out.filePath(QStringLiteral("class.csv"));
+    });
+    w.show();
+    ModalAnswerer answerer;
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("exportButton")), Qt::LeftButton);
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(answerer.seen[0].text.contains(QStringLiteral("まだ読み終わっていません")));
+    EXPECT_FALSE(chosen);
+    EXPECT_FALSE(QFile::exists(out.filePath(QStringLiteral("class.csv"))));
+}
+
+// Long names are cut short in their cells, the whole in the tooltip; a name that would turn
+// the text around shows its mark instead, in the window and on paper.
+TEST_F(ClassWindowTest, LongAndTurningNamesStayInTheirCells) {
+    const QString longLogin(240, QLatin1Char('w'));
+    ASSERT_TRUE(QFile::copy(folder_.filePath(QStringLiteral("baba.mojiclass")),
+                            folder_.filePath(LegacyFileName(longLogin))));
+    ASSERT_TRUE(QFile::copy(folder_.filePath(QStringLiteral("baba.mojiclass")),
+                            folder_.filePath(QStringLiteral("eve\u202Etxt.mojiclass"))));
+    WriteFileBytes(folder_.filePath(longLogin + QStringLiteral(".MOJICLASS")), "x");
+    QTemporaryDir out;
+    PdfPrinter printer(out.filePath(QStringLiteral("class.pdf")));
+    auto w = Open(&printer);
+    QTableWidget& pupils = Table(*w, "pupils");
+    ASSERT_EQ(pupils.rowCount(), 5);
+    QTableWidgetItem* cut = nullptr;
+    for (int row = 0; row < pupils.rowCount(); ++row) {
+        if (pupils.item(row, 0)->toolTip() == longLogin)
+            cut = pupils.item(row, 0);
+        EXPECT_FALSE(pupils.item(row, 0)->text().contains(QChar(0x202E)));
+    }
+    ASSERT_NE(cut, nullptr);
+    EXPECT_LT(cut->text().size(), 60);
+    EXPECT_TRUE(cut->text().contains(QChar(0x2026)));
+    EXPECT_EQ(Text(*w, "pupils", 0, 0), QStringLiteral("aoki"));
+    EXPECT_EQ(Text(*w, "pupils", 3, 0), QStringLiteral("eve<U+202E>txt"));
+    QTableWidget& skipped = Table(*w, "skipped");
+    ASSERT_EQ(skipped.rowCount(), 1);
+    EXPECT_EQ(skipped.item(0, 0)->toolTip(), longLogin + QStringLiteral(".MOJICLASS"));
+    EXPECT_EQ(Text(*w, "skipped", 0, 1),
+              QStringLiteral("tester が作ったファイルで、生徒の記録ではありません。"));
+    // The reason stays in view beside the name cut short.
+    EXPECT_LT(skipped.horizontalHeader()->sectionPosition(1), w->width() / 2);
+
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("printButton")), Qt::LeftButton);
+    const QString text = PdfText(out.filePath(QStringLiteral("class.pdf")));
+    EXPECT_TRUE(text.contains(QStringLiteral("eve<U+202E>txt"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("txe"))) << text.toStdString();
+}
+
+// A year group: a column for the class, a choice of one class or all, the race over the
+// classes chosen.
+TEST_F(ClassWindowTest, AYearGroupShowsEachClassAndAChoiceOfThem) {
+    QTemporaryDir parent;
+    const QString a = parent.filePath(QStringLiteral("7a"));
+    const QString b = parent.filePath(QStringLiteral("7b"));
+    ASSERT_TRUE(QDir().mkpath(a) && QDir().mkpath(b));
+    WriteClass(a);
+    WritePupilSegment(b, QStringLiteral("daigo"), BabaRows());
+    auto w = Open(nullptr, {a, b});
+    auto* choice = w->findChild<QComboBox*>(QStringLiteral("classChoice"));
+    ASSERT_NE(choice, nullptr);
+    EXPECT_TRUE(choice->isVisible());
+    EXPECT_EQ(choice->count(), 3);
+    EXPECT_EQ(choice->itemText(2), QStringLiteral("7b"));
+    QTableWidget& pupils = Table(*w, "pupils");
+    ASSERT_EQ(pupils.rowCount(), 4);
+    EXPECT_EQ(pupils.horizontalHeaderItem(1)->text(), QStringLiteral("クラス"));
+    EXPECT_EQ(Text(*w, "pupils", 3, 0), QStringLiteral("daigo"));
+    EXPECT_EQ(Text(*w, "pupils", 3, 1), QStringLiteral("7b"));
+    EXPECT_EQ(Table(*w, "race").rowCount(), 5);
+    // 7b alone.
+    choice->setCurrentIndex(2);
+    EXPECT_EQ(pupils.rowCount(), 1);
+    EXPECT_EQ(Table(*w, "race").rowCount(), 2);
+    EXPECT_EQ(w->Reading().chosenFolder, 1);
+    choice->setCurrentIndex(0);
+    EXPECT_EQ(pupils.rowCount(), 4);
+}
+
+// One folder: no class column, no choice.
+TEST_F(ClassWindowTest, OneFolderShowsNoClass) {
+    auto w = Open();
+    EXPECT_FALSE(w->findChild<QComboBox*>(QStringLiteral("classChoice"))->isVisible());
+    EXPECT_EQ(Table(*w, "pupils").horizontalHeaderItem(1)->text(), QStringLiteral("ゲーム"));
 }
 
 class ClassRecordItemTest : public MainWindowTest {};
