@@ -100,6 +100,10 @@ int SystemFileCalls::Unlink(const char* path) {
     return ::unlink(path);
 }
 
+int SystemFileCalls::Statfs(const char* path, struct statfs* status) {
+    return Restarted([&] { return ::statfs(path, status); });
+}
+
 FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
     if (this != &other) {
         Reset();

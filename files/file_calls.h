@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/vfs.h>
 
 #include <cstddef>
 
@@ -41,6 +42,8 @@ class FileCalls {
     // renameat2 with RENAME_NOREPLACE: fails with EEXIST where `to` is taken.
     virtual int RenameNoReplace(const char* from, const char* to) = 0;
     virtual int Unlink(const char* path) = 0;
+    // statfs: the kind of filesystem `path` lies on, a link followed.
+    virtual int Statfs(const char* path, struct statfs* status) = 0;
 };
 
 // The calls of the running system.
@@ -65,6 +68,7 @@ class SystemFileCalls : public FileCalls {
     int Rename(const char* from, const char* to) override;
     int RenameNoReplace(const char* from, const char* to) override;
     int Unlink(const char* path) override;
+    int Statfs(const char* path, struct statfs* status) override;
 };
 
 // The calls a store was given, or the system's own when it was given none; `given` must

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/../.."
 other=${1:?the other build dir}
 this=${2:-build}
 rounds=${3:-3}
-filter='BM_(EmptyTransaction|RecordGame|RecordMistake|RecordPair)$'
+filter='BM_(EmptyTransaction|RecordGame|RecordMistake|RecordPair|WriteGame|WritePair)$'
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 out=$(mktemp -d)
