@@ -67,6 +67,10 @@ int SystemFileCalls::Ftruncate(int fd, off_t length) {
     return Restarted([&] { return ::ftruncate(fd, length); });
 }
 
+int SystemFileCalls::Fallocate(int fd, int mode, off_t offset, off_t length) {
+    return Restarted([&] { return ::fallocate(fd, mode, offset, length); });
+}
+
 int SystemFileCalls::Fdatasync(int fd) {
     return Restarted([&] { return ::fdatasync(fd); });
 }

@@ -31,6 +31,9 @@ class FileCalls {
     virtual ssize_t Pread(int fd, void* buffer, std::size_t count, off_t offset) = 0;
     virtual ssize_t Pwrite(int fd, const void* buffer, std::size_t count, off_t offset) = 0;
     virtual int Ftruncate(int fd, off_t length) = 0;
+    // fallocate: space for a part of the file, or with FALLOC_FL_KEEP_SIZE no change at all
+    // to its bytes and size.
+    virtual int Fallocate(int fd, int mode, off_t offset, off_t length) = 0;
     virtual int Fdatasync(int fd) = 0;
     virtual int Fchown(int fd, uid_t owner, gid_t group) = 0;
     virtual int Fchmod(int fd, mode_t mode) = 0;
@@ -60,6 +63,7 @@ class SystemFileCalls : public FileCalls {
     ssize_t Pread(int fd, void* buffer, std::size_t count, off_t offset) override;
     ssize_t Pwrite(int fd, const void* buffer, std::size_t count, off_t offset) override;
     int Ftruncate(int fd, off_t length) override;
+    int Fallocate(int fd, int mode, off_t offset, off_t length) override;
     int Fdatasync(int fd) override;
     int Fchown(int fd, uid_t owner, gid_t group) override;
     int Fchmod(int fd, mode_t mode) override;

@@ -5,8 +5,9 @@
 // size. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bench/history/history_bench --benchmark_repetitions=9
 // With --record-folder=DIR the records are made in a folder of their own inside DIR (a file
-// server's mount, say) instead of the temporary folder. With --make-record=PATH it only
-// writes such a record to PATH (to look at it in the game).
+// server's mount, say) instead of the temporary folder, and --record-games=N makes them of N
+// games. With --make-record=PATH it only writes such a record to PATH (to look at it in the
+// game).
 #include <benchmark/benchmark.h>
 
 #include "bench/qt_benchmark_main.h"
@@ -20,6 +21,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -45,7 +47,11 @@
 
 namespace {
 
-constexpr int kGames = 10000;
+// The generated record's games: 10,000 unless --record-games says otherwise.
+int& RecordGames() {
+    static int games = 10000;
+    return games;
+}
 constexpr int kMistakesPerGame = 3;
 constexpr int kReviewEvery = 20;  // games: one in twenty is a review board
 
@@ -93,7 +99,7 @@ void MakeRecord(const QString& path) {
                        " VALUES (?, ?, ?, ?, ?, ?, ?)"));
     std::mt19937 random(20261225);
     const QDateTime start(QDate(2026, 4, 1), QTime(9, 0));
-    for (int i = 0; i < kGames; ++i) {
+    for (int i = 0; i < RecordGames(); ++i) {
         const QString key = QStringLiteral("game-%1").arg(i);
         const QDateTime started = start.addSecs(600 * i);
         const int level = 1 + static_cast<int>(random() % 4);
@@ -196,7 +202,9 @@ void LayPair(Board& board) {
 }
 
 // Each step measured alone, the record's thread done with every earlier row, so that the
-// queue never grows beyond what a player could make.
+// queue never grows beyond what a player could make; a fixed count of steps, since the
+// writing waited for outside the measured time would otherwise make the count huge.
+constexpr int kStepsOnTheWindowsThread = 100;
 template <typename Step>
 void MeasureOnTheWindowsThread(benchmark::State& state, RecordedGame& g, Step step) {
     for (auto _ : state) {
@@ -220,7 +228,7 @@ void BM_RecordGame(benchmark::State& state) {
         g.recorder.GameEnded(g.board, GameEnd::Stuck);
     });
 }
-BENCHMARK(BM_RecordGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordGame)->Unit(benchmark::kMicrosecond)->Iterations(kStepsOnTheWindowsThread);
 
 GameRow BenchGame(int n) {
     GameRow row;
@@ -286,7 +294,7 @@ void BM_RecordPair(benchmark::State& state) {
     g.recorder.MoveTaken(g.board);  // opens the file outside the measured loop
     MeasureOnTheWindowsThread(state, g, [&] { g.recorder.MoveTaken(g.board); });
 }
-BENCHMARK(BM_RecordPair)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordPair)->Unit(benchmark::kMicrosecond)->Iterations(kStepsOnTheWindowsThread);
 
 // The same with a class folder set: the window's thread only asks for the copy, which the
 // copier's thread makes meanwhile, reading the same record. Compare the medians with
@@ -302,7 +310,9 @@ void BM_RecordPairWithClassFolder(benchmark::State& state) {
     MeasureOnTheWindowsThread(state, g, [&] { g.recorder.MoveTaken(g.board); });
     state.counters["copied"] = g.recorder.ClassCopy()->WaitUntilIdle(60000) ? 1 : 0;
 }
-BENCHMARK(BM_RecordPairWithClassFolder)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordPairWithClassFolder)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kStepsOnTheWindowsThread);
 
 // One read of the generated record, again and again on one open connection.
 template <typename Read>
@@ -418,8 +428,13 @@ int main(int argc, char** argv) {
             MakeRecord(QString::fromLocal8Bit(argv[i] + 14));
             return 0;
         }
-        if (std::strncmp(argv[i], "--record-folder=", 16) == 0) {
+        const bool folder = std::strncmp(argv[i], "--record-folder=", 16) == 0;
+        const bool games = std::strncmp(argv[i], "--record-games=", 15) == 0;
+        if (folder)
             RecordFolder() = QString::fromLocal8Bit(argv[i] + 16);
+        if (games)
+            RecordGames() = std::max(1, std::atoi(argv[i] + 15));
+        if (folder || games) {
             for (int j = i; j + 1 < argc; ++j)
                 argv[j] = argv[j + 1];
             --argc;
