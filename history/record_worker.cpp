@@ -5,7 +5,6 @@
 #include <QMetaObject>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QThread>
 #include <QWaitCondition>
 
 #include <deque>
@@ -47,6 +46,7 @@ struct RecordWorker::Shared {
     RecordWorker* owner = nullptr;  // null once the worker has gone
 
     void Run(const QString& path, FileCalls* calls);
+    void Serve(HistoryDatabase& db);
     std::shared_ptr<Job> NextJob(bool retryDue);
     void Note(HistoryDatabase& db, const Job& job, bool keptBefore);
 };
@@ -71,8 +71,19 @@ std::shared_ptr<RecordWorker::Job> RecordWorker::Shared::NextJob(bool retryDue) 
     return retry;
 }
 
+// The file is closed before the end is told: closing it may still write (a WAL file's last
+// connection folds the log back into it).
 void RecordWorker::Shared::Run(const QString& path, FileCalls* calls) {
-    HistoryDatabase db(path, calls);
+    {
+        HistoryDatabase db(path, calls);
+        Serve(db);
+    }
+    QMutexLocker lock(&mutex);
+    ended = true;
+    finished.wakeAll();
+}
+
+void RecordWorker::Shared::Serve(HistoryDatabase& db) {
     QMutexLocker lock(&mutex);
     bool retryDue = false;
     for (;;) {
@@ -97,8 +108,6 @@ void RecordWorker::Shared::Run(const QString& path, FileCalls* calls) {
         Note(db, *job, keptBefore);
         finished.wakeAll();
     }
-    ended = true;
-    finished.wakeAll();
 }
 
 void RecordWorker::Shared::Note(HistoryDatabase& db, const Job& job, bool keptBefore) {
@@ -129,28 +138,28 @@ RecordWorker::RecordWorker(const QString& path, FileCalls* calls)
     }
     PrepareSqlForThreads();
     shared_->owner = this;
-    thread_ = QThread::create([shared = shared_, path, calls] { shared->Run(path, calls); });
-    thread_->start();
+    thread_ = std::thread([shared = shared_, path, calls] { shared->Run(path, calls); });
 }
 
 RecordWorker::~RecordWorker() {
-    if (thread_ == nullptr)
+    if (!thread_.joinable())
         return;
-    {
-        QMutexLocker lock(&shared_->mutex);
-        shared_->owner = nullptr;
-        shared_->stop = true;
-        shared_->stopBy = QDeadlineTimer(kLastWritesWait);
-        shared_->asked.wakeAll();
+    QMutexLocker lock(&shared_->mutex);
+    shared_->owner = nullptr;
+    shared_->stop = true;
+    shared_->stopBy = QDeadlineTimer(kLastWritesWait);
+    shared_->asked.wakeAll();
+    while (!shared_->ended && shared_->finished.wait(&shared_->mutex, shared_->stopBy)) {
     }
-    if (thread_->wait(QDeadlineTimer(kLastWritesWait)))
-        delete thread_;
-    // Else the thread is left to the end of the process: a thread still running cannot be
-    // destroyed, and what it holds lives in `shared_` as long as it does.
+    const bool ended = shared_->ended;
+    lock.unlock();
+    // A thread held by a hanging server is left to end on its own, or with the process; what
+    // it holds lives in `shared_` as long as it does.
+    ended ? thread_.join() : thread_.detach();
 }
 
 void RecordWorker::Queue(QString game, std::function<void(HistoryDatabase&)> write) {
-    if (thread_ == nullptr)
+    if (!thread_.joinable())
         return;
     auto job = std::make_shared<Job>();
     job->write = true;
@@ -182,7 +191,7 @@ void RecordWorker::DropGame(const QString& game) {
 }
 
 bool RecordWorker::Run(std::function<void(HistoryDatabase&)> job, std::chrono::milliseconds wait) {
-    if (thread_ == nullptr) {
+    if (!thread_.joinable()) {
         job(*none_);
         return true;
     }
@@ -225,7 +234,7 @@ RecordWorker::News RecordWorker::TakeNews() {
 }
 
 bool RecordWorker::WaitUntilWritten(std::chrono::milliseconds wait) {
-    if (thread_ == nullptr)
+    if (!thread_.joinable())
         return true;
     const QDeadlineTimer deadline(wait);
     QMutexLocker lock(&shared_->mutex);

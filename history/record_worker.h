@@ -12,14 +12,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "files/file_calls.h"
 #include "history/history_database.h"
 #include "history/history_rows.h"
 #include "history/record_problem.h"
-
-class QThread;
 
 class RecordWorker : public QObject {
   public:
@@ -96,7 +95,7 @@ class RecordWorker : public QObject {
 
     QString path_;
     std::shared_ptr<Shared> shared_;
-    QThread* thread_ = nullptr;
+    std::thread thread_;                     // none for a record kept nowhere
     std::unique_ptr<HistoryDatabase> none_;  // the reading of a record kept nowhere
     std::function<void()> onNews_;
 };
