@@ -1141,6 +1141,14 @@
         <source>%1 を使えません（%2）。</source>
         <translation>%1 cannot be used (%2).</translation>
     </message>
+    <message>
+        <source>%1 はファイルサーバーにあり、ほかのプログラムがそこでは安全でないやり方で開いているので、書き込めません。ほかのコンピューターのゲームを閉じてください。</source>
+        <translation>%1 is on a file server, and another program has it open in a way that is not safe there, so it cannot be written. Close the game on the other computer.</translation>
+    </message>
+    <message>
+        <source>%1 が応答しません。ファイルサーバーが遅いか、止まっています。</source>
+        <translation>%1 does not answer. The file server is slow or has stopped.</translation>
+    </message>
 </context>
 <context>
     <name>Review</name>
