@@ -131,14 +131,20 @@ void RecordWorker::Shared::Note(HistoryDatabase& db, const Job& job, bool keptBe
 }
 
 RecordWorker::RecordWorker(const QString& path, FileCalls* calls)
-    : path_(path), shared_(std::make_shared<Shared>()) {
-    if (path.isEmpty()) {
+    : path_(path), calls_(calls), shared_(std::make_shared<Shared>()) {
+    if (path.isEmpty())
         none_ = std::make_unique<HistoryDatabase>(QString());
+}
+
+// The thread, and with it Qt's SQL and SQLite, starts with the first write or reading: the
+// game's start maps none of them before the window is first painted.
+void RecordWorker::Start() {
+    if (thread_.joinable())
         return;
-    }
     PrepareSqlForThreads();
     shared_->owner = this;
-    thread_ = std::thread([shared = shared_, path, calls] { shared->Run(path, calls); });
+    thread_ =
+        std::thread([shared = shared_, path = path_, calls = calls_] { shared->Run(path, calls); });
 }
 
 RecordWorker::~RecordWorker() {
@@ -159,8 +165,9 @@ RecordWorker::~RecordWorker() {
 }
 
 void RecordWorker::Queue(QString game, std::function<void(HistoryDatabase&)> write) {
-    if (!thread_.joinable())
+    if (path_.isEmpty())
         return;
+    Start();
     auto job = std::make_shared<Job>();
     job->write = true;
     job->game = std::move(game);
@@ -191,10 +198,11 @@ void RecordWorker::DropGame(const QString& game) {
 }
 
 bool RecordWorker::Run(std::function<void(HistoryDatabase&)> job, std::chrono::milliseconds wait) {
-    if (!thread_.joinable()) {
+    if (path_.isEmpty()) {
         job(*none_);
         return true;
     }
+    Start();
     auto asked = std::make_shared<Job>();
     asked->run = std::move(job);
     QMutexLocker lock(&shared_->mutex);

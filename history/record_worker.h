@@ -90,12 +90,14 @@ class RecordWorker : public QObject {
   private:
     struct Job;
     struct Shared;
+    void Start();
     void Queue(QString game, std::function<void(HistoryDatabase&)> write);
     void NewsArrived();
 
     QString path_;
+    FileCalls* calls_;
     std::shared_ptr<Shared> shared_;
-    std::thread thread_;                     // none for a record kept nowhere
+    std::thread thread_;                     // none before the first write or reading
     std::unique_ptr<HistoryDatabase> none_;  // the reading of a record kept nowhere
     std::function<void()> onNews_;
 };
