@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "classroom/segments/segment_format.h"
 #include "files/file_names.h"
 #include "files/name_look.h"
 #include "files/open_file.h"
@@ -166,8 +167,8 @@ std::optional<PupilFileFault> PupilFile::OpenReadOnly() {
     const int version = query.value(0).toInt();
     if (version > CurrentSchemaVersion())
         return PupilFileFault::Newer;
-    // A pupil's game writes its file in the current layout from the start.
-    if (version < CurrentSchemaVersion())
+    // A pupil's game wrote its file in the layout of its own time from the start.
+    if (version < kLegacyFileLayout)
         return PupilFileFault::Damaged;
     return std::nullopt;
 }

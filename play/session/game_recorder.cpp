@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "classroom/pupil/class_copier.h"
-#include "classroom/pupil/class_file.h"
+#include "classroom/pupil/class_publisher.h"
 #include "core/algebra/expression_kind.h"
 #include "core/algebra/expression_numbers.h"
 #include "core/algebra/number_text.h"
@@ -42,7 +41,8 @@ void GameRecorder::GameDealt(const DealChoices& choices, Int32 boardNumber, bool
     mistakes_ = 0;
     lastPairAt_ = game_.clock.SecondsSinceMidnight();
     db_.WriteGameStart(row_);
-    AfterWrite();
+    TellFaults();
+    TellPublisher(false);
 }
 
 void GameRecorder::DealReplacesGame() {
@@ -69,7 +69,7 @@ void GameRecorder::PickWithdrawn(const Board& board, Int16 firstIndex, Int16 sec
     m.at = QDateTime::currentDateTime();
     ++mistakes_;
     db_.WriteMistake(m);
-    AfterWrite();
+    TellFaults();
 }
 
 void GameRecorder::MoveTaken(const Board& board) {
@@ -100,7 +100,7 @@ void GameRecorder::WritePair(const Board& board) {
     lastPairAt_ = now;
     p.at = QDateTime::currentDateTime();
     db_.WritePair(p);
-    AfterWrite();
+    TellFaults();
 }
 
 void GameRecorder::MoveUndone(const Board&) {
@@ -132,6 +132,7 @@ void GameRecorder::GameEnded(const Board& board, GameEnd end) {
     row_.ending = GameEnding::Cleared;
     WriteRow();
     playing_ = false;
+    TellPublisher(true);
 }
 
 void GameRecorder::Resume() {
@@ -141,18 +142,22 @@ void GameRecorder::Resume() {
 
 void GameRecorder::EndGame(GameEnding ending) {
     playing_ = false;
-    if (ending == GameEnding::Stuck && written_)
+    if (ending == GameEnding::Stuck && written_) {
+        TellPublisher(true);
         return;
+    }
     // A board given up untouched was no game: nothing was tried on it, and the row its deal
     // wrote goes again.
     if (row_.moves == 0 && mistakes_ == 0 && ending != GameEnding::Stuck) {
         db_.DropGame(row_.game);
-        AfterWrite();
+        TellFaults();
+        TellPublisher(false);
         return;
     }
     row_.ending = ending;
     row_.seconds = ending == GameEnding::Stuck ? game_.board.elapsedSeconds : ClockSeconds();
     WriteRow();
+    TellPublisher(true);
 }
 
 // The clock of a game in play counts from the deal; its button may not have ticked yet.
@@ -162,16 +167,21 @@ int GameRecorder::ClockSeconds() const {
 
 void GameRecorder::WriteRow() {
     written_ = db_.WriteGame(row_);
-    AfterWrite();
+    TellFaults();
 }
 
+// The record is opened first, which marks the games an earlier run left in play as
+// interrupted: the publish at the start puts them in.
 void GameRecorder::SetClassFolder(const QString& folder) {
-    classCopy_.reset();
-    const QString path = ClassFilePath(folder, QString::fromLocal8Bit(LoginName().c_str()));
-    if (db_.Path().isEmpty() || path.isEmpty())
+    classPublish_.reset();
+    const QString login = QString::fromLocal8Bit(LoginName().c_str());
+    if (db_.Path().isEmpty() || folder.isEmpty() || login.isEmpty() ||
+        login.contains(QLatin1Char('/')))
         return;
-    classCopy_ = std::make_unique<ClassCopier>(db_.Path(), path);
-    classCopy_->SetReachHandler([this](ClassReach reach) {
+    db_.Open();
+    classPublish_ = std::make_unique<ClassPublisher>(db_.Path(), folder, login);
+    classPublish_->SetGameInPlay(playing_ ? row_.game : QString());
+    classPublish_->SetReachHandler([this](ClassReach reach) {
         if (onClassReach_)
             onClassReach_(reach);
     });
@@ -181,16 +191,13 @@ void GameRecorder::SetClassReachHandler(std::function<void(ClassReach)> handler)
     onClassReach_ = std::move(handler);
 }
 
-// Rows the record kept for later may belong to an earlier game, written along with this
-// one: the class file then compares every game.
-void GameRecorder::AfterWrite() {
-    if (classCopy_) {
-        if (keptRowsBefore_)
-            classCopy_->CatchUp();
-        classCopy_->GameChanged(row_.game);
-    }
-    keptRowsBefore_ = db_.PendingRows() > 0;
-    TellFaults();
+// A game in play, a stuck one too, stays out of the class folder until it ends.
+void GameRecorder::TellPublisher(bool ended) {
+    if (!classPublish_)
+        return;
+    classPublish_->SetGameInPlay(playing_ ? row_.game : QString());
+    if (ended)
+        classPublish_->GameEnded();
 }
 
 // Another game holding the file a moment is no fault to tell: its rows follow later.

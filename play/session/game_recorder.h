@@ -16,7 +16,7 @@
 #include "history/history_database.h"
 #include "history/history_rows.h"
 
-class ClassCopier;
+class ClassPublisher;
 
 class GameRecorder : public GameObserver {
   public:
@@ -49,13 +49,13 @@ class GameRecorder : public GameObserver {
     void SetNotKeptHandler(std::function<void(const QString& reason)> handler) {
         onNotKept_ = std::move(handler);
     }
-    // Every game of the record also goes into the pupil's file in the class folder, copied
-    // off the game's thread; games it lacks are caught up at once. An empty folder, or a
-    // record kept nowhere, copies nothing.
+    // Every game of the record also goes into the class folder once it has ended, put there
+    // off the game's thread; what the folder lacks goes at once. An empty folder, or a
+    // record kept nowhere, puts nothing there.
     void SetClassFolder(const QString& folder);
-    // Told on the game's thread each time the class file's reach changes.
+    // Told on the game's thread each time the class folder's reach changes.
     void SetClassReachHandler(std::function<void(ClassReach)> handler);
-    ClassCopier* ClassCopy() const { return classCopy_.get(); }
+    ClassPublisher* ClassPublish() const { return classPublish_.get(); }
     // The record the games are written to, which the statistics window reads and erases.
     HistoryDatabase& Database() { return db_; }
 
@@ -77,8 +77,8 @@ class GameRecorder : public GameObserver {
     void WriteRow();
     int ClockSeconds() const;
     void WritePair(const Board& board);
-    void AfterWrite();
     void TellFaults();
+    void TellPublisher(bool ended);
 
     HistoryDatabase db_;
     GameContext& game_;
@@ -89,9 +89,8 @@ class GameRecorder : public GameObserver {
     int mistakes_ = 0;
     double lastPairAt_ = 0;  // the game's clock at the deal or the latest pair
     bool notKeptTold_ = false;
-    bool keptRowsBefore_ = false;  // the record held rows back after the latest write
     std::function<void(const QString&)> onDamage_;
     std::function<void(const QString&)> onNotKept_;
     std::function<void(ClassReach)> onClassReach_;
-    std::unique_ptr<ClassCopier> classCopy_;
+    std::unique_ptr<ClassPublisher> classPublish_;
 };
