@@ -25,7 +25,7 @@ namespace {
 // Another game of the record publishing puts this game's ended games in too.
 constexpr std::chrono::milliseconds kLockWait{2000};
 // A record of many games never published is put in as several segments, none too long.
-constexpr int kMostGamesPerSegment = 2000;
+constexpr int kMostGamesPerSegment = 4096;
 
 enum class Step { Done, FolderFailed, RecordFailed };
 
@@ -129,10 +129,10 @@ PublishOutcome Publishing::Ended(Step step) {
 // or its games go into the next segment; its temporary file goes. What a merge replaced goes
 // from the folder.
 Step Publishing::Finish(const std::vector<SegmentState>& segments) {
+    QStringList replaced;
     for (const SegmentState& s : segments) {
-        if (s.state == SegmentState::State::Replaced &&
-            !RemoveReplaced(calls_, state_, job_.folder, s.name))
-            return Step::FolderFailed;
+        if (s.state == SegmentState::State::Replaced)
+            replaced << s.name;
         if (s.state != SegmentState::State::Pending)
             continue;
         const OwnName there = LookAtOwnName(calls_, InFolder(s.name));
@@ -144,6 +144,8 @@ Step Publishing::Finish(const std::vector<SegmentState>& segments) {
         if (LookAtOwnName(calls_, temporary) == OwnName::Mine)
             calls_.Unlink(NativeName(temporary).constData());
     }
+    if (!replaced.isEmpty() && !RemoveReplaced(calls_, state_, job_.folder, replaced))
+        return Step::FolderFailed;
     return Step::Done;
 }
 
@@ -184,6 +186,7 @@ Step Publishing::PublishNewGames() {
             continue;
         }
         found.rows.login = job_.login;
+        found.rows.tier = TierOfGames(found.rows.games.size());
         switch (publishing_.PublishNew(found.rows, found.leftOut, found.mark)) {
             case SegmentPublishing::Done::Published:
                 break;

@@ -1,7 +1,8 @@
 // The pupil's own record opened on the publishing thread for what it puts into the class
 // folder: never made, moved aside or brought forward (the game's own opening does those),
-// written only in transactions under the record's write lock, which is also what serialises
-// the publishes of two games sharing the record, and closed with every statement finished.
+// written only in transactions under the record's write lock (BEGIN IMMEDIATE), so that the
+// game's own writes and another game's on the same record wait for each step or go before
+// it, and closed with every statement finished.
 #pragma once
 
 #include <QSqlDatabase>

@@ -196,10 +196,14 @@ bool PublishState::LeaveOut(const QStringList& leftOut, const FolderMark& mark) 
     return InTransaction(record_, [&] { return Claim(leftOut, QString()) && MoveMark(mark); });
 }
 
-bool PublishState::Forget(const QString& name) {
+bool PublishState::Forget(const QStringList& names) {
     return InTransaction(record_, [&] {
-        return Run(record_.Connection(), "DELETE FROM class_segments WHERE folder = ? AND name = ?",
-                   {folder_, Text(name)});
+        for (const QString& name : names)
+            if (!Run(record_.Connection(),
+                     "DELETE FROM class_segments WHERE folder = ? AND name = ?",
+                     {folder_, Text(name)}))
+                return false;
+        return true;
     });
 }
 

@@ -55,8 +55,8 @@ class PublishState {
     bool Drop(const SegmentState& segment);
     // Games the folder had before, and the mark they let move.
     bool LeaveOut(const QStringList& leftOut, const FolderMark& mark);
-    // A segment no longer in the folder, or one never to be merged.
-    bool Forget(const QString& name);
+    // Segments no longer in the folder; one never to be merged.
+    bool Forget(const QStringList& names);
     bool NeverMerge(const QString& name);
 
   private:

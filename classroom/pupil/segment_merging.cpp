@@ -49,7 +49,7 @@ Gathered Gather(FileCalls& calls, PublishState& state, const QString& folder, co
         if (file.name == OwnName::Failed)
             return Gathered::FolderFailed;
         if (file.name != OwnName::Mine)
-            return state.Forget(s.name) ? Gathered::Changed : Gathered::RecordFailed;
+            return state.Forget({s.name}) ? Gathered::Changed : Gathered::RecordFailed;
         total += file.bytes.size();
         if (file.tooLarge || total > kLargestMerge)
             return Gathered::TooLarge;
@@ -83,20 +83,29 @@ void Forget(std::vector<SegmentState>& all, const QStringList& names) {
 
 }  // namespace
 
+int TierOfGames(std::size_t games) {
+    int tier = 0;
+    for (std::size_t whole = kSegmentsPerMerge; whole <= games; whole *= kSegmentsPerMerge)
+        ++tier;
+    return tier;
+}
+
 bool RemoveReplaced(FileCalls& calls, PublishState& state, const QString& folder,
-                    const QString& name) {
-    const QString path = QDir(folder).filePath(name);
-    switch (LookAtOwnName(calls, path)) {
-        case OwnName::Failed:
-            return false;
-        case OwnName::Mine:
-            if (calls.Unlink(NativeName(path).constData()) != 0 && errno != ENOENT)
+                    const QStringList& names) {
+    for (const QString& name : names) {
+        const QString path = QDir(folder).filePath(name);
+        switch (LookAtOwnName(calls, path)) {
+            case OwnName::Failed:
                 return false;
-            break;
-        default:
-            break;
+            case OwnName::Mine:
+                if (calls.Unlink(NativeName(path).constData()) != 0 && errno != ENOENT)
+                    return false;
+                break;
+            default:
+                break;
+        }
     }
-    return state.Forget(name);
+    return state.Forget(names);
 }
 
 MergeOutcome MergeFullTiers(FileCalls& calls, PublishState& state, SegmentPublishing& publishing,
@@ -151,11 +160,9 @@ MergeOutcome MergeFullTiers(FileCalls& calls, PublishState& state, SegmentPublis
             return outcome;
         }
         ++outcome.merges;
-        for (const QString& name : merged.replaces) {
-            if (!RemoveReplaced(calls, state, folder, name)) {
-                outcome.folderFailed = true;
-                return outcome;
-            }
+        if (!RemoveReplaced(calls, state, folder, merged.replaces)) {
+            outcome.folderFailed = true;
+            return outcome;
         }
         Forget(segments, merged.replaces);
         SegmentState made;

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <vector>
 
 #include "classroom/pupil/publish_state.h"
@@ -13,6 +14,11 @@
 
 // Segments of one tier that make a merge.
 constexpr int kSegmentsPerMerge = 8;
+
+// The tier of a new segment of `games` games: the one merges of segments of a game each
+// would have brought them to, so that the games of a long record put in at once are not
+// merged again and again with a game or two.
+int TierOfGames(std::size_t games);
 
 struct MergeOutcome {
     int merges = 0;
@@ -26,7 +32,7 @@ MergeOutcome MergeFullTiers(FileCalls& calls, PublishState& state, SegmentPublis
                             const QString& folder, const QString& login,
                             std::vector<SegmentState> segments);
 
-// Removes from the folder a segment a merge replaced, and forgets it. False when the folder
-// could not be reached, or the record written.
+// Removes from the folder the segments a merge replaced, then forgets them. False when the
+// folder could not be reached, or the record written.
 bool RemoveReplaced(FileCalls& calls, PublishState& state, const QString& folder,
-                    const QString& name);
+                    const QStringList& names);

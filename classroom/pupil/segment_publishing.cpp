@@ -52,7 +52,7 @@ SegmentPublishing::Done SegmentPublishing::PublishNew(const SegmentContent& rows
     QByteArray bytes;
     if (!Build(rows, bytes))
         return Done::NotBuilt;
-    SegmentState segment = OnItsWay(rows.login, 0);
+    SegmentState segment = OnItsWay(rows.login, rows.tier);
     segment.mark = mark;
     QStringList games;
     for (const GameRow& g : rows.games)

@@ -29,7 +29,8 @@ class SegmentPublishing {
     SegmentPublishing(FileCalls& calls, PublishState& state, const QString& folder,
                       const QString& recordPath);
 
-    // A tier-0 segment of new games; `leftOut` and `mark` as PublishState::NotePending.
+    // A segment of new games, of the tier `rows` says; `leftOut` and `mark` as
+    // PublishState::NotePending.
     Done PublishNew(const SegmentContent& rows, const QStringList& leftOut, const FolderMark& mark);
     // A merge of the segments it names in `rows.replaces`.
     Done PublishMerge(const SegmentContent& rows);

@@ -318,6 +318,24 @@ TEST(ClassPublish, MergesKeepTheFilesFewAndEveryGameOnce) {
     ExpectEachGameOnce(s);
 }
 
+// A long record put in at once is a segment of the tier its games make, not of the first:
+// the games after it are merged among themselves, never with it.
+TEST(ClassPublish, ALongRecordPutInAtOnceIsNotMergedAgainWithEachFewGames) {
+    PublishScratch s;
+    for (int n = 1; n <= 600; ++n)
+        s.Ended(n, 0, 1);
+    ASSERT_EQ(s.Publish().segments, 1);
+    for (int n = 601; n <= 607; ++n) {
+        s.Ended(n, 0, 1);
+        ASSERT_EQ(s.Publish().merges, 0) << "game " << n;
+    }
+    EXPECT_THAT(s.Names(), SizeIs(8));
+    s.Ended(608, 0, 1);
+    EXPECT_EQ(s.Publish().merges, 1);
+    EXPECT_THAT(s.Names(), SizeIs(2)) << "the long one, and the eight after it merged";
+    ExpectEachGameOnce(s);
+}
+
 // Another game of the same record holds the lock: it puts these games in too.
 TEST(ClassPublish, WhileAnotherGameOfTheRecordPublishesThisOneLeavesItToIt) {
     PublishScratch s;
