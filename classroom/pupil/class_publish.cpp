@@ -126,8 +126,8 @@ PublishOutcome Publishing::Ended(Step step) {
 }
 
 // A segment left on its way by a publish that was stopped is in the folder under its name,
-// or its games go into the next segment; its temporary file goes. What a merge replaced goes
-// from the folder.
+// or its games go into the next segment; its temporary file goes first. What a merge
+// replaced goes from the folder.
 Step Publishing::Finish(const std::vector<SegmentState>& segments) {
     QStringList replaced;
     for (const SegmentState& s : segments) {
@@ -138,11 +138,12 @@ Step Publishing::Finish(const std::vector<SegmentState>& segments) {
         const OwnName there = LookAtOwnName(calls_, InFolder(s.name));
         if (there == OwnName::Failed)
             return Step::FolderFailed;
-        if (!(there == OwnName::Mine ? state_.MarkPublished(s) : state_.Drop(s)))
-            return Step::RecordFailed;
+        // Before the segment's note goes, which is all that names the file.
         const QString temporary = InFolder(s.temporary);
         if (LookAtOwnName(calls_, temporary) == OwnName::Mine)
             calls_.Unlink(NativeName(temporary).constData());
+        if (!(there == OwnName::Mine ? state_.MarkPublished(s) : state_.Drop(s)))
+            return Step::RecordFailed;
     }
     if (!replaced.isEmpty() && !RemoveReplaced(calls_, state_, job_.folder, replaced))
         return Step::FolderFailed;

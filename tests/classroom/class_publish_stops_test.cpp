@@ -102,6 +102,9 @@ struct Scene {
     // publish that is stopped; then the games that publish puts in.
     std::function<void(const QString& record, const QString& folder)> before;
     QStringList leftOut;  // games of the record the folder had before
+    // The next publish, finishing what the stopped one left on its way, is stopped too, at
+    // each of its moments in turn, each from where the one before it stopped.
+    bool stopFinishing = false;
 };
 
 // The record's ended games and their rows, but for those the folder had before.
@@ -155,6 +158,39 @@ void BeforeAMerge(const QString& record, const QString& folder) {
     Play(own, Game(8), 1, 3);
 }
 
+// Runs `publish` in a process of its own; its exit status.
+template <typename Publish>
+int InChild(Publish publish) {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(publish().reach == ClassReach::Reached ? kFinished : 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool LeftOnItsWay(const QString& record) {
+    bool pending = false;
+    OnCopyOf(record, [&](const QSqlDatabase& db) {
+        pending = !LinesOf(db, QStringLiteral("SELECT name FROM class_segments"
+                                              " WHERE state = 'pending'"))
+                       .empty();
+    });
+    return pending;
+}
+
+void StopEachMomentInTurn(const QString& record, const QString& folder) {
+    for (int stopAt = 1;; ++stopAt) {
+        const int status = InChild([&] {
+            StoppingFileCalls calls(stopAt);
+            return Publish(record, folder, calls);
+        });
+        ASSERT_TRUE(status == kStopped || status == kFinished) << "finishing failed: " << status;
+        if (status == kFinished)
+            return;
+    }
+}
+
 class StoppedPublishTest : public testing::TestWithParam<Scene> {};
 
 TEST_P(StoppedPublishTest, TheNextPublishPutsEveryGameInOnce) {
@@ -171,18 +207,14 @@ TEST_P(StoppedPublishTest, TheNextPublishPutsEveryGameInOnce) {
         SCOPED_TRACE("stopped at moment " + std::to_string(stopAt));
         ASSERT_TRUE(QDir(work.path()).removeRecursively() && QDir().mkpath(work.path()));
         CopyTree(scene.path(), work.path());
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        const int status = InChild([&] {
             StoppingFileCalls calls(stopAt);
-            const PublishOutcome outcome = Publish(record, folder, calls);
-            _exit(outcome.reach == ClassReach::Reached ? kFinished : 1);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        ASSERT_TRUE(WEXITSTATUS(status) == kStopped || WEXITSTATUS(status) == kFinished)
-            << "the publish itself failed: " << WEXITSTATUS(status);
+            return Publish(record, folder, calls);
+        });
+        ASSERT_TRUE(status == kStopped || status == kFinished)
+            << "the publish itself failed: " << status;
+        if (GetParam().stopFinishing && LeftOnItsWay(record))
+            StopEachMomentInTurn(record, folder);
 
         EXPECT_EQ(Publish(record, folder).reach, ClassReach::Reached);
         const PublishedLines published = FolderLines(folder, kLogin);
@@ -192,7 +224,7 @@ TEST_P(StoppedPublishTest, TheNextPublishPutsEveryGameInOnce) {
         EXPECT_THAT(QDir(folder).entryList({QStringLiteral(".moji-*")}, QDir::Files | QDir::Hidden),
                     IsEmpty());
         EXPECT_EQ(Publish(record, folder).segments, 0) << "nothing left to put in";
-        if (HasFailure() || WEXITSTATUS(status) == kFinished) {
+        if (HasFailure() || status == kFinished) {
             moments = stopAt;
             break;
         }
@@ -205,7 +237,11 @@ INSTANTIATE_TEST_SUITE_P(Scenes, StoppedPublishTest,
                          testing::Values(Scene{"first_publish_beside_an_older_file",
                                                BesideAnOlderFile,
                                                {QStringLiteral("game-1")}},
-                                         Scene{"a_publish_that_merges", BeforeAMerge, {}}),
+                                         Scene{"a_publish_that_merges", BeforeAMerge, {}},
+                                         Scene{"a_first_publish_and_its_finishing",
+                                               BesideAnOlderFile,
+                                               {QStringLiteral("game-1")},
+                                               true}),
                          [](const testing::TestParamInfo<Scene>& info) {
                              return std::string(info.param.what);
                          });
