@@ -57,7 +57,6 @@ TEST(HistoryDatabase, KeepsGamesMistakesAndPairsInAWalFileOfTheCurrentLayout) {
     const QString path = scratch.Path(QStringLiteral("new/folder/history.sqlite"));
     GameRow game = Game(1);
     game.mode = GameMode::Review;
-    game.assignment = QStringLiteral("week-2");
     MistakeRow wrong = Mistake(game.game, "12x÷(-3)", "-4x", "4x", "", PickRefusal::Tags, 2,
                                PickError::Sign, ExpressionKind::DivideNeg);
     wrong.at = game.startedAt.addSecs(5);
@@ -79,7 +78,6 @@ TEST(HistoryDatabase, KeepsGamesMistakesAndPairsInAWalFileOfTheCurrentLayout) {
         game.undos = 2;
         game.boardNumber = 17;
         game.feedbackOn = true;
-        game.assignment = QStringLiteral("week-3");
         EXPECT_TRUE(db.WriteGame(game));
         EXPECT_EQ(Pragma(db, "journal_mode").toString(), QStringLiteral("wal"));
         EXPECT_EQ(Pragma(db, "user_version").toInt(), CurrentSchemaVersion());
