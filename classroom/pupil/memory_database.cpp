@@ -29,10 +29,8 @@ QVariant ValueOf(sqlite3_stmt* statement, int column) {
 }
 
 bool Configure(sqlite3* db) {
-    for (int option : {SQLITE_DBCONFIG_DEFENSIVE}) {
-        if (sqlite3_db_config(db, option, 1, nullptr) != SQLITE_OK)
-            return false;
-    }
+    if (sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK)
+        return false;
     for (int option : {SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_TRIGGER,
                        SQLITE_DBCONFIG_ENABLE_VIEW, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION}) {
         if (sqlite3_db_config(db, option, 0, nullptr) != SQLITE_OK)
