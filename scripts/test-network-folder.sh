@@ -10,7 +10,7 @@
 # and what it read, and the budgets' figures.
 #   bash scripts/test-network-folder.sh         (as root, from the repository's root)
 # MOJI_BUILD: the build folder (default build); MOJI_NETFS_PUPILS (6), MOJI_NETFS_GAMES
-# (games each, 30), MOJI_NETFS_KILL_RATE (percent of a pupil's runs killed, 30),
+# (games each, 200), MOJI_NETFS_KILL_RATE (percent of a pupil's runs killed, 30),
 # MOJI_NETFS_PLAYERS (4) and MOJI_NETFS_SAVES (saves each, 30), MOJI_NETFS_SEED (random),
 # MOJI_NETFS_PRESSES (block presses timed, 200; 0 leaves the budgets out). A fault of the
 # game's that this test found and that is not mended yet fails it too, unless
@@ -36,7 +36,7 @@ done
 
 build=${MOJI_BUILD:-build}
 pupils=${MOJI_NETFS_PUPILS:-6}
-games=${MOJI_NETFS_GAMES:-30}
+games=${MOJI_NETFS_GAMES:-200}
 kill_rate=${MOJI_NETFS_KILL_RATE:-30}
 players=${MOJI_NETFS_PLAYERS:-4}
 saves=${MOJI_NETFS_SAVES:-30}
@@ -218,10 +218,17 @@ pupil() {
         play "$login" "$left"
         pid=$!
         if [ "$left" -gt 0 ] && [ "$kills" -lt "$max_kills" ] && [ $((RANDOM % 100)) -lt "$kill_rate" ]; then
-            # A run of 30 games takes about 0.12 s here, a third of it the start.
-            sleep "$(printf '0.%03d' $((RANDOM % (40 + 4 * left) % 1000)))"
-            kill -9 "$pid" 2>/dev/null && kills=$((kills + 1))
-            wait "$pid" 2>/dev/null || true
+            # Somewhere in the run: a game takes some 0.5 ms here, the start some 20 ms, so
+            # that most signals come while it plays. Only a run still going then counts.
+            sleep "$(printf '0.%03d' $((RANDOM % (20 + left) % 1000)))"
+            kill -9 "$pid" 2>/dev/null || true
+            status=0
+            wait "$pid" 2>/dev/null || status=$?
+            [ "$status" -eq 137 ] && kills=$((kills + 1))
+            [ "$status" -eq 137 ] || [ "$status" -eq 0 ] || {
+                echo "a run ended with status $status: $(cat "$scratch/run-$login")" >"$scratch/tally-$login"
+                return
+            }
             continue
         fi
         status=0
@@ -258,6 +265,8 @@ for login in "${logins[@]}"; do
 done
 say "$pupils pupils played $games games each on A in $((SECONDS - started)) s, $kills runs killed -9" \
     "(seed $seed)"
+[ "$kill_rate" -eq 0 ] || [ "$kills" -gt 0 ] ||
+    fail "no run was killed while it played: the kill timer missed every run"
 
 # --- The teacher's reading on B, against each pupil's own record ---
 
@@ -295,50 +304,64 @@ known_fault() {
     fi
 }
 
-# A game killed between making the pupil's file (under the pupil's umask) and setting its
-# mode leaves it 0600, and no later run mends it: the teacher is told it is unreadable.
-# The reading lists the pupils' files by name, then the files skipped.
-read_files=()
-unreadable=()
-skipped=()
-for login in "${logins[@]}"; do
-    if [ "$(stat -c '%U %G %a' "$B/$class/$login.mojiclass" 2>&1)" = "$login $teachers 600" ]; then
-        unreadable+=("$login")
-        skipped+=("skipped $login.mojiclass 7")  # PupilFileFault::Unreadable
-    else
-        read_files+=("pupil $login games $games")
-    fi
-done
-expected=$({
-    printf '%s\n' "${read_files[@]}" | LC_ALL=C sort
-    printf '%s\n' "${skipped[@]}" | LC_ALL=C sort
-} | sed '/^$/d')
-[ "${#unreadable[@]}" -eq 0 ] || known_fault "the file of ${unreadable[*]} was left 0600 by a game" \
-    "killed as it made the file, and the teacher cannot read it"
+# Each pupil's segments on B, less those a present one names in `replaces`, one a line.
+segments_of() {
+    local login=$1 file replaced
+    replaced=$(for file in "$B/$class/$login".mojiclass.*; do
+        [ -e "$file" ] && sqlite3 -readonly "$file" "SELECT name FROM replaces"
+    done | sort -u)
+    for file in "$B/$class/$login".mojiclass.*; do
+        [ -e "$file" ] || continue
+        grep -qxF "${file##*/}" <<<"$replaced" || echo "$file"
+    done
+}
+
+# The rows of TABLE in every segment given, in the segments' columns, one line each, sorted;
+# and the same columns of the own record's rows (of ended games: all are, once a run ended).
+segment_rows() {
+    local table=$1 file columns
+    shift
+    for file in "$@"; do
+        columns=$(sqlite3 -readonly "$file"             "SELECT group_concat(name, ', ') FROM pragma_table_info('$table')")
+        sqlite3 -readonly "$file" "SELECT $columns FROM $table"
+    done | sort
+}
+record_rows() {
+    local columns
+    columns=$(sqlite3 -readonly "$2" "SELECT group_concat(name, ', ') FROM pragma_table_info('$3')")
+    sqlite3 -readonly "$1" "SELECT $columns FROM $3" | sort
+}
+
+expected=$(for login in "${logins[@]}"; do echo "pupil $login games $games"; done | LC_ALL=C sort)
 [ "$(cat "$scratch/teacher.out")" = "$expected" ] ||
     fail "the teacher read on B:"$'\n'"$(cat "$scratch/teacher.out")"$'\n'"expected:"$'\n'"$expected"
 
+segments=0
 for login in "${logins[@]}"; do
-    file=$B/$class/$login.mojiclass
-    mode=$(stat -c '%U %G %a' "$file" 2>&1)
-    [ "$mode" = "$login $teachers 640" ] || [ "$mode" = "$login $teachers 600" ] ||
-        fail "$login's file on B: $mode"
-    for table in games mistakes pairs kind_days review_kinds; do
-        if ! diff <(rows "$(history_of "$login")" "$table") <(rows "$file" "$table") \
-            >"$scratch/diff" 2>&1; then
+    mapfile -t files < <(segments_of "$login")
+    segments=$((segments + ${#files[@]}))
+    [ "${#files[@]}" -gt 0 ] || { fail "$login has no segment on B"; continue; }
+    for file in "${files[@]}"; do
+        mode=$(stat -c '%U %G %a' "$file" 2>&1)
+        [ "$mode" = "$login $teachers 640" ] || fail "${file##*/} on B: $mode"
+    done
+    for table in games mistakes pairs; do
+        if ! diff <(record_rows "$(history_of "$login")" "${files[0]}" "$table") \
+            <(segment_rows "$table" "${files[@]}") >"$scratch/diff" 2>&1; then
             fail "$login: the $table on B differ from the own record (<: own, >: B):"$'\n'"$(
                 head -n 20 "$scratch/diff")"
         fi
     done
-    [ -z "$(rows "$file" games | cut -d '|' -f 1 | uniq -d)" ] || fail "$login: a game twice on B"
+    [ -z "$(segment_rows games "${files[@]}" | cut -d '|' -f 1 | uniq -d)" ] ||
+        fail "$login: a game twice on B"
 done
-strays=$(find "$B/$class" -mindepth 1 ! -name '*.mojiclass' -printf '%f ')
+strays=$(find "$B/$class" -mindepth 1 ! -name '*.mojiclass.*' -printf '%f ')
 [ -z "$strays" ] || fail "left in the class folder: $strays"
-[ "$failures" -eq 0 ] && say "the teacher on B read every game of every pupil" \
-    "${unreadable[*]:+but ${unreadable[*]} }once, as each pupil's own record holds it"
+[ "$failures" -eq 0 ] && say "the teacher on B read every game of every pupil once, in" \
+    "$segments segments, as each pupil's own record holds it"
 
 io() { awk -v key="$1:" '$1 == key { print $2 }' "$scratch/teacher.io"; }
-say "the teacher's reading on B: ${read_ms} ms for $pupils files of $games games;" \
+say "the teacher's reading on B: ${read_ms} ms for $pupils pupils of $games games;" \
     "the reader read $(io rchar) bytes in $(io syscr) calls (/proc/PID/io, files and libraries);" \
     "the brick served ${served:-?} bytes (gluster volume profile)"
 

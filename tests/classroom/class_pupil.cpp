@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
             session.PressBlock(other);
             if (each && !session.Recorder().WaitUntilPublished(std::chrono::seconds(60)))
                 return 102;
+            QCoreApplication::processEvents();  // what the record's thread has told, as in the game
         }
         session.NewGame();  // the last game ends; the new board, untouched, is no game
         if (!session.Recorder().WaitUntilPublished(std::chrono::seconds(60)))
