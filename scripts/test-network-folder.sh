@@ -10,7 +10,7 @@
 # and what it read, and the budgets' figures.
 #   bash scripts/test-network-folder.sh         (as root, from the repository's root)
 # MOJI_BUILD: the build folder (default build); MOJI_NETFS_PUPILS (6), MOJI_NETFS_GAMES
-# (games each, 200), MOJI_NETFS_KILL_RATE (percent of a pupil's runs killed, 30),
+# (games each, 100), MOJI_NETFS_KILL_RATE (percent of a pupil's runs killed, 30),
 # MOJI_NETFS_PLAYERS (4) and MOJI_NETFS_SAVES (saves each, 30), MOJI_NETFS_SEED (random),
 # MOJI_NETFS_PRESSES (block presses timed, 200; 0 leaves the budgets out). A fault of the
 # game's that this test found and that is not mended yet fails it too, unless
@@ -36,7 +36,7 @@ done
 
 build=${MOJI_BUILD:-build}
 pupils=${MOJI_NETFS_PUPILS:-6}
-games=${MOJI_NETFS_GAMES:-200}
+games=${MOJI_NETFS_GAMES:-100}
 kill_rate=${MOJI_NETFS_KILL_RATE:-30}
 players=${MOJI_NETFS_PLAYERS:-4}
 saves=${MOJI_NETFS_SAVES:-30}
@@ -58,7 +58,8 @@ cmake --build "$build" -j 4 --target classroom_pupil classroom_teacher ranking_s
 # The budgets' programs, where the build has its benchmarks (MOJI_BENCH).
 budgets=0
 if [ "$presses" -gt 0 ] &&
-    cmake --build "$build" -j 4 --target press_probe history_bench >/dev/null 2>&1; then
+    cmake --build "$build" -j 4 --target press_probe history_bench class_publish_bench \
+        >/dev/null 2>&1; then
     budgets=1
 fi
 
@@ -200,9 +201,10 @@ ended_games() {
     echo "$count"
 }
 
+# Each game is put into the folder as it ends, before the next, as a pupil's games are.
 play() {  # LOGIN GAMES: the pupil's game on A, in the background
     exec_as "$1" sh -c 'umask 077; exec "$0" "$@"' "$bin/classroom_pupil" "$(history_of "$1")" \
-        "$A/$class" "$2" >"$scratch/run-$1" 2>&1 &
+        "$A/$class" "$2" each >"$scratch/run-$1" 2>&1 &
 }
 
 # Runs the pupil's games until their record holds $games that ended: a run killed -9 at a
@@ -218,9 +220,9 @@ pupil() {
         play "$login" "$left"
         pid=$!
         if [ "$left" -gt 0 ] && [ "$kills" -lt "$max_kills" ] && [ $((RANDOM % 100)) -lt "$kill_rate" ]; then
-            # Somewhere in the run: a game takes some 0.5 ms here, the start some 20 ms, so
-            # that most signals come while it plays. Only a run still going then counts.
-            sleep "$(printf '0.%03d' $((RANDOM % (20 + left) % 1000)))"
+            # Somewhere in the run: a game and its publish take some 20 ms here, so that
+            # most signals come while it plays or publishes. Only a run still going counts.
+            sleep "$(printf '0.%03d' $((RANDOM % (20 + 10 * left) % 1000)))"
             kill -9 "$pid" 2>/dev/null || true
             status=0
             wait "$pid" 2>/dev/null || status=$?
@@ -365,6 +367,48 @@ say "the teacher's reading on B: ${read_ms} ms for $pupils pupils of $games game
     "the reader read $(io rchar) bytes in $(io syscr) calls (/proc/PID/io, files and libraries);" \
     "the brick served ${served:-?} bytes (gluster volume profile)"
 
+# --- Two computers sharing one home: one pupil's record played on A and on B at once ---
+
+# Each computer's game publishes every game before the next; the record's write lock (a
+# rollback journal on a file server) keeps their rows and their publishes apart. Every game
+# that either ended is in the record and in the folder once, or the player was told.
+two_computers() {
+    local login=${logins[0]} n=$two_games home=two-homes/$login shared=7b side status
+    install -d -m 700 -o "$login" -g "$(id -g "$login")" "$A/two-homes" "$A/$home"
+    install -d -m 3753 -o root -g "$teachers" "$A/$shared"
+    local pids=()
+    for side in A B; do
+        exec_as "$login" "$bin/classroom_pupil" "${mounts}/$side/$home/history.sqlite" \
+            "${mounts}/$side/$shared" "$n" each >"$scratch/two-$side.out" 2>"$scratch/two-$side.err" &
+        pids+=($!)
+    done
+    for side in 0 1; do
+        status=0
+        wait "${pids[$side]}" || status=$?
+        [ "$status" -eq 0 ] || fail "two computers: the game on $([ "$side" = 0 ] && echo A || echo B)" \
+            "ended with status $status"
+    done
+    local record=$A/$home/history.sqlite kept folder twice told
+    kept=$(sqlite3 -readonly "$record" \
+        "SELECT count(*) FROM games WHERE ending NOT IN ('playing', 'interrupted')" 2>&1)
+    mapfile -t files < <(class=$shared segments_of "$login")
+    folder=$(segment_rows games "${files[@]}" | wc -l)
+    twice=$(segment_rows games "${files[@]}" | cut -d '|' -f 1 | uniq -d | wc -l)
+    told=$(cat "$scratch/two-A.err" "$scratch/two-B.err" | sort -u | sed '/^$/d')
+    say "two computers on one home, $n games each on A and B at once: the record keeps $kept" \
+        "of $((2 * n)) ended games, the folder holds $folder in ${#files[@]} segments, $twice" \
+        "twice; the games said: $(cat "$scratch/two-A.out" "$scratch/two-B.out" | tr '\n' ' ')" \
+        "${told:+and told: $told}"
+    [ "$twice" -eq 0 ] || fail "two computers: $twice games twice in the class folder"
+    if [ "$kept" != $((2 * n)) ]; then
+        [ -n "$told" ] || fail "two computers: $((2 * n - kept)) ended games lost from the" \
+            "record and nothing said"
+    fi
+    rm -rf "${A:?}/two-homes" "${A:?}/$shared"
+}
+two_games=${MOJI_NETFS_TWO_GAMES:-60}
+two_computers
+
 # --- The budgets, with a home on A as mounted by default ---
 
 # bench_on_mount LABEL FOLDER COMMAND...: runs a benchmark against FOLDER, made afresh (on
@@ -420,6 +464,21 @@ budgets_on_a() {
         <(sort "$scratch/writes-A") <(sort "$scratch/writes-local") |
         awk '{ printf "%s%s %s / %s / %.1f", sep, $1, $2, $3, ($3 > 0 ? $2 / $3 : 0); sep = "; " }')"
     say "(RecordGame, RecordPair: the window's thread; WriteGame, WritePair: the record's thread)"
+    publish_figures
+}
+
+# The pupil's publishing with the home and the class folder on A, beside both on a local disk:
+# the bytes per pair taken (both threads, /proc/self/io), and per game ended the bytes into
+# the folder and the time of one publish, on records of 100 and 10,000 games.
+publish_figures() {
+    local place line
+    for place in "A:$A/publish-bench" "local disk:$scratch/publish-bench"; do
+        while IFS= read -r line; do
+            [[ $line == *BM_* ]] && say "publishing, home and folder on $line"
+        done < <(bench_on_mount "${place%%:*}" "${place#*:}" \
+            "$build/bench/classroom/class_publish_bench" --folder={} \
+            --benchmark_filter='BM_PairTakenWithClassFolder|BM_GameEndedIntoClassFolder/[0-9]+/512/')
+    done
 }
 if [ "$budgets" = 1 ]; then
     budgets_on_a

@@ -1138,6 +1138,10 @@
         <translation>%1 is on a file server, and another program has it open in a way that is not safe there, so it cannot be written. Close the game on the other computer.</translation>
     </message>
     <message>
+        <source>%1 はファイルサーバーにあり、ほかのコンピューターのゲームが使っているので、このゲームの記録は残せません。ほかのコンピューターのゲームを閉じてください。</source>
+        <translation>%1 is on a file server and a game on another computer is using it, so this game's record cannot be kept. Close the game on the other computer.</translation>
+    </message>
+    <message>
         <source>%1 が応答しません。ファイルサーバーが遅いか、止まっています。</source>
         <translation>%1 does not answer. The file server is slow or has stopped.</translation>
     </message>

@@ -2,9 +2,12 @@
 // 10,000 games already in the folder (in the segments that games published one by one would
 // have left): the bytes the whole game reads and writes for a pair taken; and for each game
 // that ends, the bytes its publish writes into the folder and reads from it, merges
-// included, as the median and the mean over the games that follow. Run:
+// included, as the median and the mean over the games that follow, and the time of one
+// publish. Run:
 //   build/bench/classroom/class_publish_bench --benchmark_repetitions=5
 //       --benchmark_report_aggregates_only=true
+// With --folder=DIR the pupil's home and class folder are made inside DIR (a file server's
+// mount, say), else in the temporary folder.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -15,7 +18,9 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <numeric>
 #include <vector>
@@ -89,10 +94,16 @@ PublishOutcome Publish(const QString& record, const QString& folder, FileCalls& 
     return PublishToClass(job, calls);
 }
 
+// Where the pupils' homes and class folders are made: --folder, else the temporary folder.
+QString& BenchFolder() {
+    static QString folder = QDir::tempPath();
+    return folder;
+}
+
 // A record of `games` games in a class folder, put there as a pupil who played them one by
 // one would have: a segment for each eight-digit of the number, largest first.
 struct Pupil {
-    QTemporaryDir dir;
+    QTemporaryDir dir{BenchFolder() + QStringLiteral("/moji-publish-bench-XXXXXX")};
     QString record = dir.filePath(QStringLiteral("home/history.sqlite"));
     QString folder = dir.filePath(QStringLiteral("class"));
     int games = 0;
@@ -206,14 +217,18 @@ void BM_GameEndedIntoClassFolder(benchmark::State& state) {
     const int window = static_cast<int>(state.range(1));
     HistoryDatabase own(pupil.record);
     CountingFileCalls calls(QFile::encodeName(pupil.folder));
-    std::vector<std::int64_t> written, read, whole;
+    std::vector<std::int64_t> written, read, whole, micros;
     int merges = 0;
     for (auto _ : state) {
         for (int n = 0; n < window; ++n) {
             PlayGame(own, n);
             const std::int64_t w = calls.written, r = calls.read;
             const ProcessBytes before = BytesSoFar();
+            const auto started = std::chrono::steady_clock::now();
             const PublishOutcome outcome = Publish(pupil.record, pupil.folder, calls);
+            micros.push_back(std::chrono::duration_cast<std::chrono::microseconds>(
+                                 std::chrono::steady_clock::now() - started)
+                                 .count());
             whole.push_back(BytesSoFar().Both() - before.Both());
             written.push_back(calls.written - w);
             read.push_back(calls.read - r);
@@ -225,6 +240,8 @@ void BM_GameEndedIntoClassFolder(benchmark::State& state) {
     state.counters["folder_read_mean"] = Mean(read);
     state.counters["publish_io_median"] = Median(whole);
     state.counters["publish_io_mean"] = Mean(whole);
+    state.counters["publish_ms_median"] = Median(micros) / 1000;
+    state.counters["publish_ms_mean"] = Mean(micros) / 1000;
     state.counters["merges"] = merges;
     state.counters["files"] =
         static_cast<double>(QDir(pupil.folder).entryList(QDir::Files | QDir::Hidden).size());
@@ -239,6 +256,15 @@ BENCHMARK(BM_GameEndedIntoClassFolder)
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--folder=", 9) != 0)
+            continue;
+        BenchFolder() = QString::fromLocal8Bit(argv[i] + 9);
+        for (int j = i; j + 1 < argc; ++j)
+            argv[j] = argv[j + 1];
+        --argc;
+        --i;
+    }
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

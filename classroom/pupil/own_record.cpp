@@ -1,10 +1,12 @@
 #include "classroom/pupil/own_record.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
 
+#include "files/network_filesystem.h"
 #include "history/history_schema.h"
 #include "history/record_files.h"
 #include "history/sqlite_codes.h"
@@ -37,6 +39,9 @@ OwnRecord::Opened OwnRecord::Open() {
         return Opened::Unusable;
     if (!QFileInfo::exists(path_))
         return Opened::None;
+    if (OnNetworkFilesystem(calls_, QFile::encodeName(QFileInfo(path_).absolutePath())) &&
+        hold_.Take(path_) != RecordHold::Taken::Held)
+        return Opened::Unusable;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     db.setDatabaseName(path_);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));

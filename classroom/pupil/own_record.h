@@ -2,13 +2,15 @@
 // folder: never made, moved aside or brought forward (the game's own opening does those),
 // written only in transactions under the record's write lock (BEGIN IMMEDIATE), so that the
 // game's own writes and another game's on the same record wait for each step or go before
-// it, and closed with every statement finished.
+// it, and closed with every statement finished. On a file server it is left alone while a
+// game of another computer keeps it, as the game's own opening leaves it.
 #pragma once
 
 #include <QSqlDatabase>
 #include <QString>
 
 #include "files/file_calls.h"
+#include "history/record_hold.h"
 
 class OwnRecord {
   public:
@@ -33,6 +35,7 @@ class OwnRecord {
 
   private:
     FileCalls& calls_;
+    RecordHold hold_{calls_};
     QString path_;
     QString connectionName_;
     bool open_ = false;

@@ -4,7 +4,8 @@
 // plays GAMES games of 初級 recorded into HISTORY, each with a mistake, published into
 // CLASS_FOLDER as each ends (with "each", waiting for every game's publish before the next
 // game, so that none are put in together), waits for the publishing, and prints how far it
-// got and how many times the pupil was told of a file someone else put at their name.
+// got and how many times the pupil was told of a file someone else put at their name; what
+// the game tells of a record it cannot keep goes to the standard error.
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -30,6 +31,9 @@ int main(int argc, char** argv) {
     {
         GameSession session(random, clock, QString::fromLocal8Bit(argv[1]));
         QObject::connect(&session, &GameSession::ClassNamePlanted, [&told] { ++told; });
+        QObject::connect(&session, &GameSession::RecordNotKept, [](const QString& reason) {
+            std::fprintf(stderr, "record not kept: %s\n", reason.toLocal8Bit().constData());
+        });
         session.SetClassFolder(QString::fromLocal8Bit(argv[2]));
         session.ChooseLevel(2);
         for (int game = 0; game < std::atoi(argv[3]); ++game) {
