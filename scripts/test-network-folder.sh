@@ -3,7 +3,9 @@
 # machine, mounted twice (A and B) as two computers of a school would mount it. Pupils, each
 # an unprivileged user, play on A, some of their games killed -9 at random moments and
 # started again; the teacher reads the folder on B, and every pupil's games arrive there once,
-# none lost, none twice. Players on two computers save one moji.rnk at once, none of their
+# none lost, none twice. One pupil's home on A and on B, a game on each at once: every game
+# either ended is kept and published once, or the player is told that it is not kept.
+# Players on two computers save one moji.rnk at once, none of their
 # results lost: on A and B as mounted by default, and on C and D, mounted to cache nothing.
 # With a home on A, the budgets: a block press's answer through the real window, and the
 # record's writes beside those on a local disk. Prints how long the teacher's reading took
@@ -12,9 +14,8 @@
 # MOJI_BUILD: the build folder (default build); MOJI_NETFS_PUPILS (6), MOJI_NETFS_GAMES
 # (games each, 100), MOJI_NETFS_KILL_RATE (percent of a pupil's runs killed, 30),
 # MOJI_NETFS_PLAYERS (4) and MOJI_NETFS_SAVES (saves each, 30), MOJI_NETFS_SEED (random),
-# MOJI_NETFS_PRESSES (block presses timed, 200; 0 leaves the budgets out). A fault of the
-# game's that this test found and that is not mended yet fails it too, unless
-# MOJI_NETFS_LENIENT=1 has it only said.
+# MOJI_NETFS_PRESSES (block presses timed, 200; 0 leaves the budgets out),
+# MOJI_NETFS_TWO_GAMES (games each of two computers sharing one home, 60).
 # Skipped, with a line saying why, unless run as root with /dev/fuse. Whatever happens, it
 # unmounts, deletes its volume and stops the glusterd it started; one that already ran is
 # used and left running. What a run killed before its end left, the next one clears.
@@ -42,7 +43,8 @@ players=${MOJI_NETFS_PLAYERS:-4}
 saves=${MOJI_NETFS_SAVES:-30}
 seed=${MOJI_NETFS_SEED:-$RANDOM}
 presses=${MOJI_NETFS_PRESSES:-200}
-for n in pupils games kill_rate players saves seed presses; do
+two_games=${MOJI_NETFS_TWO_GAMES:-60}
+for n in pupils games kill_rate players saves seed presses two_games; do
     [[ ${!n} =~ ^[0-9]+$ ]] ||
         { echo "test-network-folder.sh: $n must be a whole number, not '${!n}'" >&2; exit 2; }
 done
@@ -209,9 +211,10 @@ play() {  # LOGIN GAMES: the pupil's game on A, in the background
 
 # Runs the pupil's games until their record holds $games that ended: a run killed -9 at a
 # random moment at the kill rate, at most $max_kills times, then one left to end. Leaves
-# "kills N" in the pupil's tally, or what went wrong.
+# "kills N tries M" in the pupil's tally (the signals sent, and those that came while the run
+# still went), or what went wrong.
 pupil() {
-    local login=$1 kills=0 ended left pid status
+    local login=$1 kills=0 tries=0 ended left pid status
     RANDOM=$((seed + $2))
     while :; do
         ended=$(ended_games "$login")
@@ -219,7 +222,8 @@ pupil() {
         left=$((games > ended ? games - ended : 0))
         play "$login" "$left"
         pid=$!
-        if [ "$left" -gt 0 ] && [ "$kills" -lt "$max_kills" ] && [ $((RANDOM % 100)) -lt "$kill_rate" ]; then
+        if [ "$left" -gt 0 ] && [ "$tries" -lt "$max_kills" ] && [ $((RANDOM % 100)) -lt "$kill_rate" ]; then
+            tries=$((tries + 1))
             # Somewhere in the run: a game and its publish take some 20 ms here, so that
             # most signals come while it plays or publishes. Only a run still going counts.
             sleep "$(printf '0.%03d' $((RANDOM % (20 + 10 * left) % 1000)))"
@@ -245,7 +249,7 @@ pupil() {
         echo "the last run said: $(cat "$scratch/run-$login")" >"$scratch/tally-$login"
         return
     fi
-    echo "kills $kills" >"$scratch/tally-$login"
+    echo "kills $kills tries $tries" >"$scratch/tally-$login"
 }
 
 driver_pids=()
@@ -257,18 +261,20 @@ done
 wait "${driver_pids[@]}" || true
 driver_pids=()
 kills=0
+tries=0
 for login in "${logins[@]}"; do
     tally=$(cat "$scratch/tally-$login" 2>/dev/null || echo "no tally")
-    if [[ $tally =~ ^kills\ ([0-9]+)$ ]]; then
+    if [[ $tally =~ ^kills\ ([0-9]+)\ tries\ ([0-9]+)$ ]]; then
         kills=$((kills + BASH_REMATCH[1]))
+        tries=$((tries + BASH_REMATCH[2]))
     else
         fail "$login: $tally"
     fi
 done
-say "$pupils pupils played $games games each on A in $((SECONDS - started)) s, $kills runs killed -9" \
-    "(seed $seed)"
-[ "$kill_rate" -eq 0 ] || [ "$kills" -gt 0 ] ||
-    fail "no run was killed while it played: the kill timer missed every run"
+say "$pupils pupils played $games games each on A in $((SECONDS - started)) s; $tries runs" \
+    "signalled -9 at random moments, $kills while they still played (seed $seed)"
+[ "$tries" -eq 0 ] || [ "$kills" -gt 0 ] ||
+    fail "no run was still going when its signal came: the kill timer missed every run"
 
 # --- The teacher's reading on B, against each pupil's own record ---
 
@@ -295,16 +301,6 @@ sh -c '"$@" >"$0.out"; status=$?; cat /proc/$$/io >"$0.io"; exit $status' "$scra
 read_ms=$((($(date +%s%N) - read_start) / 1000000))
 served=$(gluster_bytes_served)
 [ "$status" -eq 0 ] || fail "the teacher's reading on B ended with status $status"
-
-# known_fault WHAT: a failure, or only said with MOJI_NETFS_LENIENT=1, for the faults of the
-# game this test has found and that are not mended yet.
-known_fault() {
-    if [ "${MOJI_NETFS_LENIENT:-0}" = 1 ]; then
-        echo "KNOWN FAULT: $*; without MOJI_NETFS_LENIENT=1 it fails the run" >&2
-    else
-        fail "KNOWN FAULT: $*"
-    fi
-}
 
 # Each pupil's segments on B, less those a present one names in `replaces`, one a line.
 segments_of() {
@@ -373,7 +369,8 @@ say "the teacher's reading on B: ${read_ms} ms for $pupils pupils of $games game
 # rollback journal on a file server) keeps their rows and their publishes apart. Every game
 # that either ended is in the record and in the folder once, or the player was told.
 two_computers() {
-    local login=${logins[0]} n=$two_games home=two-homes/$login shared=7b side status
+    local login=${logins[0]} n=$two_games shared=7b side status
+    local home=two-homes/$login
     install -d -m 700 -o "$login" -g "$(id -g "$login")" "$A/two-homes" "$A/$home"
     install -d -m 3753 -o root -g "$teachers" "$A/$shared"
     local pids=()
@@ -406,7 +403,6 @@ two_computers() {
     fi
     rm -rf "${A:?}/two-homes" "${A:?}/$shared"
 }
-two_games=${MOJI_NETFS_TWO_GAMES:-60}
 two_computers
 
 # --- The budgets, with a home on A as mounted by default ---
