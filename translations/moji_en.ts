@@ -1301,6 +1301,10 @@
         <source>式の種類ごとの成績</source>
         <translation>Results by kind of expression</translation>
     </message>
+    <message>
+        <source>復習</source>
+        <translation>Review</translation>
+    </message>
 </context>
 <context>
     <name>ViewMenu</name>

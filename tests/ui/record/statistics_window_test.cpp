@@ -136,6 +136,42 @@ TEST_F(StatisticsWindowTest, TheChartFollowsTheChosenRow) {
     EXPECT_THAT(ChartPoints(*w), ElementsAre(QPointF(1, 100), QPointF(2, 80), QPointF(3, 3725)));
 }
 
+// Review boards mix the forms whatever form was chosen when they were dealt: they have a row
+// of their level's own, with its own chart, and leave the form's figures as they were.
+TEST_F(StatisticsWindowTest, ReviewBoardsHaveARowOfTheirLevelsOwnWithItsChart) {
+    {
+        HistoryDatabase db(Path());
+        for (int n : {7, 8}) {
+            GameRow review = At(n, 2, 0, GameEnding::Cleared, n == 7 ? 26 : 40);
+            review.mode = GameMode::Review;
+            ASSERT_TRUE(db.WriteGame(review));
+        }
+    }
+    for (Language language : {Language::Japanese, Language::English}) {
+        SCOPED_TRACE(LanguageCode(language));
+        ScopedLanguage shown(language);
+        auto w = Open();
+        auto* table = w->findChild<QTableWidget*>(QStringLiteral("figuresTable"));
+        ASSERT_EQ(table->rowCount(), 3);
+        const bool japanese = language == Language::Japanese;
+        const QString beginner = japanese ? QStringLiteral("初級") : QStringLiteral("Easy");
+        const QString review = japanese ? QStringLiteral("復習") : QStringLiteral("Review");
+        EXPECT_EQ(Row(*w, "figuresTable", 0),
+                  (QStringList{beginner, "-3x+2x", "4", "3", "0:01:20", "0:01:40", "1", "2"}))
+            << "the form's figures count its own games alone";
+        EXPECT_EQ(Row(*w, "figuresTable", 1),
+                  (QStringList{beginner, review, "2", "2", "0:00:26", "0:00:33", "2", "2"}));
+        EXPECT_EQ(table->currentRow(), 0) << "the form chosen, not its review boards";
+        EXPECT_THAT(ChartPoints(*w),
+                    ElementsAre(QPointF(1, 100), QPointF(2, 80), QPointF(3, 3725)));
+        table->selectRow(1);
+        EXPECT_EQ(Heading(*w), japanese
+                                   ? QStringLiteral("初級・復習 の最近のクリア時間（秒）")
+                                   : QStringLiteral("Latest clear times, Easy · Review (seconds)"));
+        EXPECT_THAT(ChartPoints(*w), ElementsAre(QPointF(1, 26), QPointF(2, 40)));
+    }
+}
+
 // Every change of row and every reading again makes a new chart; the one it replaces goes.
 TEST_F(StatisticsWindowTest, TenRowChangesAndReloadsLeaveOneChartAlive) {
     auto w = Open();
