@@ -972,10 +972,6 @@
         <translation>They are not in line</translation>
     </message>
     <message>
-        <source>%1 は %2、%3 は %4 です</source>
-        <translation>%1 is %2 and %3 is %4</translation>
-    </message>
-    <message>
         <source>%1 と %2 はどちらも答えです</source>
         <translation>%1 and %2 are both answers</translation>
     </message>
@@ -986,6 +982,38 @@
     <message>
         <source>%1 は %2、%3 ではありません（%4）</source>
         <translation>%1 is %2, not %3 (%4)</translation>
+    </message>
+    <message>
+        <source>どちらも式です（%1 は %2）</source>
+        <translation>Both are expressions (%1 is %2)</translation>
+    </message>
+    <message>
+        <source>どちらも式です（%1 は %2、%3 は %4）</source>
+        <translation>Both are expressions (%1 is %2, %3 is %4)</translation>
+    </message>
+    <message>
+        <source>どちらも答えの %1 です</source>
+        <translation>Both are the answer %1</translation>
+    </message>
+    <message>
+        <source>%1・%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 は %2 ですが、この二つは組になりません</source>
+        <translation>%1 is %2, but these two do not go together</translation>
+    </message>
+    <message>
+        <source>%1 は %2 ですが、この %2 は %3 の答えです</source>
+        <translation>%1 is %2, but this %2 goes with %3</translation>
+    </message>
+    <message>
+        <source>%1 は %2、%3 ではありません（この二つは組になりません）</source>
+        <translation>%1 is %2, not %3 (these two do not go together)</translation>
+    </message>
+    <message>
+        <source>%1 は %2、%3 ではありません（%3 は %4 の答え）</source>
+        <translation>%1 is %2, not %3 (%3 goes with %4)</translation>
     </message>
 </context>
 <context>
