@@ -163,6 +163,7 @@ void CompanionWindows::AnnounceStuck() {
 
 // A game that used サーチ is told nothing: the player knows why.
 bool CompanionWindows::AnnounceCleared(const ClearedGame& cleared) {
+    results_.KeepResult(cleared);
     ShowEndMessage(owner_, GameEnd::Cleared);
     if (!cleared.ResultsWanted())
         return false;

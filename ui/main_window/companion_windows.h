@@ -37,8 +37,11 @@ class CompanionWindows {
     ResultsService& Results() { return results_; }
 
     // The ranking list beside the game, of the category chosen and with the board in play
-    // (0: none): only brought to the front when open.
+    // (0: none), showing the result of the game cleared last until the next deal: only
+    // brought to the front when open.
     void ShowRankingList(const DealChoices& choices, Int32 boardNumber);
+    // A new board: the ranking list no longer shows the last game's result.
+    void GameDealt() { results_.ForgetResult(); }
     // Made on the first "説明"; afterwards only shown again, where the player left it.
     void ShowHelp();
     // Made on the first "使い方", on the contents, beside the game within the screen;
