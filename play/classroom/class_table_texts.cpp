@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 
-#include <cmath>
-
 #include "play/classroom/visible_text.h"
 #include "texts/game_words.h"
 
@@ -76,7 +74,7 @@ QStringList ClassTableHeadings(bool withClass) {
 QString ShareText(const KindShare& share) {
     if (!share.Tried())
         return QString();
-    return QStringLiteral("%1%").arg(static_cast<int>(std::floor(100 * share.Right())));
+    return QStringLiteral("%1%").arg(share.RightPercent());
 }
 
 QString ClassTimeText(const QDateTime& at) {

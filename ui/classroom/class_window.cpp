@@ -189,7 +189,7 @@ void ClassWindow::ConnectControls() {
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-// The board chosen, or the latest board played until the teacher chooses one.
+// The board chosen, or the preset board (PresetRaceBoard) until the teacher chooses one.
 int ClassWindow::RaceBoard() const {
     return boardChosen_ ? board_->value() : 0;
 }
@@ -253,7 +253,7 @@ void ClassWindow::ShowNotes() {
     readingNote_->setVisible(!all_.complete);
 }
 
-// Until the teacher chooses a board, the race follows the latest board played.
+// Until the teacher chooses a board, the race follows the preset board of each reading.
 void ClassWindow::ShowRace() {
     if (!boardChosen_ && shown_.race.board > 0) {
         const QSignalBlocker quiet(board_);
