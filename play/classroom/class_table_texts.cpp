@@ -153,6 +153,10 @@ QStringList ErrorHeadings() {
     return Translated(headings);
 }
 
+QStringList ErrorCells(PickError error, const std::array<int, kPickErrors.size()>& errors) {
+    return {ErrorText(error), Number(errors[static_cast<std::size_t>(error)])};
+}
+
 QString PupilFileFaultText(PupilFileFault fault, const QString& owner) {
     switch (fault) {
         case PupilFileFault::Damaged:

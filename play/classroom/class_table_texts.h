@@ -32,6 +32,7 @@ QStringList MissedHeadings();
 QStringList MissedCells(const WrongExpression& missed);
 // Error, times made.
 QStringList ErrorHeadings();
+QStringList ErrorCells(PickError error, const std::array<int, kPickErrors.size()>& errors);
 
 // Why a file was left out, in a sentence; `owner`, the login of who made it, for a file not
 // its pupil's own.

@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 
-#include "texts/game_words.h"
 #include "ui/look/japanese_font.h"
 
 namespace {
@@ -157,12 +156,7 @@ void ShowMissed(QTableWidget& table, const std::vector<WrongExpression>& missed)
 
 void ShowErrors(QTableWidget& table, const std::array<int, kPickErrors.size()>& errors) {
     std::vector<PickError> all(kPickErrors.begin(), kPickErrors.end());
-    ShowRows(
-        table, all,
-        [&](PickError e) {
-            return QStringList{ErrorText(e), QString::number(errors[static_cast<std::size_t>(e)])};
-        },
-        {1, 0});
+    ShowRows(table, all, [&errors](PickError e) { return ErrorCells(e, errors); }, {1, 0});
 }
 
 void ShowRaceGames(QTableWidget& table, const ClassReading& reading) {

@@ -306,7 +306,7 @@ void ClassWindow::PrintClicked() {
         return;
     }
     QTextDocument document;
-    LayOutClassTable(document, shown_, watch_->Now().date());
+    LayOutClassPrintout(document, shown_, watch_->Now().date());
     const PrintOutcome outcome = printer_->Print(this, document, tr("クラスの記録"));
     if (outcome.result == PrintOutcome::Result::Failed)
         Warn(tr("印刷できませんでした。%1").arg(outcome.problem));
