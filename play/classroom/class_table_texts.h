@@ -9,8 +9,8 @@
 
 // Name, the class where a reading has several (`withClass`), games, cleared, minutes in 7
 // days, mistakes per 100 pairs, commonest error, weakest kind, last game, then a share of
-// right picks per kind (kExpressionKinds). Names and texts from the files are shown as
-// VisibleText writes them.
+// right picks per kind (kExpressionKinds); the kinds by the class's own short names. Names and
+// texts from the files are shown as VisibleText writes them.
 QStringList ClassTableHeadings(bool withClass = false);
 QStringList ClassTableCells(const PupilFigures& pupil, const ClassReading& reading);
 // The column of the first kind's share.
@@ -38,7 +38,8 @@ QStringList ErrorCells(PickError error, const std::array<int, kPickErrors.size()
 // its pupil's own.
 QString PupilFileFaultText(PupilFileFault fault, const QString& owner = QString());
 
-// "83%" of a kind tried; empty for one never tried.
+// "83%" of a kind tried, rounded as a pupil's strength is (KindShare::RightPercent); empty
+// for one never tried.
 QString ShareText(const KindShare& share);
 // "2026-12-25 09:30" in the reader's zone; empty for a time not known.
 QString ClassTimeText(const QDateTime& at);
