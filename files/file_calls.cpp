@@ -67,6 +67,10 @@ int SystemFileCalls::Ftruncate(int fd, off_t length) {
     return Restarted([&] { return ::ftruncate(fd, length); });
 }
 
+int SystemFileCalls::Fallocate(int fd, int mode, off_t offset, off_t length) {
+    return Restarted([&] { return ::fallocate(fd, mode, offset, length); });
+}
+
 int SystemFileCalls::Fdatasync(int fd) {
     return Restarted([&] { return ::fdatasync(fd); });
 }
@@ -98,6 +102,10 @@ int SystemFileCalls::RenameNoReplace(const char* from, const char* to) {
 
 int SystemFileCalls::Unlink(const char* path) {
     return ::unlink(path);
+}
+
+int SystemFileCalls::Statfs(const char* path, struct statfs* status) {
+    return Restarted([&] { return ::statfs(path, status); });
 }
 
 FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {

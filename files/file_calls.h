@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/vfs.h>
 
 #include <cstddef>
 
@@ -30,6 +31,9 @@ class FileCalls {
     virtual ssize_t Pread(int fd, void* buffer, std::size_t count, off_t offset) = 0;
     virtual ssize_t Pwrite(int fd, const void* buffer, std::size_t count, off_t offset) = 0;
     virtual int Ftruncate(int fd, off_t length) = 0;
+    // fallocate: space for a part of the file, or with FALLOC_FL_KEEP_SIZE no change at all
+    // to its bytes and size.
+    virtual int Fallocate(int fd, int mode, off_t offset, off_t length) = 0;
     virtual int Fdatasync(int fd) = 0;
     virtual int Fchown(int fd, uid_t owner, gid_t group) = 0;
     virtual int Fchmod(int fd, mode_t mode) = 0;
@@ -41,6 +45,8 @@ class FileCalls {
     // renameat2 with RENAME_NOREPLACE: fails with EEXIST where `to` is taken.
     virtual int RenameNoReplace(const char* from, const char* to) = 0;
     virtual int Unlink(const char* path) = 0;
+    // statfs: the kind of filesystem `path` lies on, a link followed.
+    virtual int Statfs(const char* path, struct statfs* status) = 0;
 };
 
 // The calls of the running system.
@@ -57,6 +63,7 @@ class SystemFileCalls : public FileCalls {
     ssize_t Pread(int fd, void* buffer, std::size_t count, off_t offset) override;
     ssize_t Pwrite(int fd, const void* buffer, std::size_t count, off_t offset) override;
     int Ftruncate(int fd, off_t length) override;
+    int Fallocate(int fd, int mode, off_t offset, off_t length) override;
     int Fdatasync(int fd) override;
     int Fchown(int fd, uid_t owner, gid_t group) override;
     int Fchmod(int fd, mode_t mode) override;
@@ -65,6 +72,7 @@ class SystemFileCalls : public FileCalls {
     int Rename(const char* from, const char* to) override;
     int RenameNoReplace(const char* from, const char* to) override;
     int Unlink(const char* path) override;
+    int Statfs(const char* path, struct statfs* status) override;
 };
 
 // The calls a store was given, or the system's own when it was given none; `given` must

@@ -27,7 +27,7 @@ FileHandle OpenRegularFile(FileCalls& calls, const QByteArray& path, int flags, 
         errno = ENXIO;
         return file;
     }
-    if (calls.SetStatusFlags(file.Fd(), flags & O_APPEND) != 0)
+    if (calls.SetStatusFlags(file.Fd(), flags & (O_APPEND | O_DIRECT)) != 0)
         file.Reset();
     return file;
 }

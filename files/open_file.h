@@ -10,8 +10,8 @@
 #include "files/name_look.h"
 
 // Opens `path` only if it is a regular file, with `flags` (O_RDONLY, O_WRONLY or O_RDWR,
-// perhaps with O_CREAT and O_EXCL) and `mode` for a new one, and fills `status`; the
-// descriptor is closed on exec and blocks as any file's does. A link is not followed
+// perhaps with O_CREAT and O_EXCL, O_APPEND or O_DIRECT) and `mode` for a new one, and fills
+// `status`; the descriptor is closed on exec and blocks as any file's does. A link is not followed
 // (ELOOP), and anything but a regular file is closed again at once and fails with ENXIO.
 FileHandle OpenRegularFile(FileCalls& calls, const QByteArray& path, int flags, mode_t mode,
                            struct stat& status);

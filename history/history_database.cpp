@@ -1,6 +1,7 @@
 #include "history/history_database.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -8,7 +9,10 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
+#include "files/network_filesystem.h"
 #include "history/history_schema.h"
 #include "history/record_files.h"
 #include "history/sqlite_codes.h"
@@ -17,6 +21,10 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 250;  // another game writing: its transactions are short
 constexpr std::size_t kMostPendingRows = 10000;
+// Two connections opening a WAL file on a file server at once each find the other holding
+// it; the one that closes and comes back a moment later finds it switched.
+constexpr int kHeldElsewhereTries = 10;
+constexpr std::chrono::milliseconds kHeldElsewherePause{25};
 
 // A row the file refuses for what it holds would be refused again: waiting does not help.
 bool IsRefusedRow(const QString& nativeErrorCode) {
@@ -76,13 +84,19 @@ bool HistoryDatabase::OpenFile(bool create) {
         problem_ = {RecordFault::FolderNotWritable, QDir::toNativeSeparators(folder)};
         return false;
     }
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    int heldTries = 0;
+    for (int attempt = 0; attempt < 2;) {
         const OpenState state = TryOpen();
         if (state == OpenState::Open)
             return true;
         CloseConnection();
+        if (problem_.fault == RecordFault::HeldElsewhere && ++heldTries < kHeldElsewhereTries) {
+            std::this_thread::sleep_for(kHeldElsewherePause);
+            continue;
+        }
         if (state == OpenState::Refused || !MoveDamagedFileAside())
             return false;
+        ++attempt;
     }
     return false;
 }
@@ -106,11 +120,8 @@ HistoryDatabase::OpenState HistoryDatabase::TryOpen() {
         problem_ = {RecordFault::NewerProgram, QDir::toNativeSeparators(path_)};
         return OpenState::Refused;
     }
-    // Readers and the writer of another game do not wait for each other in WAL mode;
-    // NORMAL keeps the file whole and saves a flush per transaction.
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) ||
-        !query.exec(QStringLiteral("PRAGMA synchronous = NORMAL")))
-        return Classify(query.lastError());
+    if (const OpenState journal = ChooseJournal(query); journal != OpenState::Open)
+        return journal;
     QSqlError migrationError;
     const MigrationResult migrated = MigrateSchema(db, &migrationError);
     if (migrated == MigrationResult::NewerFile) {
@@ -125,6 +136,35 @@ HistoryDatabase::OpenState HistoryDatabase::TryOpen() {
         return OpenState::Open;
     open_ = false;
     return Classify(prepareError);
+}
+
+// Readers and the writer of another game do not wait for each other in WAL mode, and
+// NORMAL keeps a WAL file whole while saving a flush per transaction. But WAL keeps the marks
+// of who reads what in memory that only the programs of one computer share: on a file server
+// two computers opening one home at once would overwrite each other's pages. There the file
+// keeps a rollback journal, which the server's locks guard, flushed in full. Leaving WAL
+// needs the file to itself: while another program has it open, the file is not used.
+HistoryDatabase::OpenState HistoryDatabase::ChooseJournal(QSqlQuery& query) {
+    const bool remote =
+        OnNetworkFilesystem(*calls_, QFile::encodeName(QFileInfo(path_).absolutePath()));
+    const QString wanted = remote ? QStringLiteral("delete") : QStringLiteral("wal");
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode = ") + wanted) || !query.next()) {
+        const int code = PrimarySqliteCode(query.lastError());
+        if (!remote || (code != sqlite_code::kBusy && code != sqlite_code::kLocked))
+            return Classify(query.lastError());
+        problem_ = {RecordFault::HeldElsewhere, QDir::toNativeSeparators(path_)};
+        return OpenState::Refused;
+    }
+    const QString mode = query.value(0).toString().toLower();
+    query.finish();
+    if (remote && mode != wanted) {
+        problem_ = {RecordFault::HeldElsewhere, QDir::toNativeSeparators(path_)};
+        return OpenState::Refused;
+    }
+    if (!query.exec(QStringLiteral("PRAGMA synchronous = ") +
+                    (remote ? QStringLiteral("FULL") : QStringLiteral("NORMAL"))))
+        return Classify(query.lastError());
+    return OpenState::Open;
 }
 
 HistoryDatabase::OpenState HistoryDatabase::Classify(const QSqlError& error) {
@@ -246,6 +286,12 @@ bool HistoryDatabase::WriteMistake(const MistakeRow& row) {
 
 bool HistoryDatabase::WritePair(const PairRow& row) {
     return WriteOrKeep([&] { return WritePairNow(row); }, [&] { pendingPairs_.push_back(row); });
+}
+
+bool HistoryDatabase::WriteKeptRows() {
+    if (PendingRows() == 0)
+        return true;
+    return WriteOrKeep([] { return Outcome::Written; }, [] {});
 }
 
 bool HistoryDatabase::DropGame(const QString& game) {

@@ -1,6 +1,7 @@
-// The learning record's file: an SQLite database in WAL mode, brought forward to the current
-// layout and written one transaction per row (a game, a mistake, a pair taken), whose faults
-// never reach the game but are always told to whoever asks.
+// The learning record's file: an SQLite database in WAL mode (with a rollback journal on a
+// file server), brought forward to the current layout and written one transaction per row
+// (a game, a mistake, a pair taken), whose faults never reach the game but are always told
+// to whoever asks. One thread uses an object: history/record_worker.h keeps it off the game's.
 #pragma once
 
 #include <QDateTime>
@@ -21,7 +22,7 @@ class HistoryDatabase {
   public:
     // An empty path keeps no record: every write is dropped and every read is empty.
     // `calls` (the system's own when null) look at and move the file and its journals, and
-    // must outlive the object.
+    // tell what kind of filesystem it lies on; they must outlive the object.
     explicit HistoryDatabase(const QString& path, FileCalls* calls = nullptr);
     ~HistoryDatabase();
     HistoryDatabase(const HistoryDatabase&) = delete;
@@ -33,7 +34,9 @@ class HistoryDatabase {
     // False while the file cannot be used; Problem() then says why, and says nothing when
     // there is no path or no file to read. The file and its journals are opened only when
     // each is a regular file of this user's or missing. The first opening to write marks
-    // the games that earlier runs left in play as interrupted.
+    // the games that earlier runs left in play as interrupted. On a filesystem another
+    // computer may reach, the file keeps a rollback journal, a file in WAL mode switched
+    // once no other program has it open (HeldElsewhere until then).
     bool Open(bool create = true);
 
     // The row of a game just dealt: it stays in play until WriteGame completes it, and reads
@@ -47,6 +50,9 @@ class HistoryDatabase {
     bool WritePair(const PairRow& row);
     // Takes back the row of a game that was none: a board given up untouched.
     bool DropGame(const QString& game);
+    // Writes the rows kept for a later write, as the next write would. False when some
+    // could not be written now.
+    bool WriteKeptRows();
     // Rows kept for a later write.
     std::size_t PendingRows() const {
         return pendingGames_.size() + pendingMistakes_.size() + pendingPairs_.size() +
@@ -85,6 +91,7 @@ class HistoryDatabase {
 
     bool OpenFile(bool create);
     OpenState TryOpen();
+    OpenState ChooseJournal(QSqlQuery& query);
     OpenState Classify(const QSqlError& error);
     void CloseConnection();
     bool Prepare(QSqlError& error);

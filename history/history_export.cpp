@@ -170,19 +170,31 @@ QString PairsText(const std::vector<PairRow>& rows, const QHash<QString, int>& n
 }  // namespace
 
 // Nothing is read after a read that fails: the record is not written out in part.
+RecordRows ReadRecordRows(HistoryDatabase& db) {
+    RecordRows rows;
+    rows.games = db.Games();
+    if (!db.Problem())
+        rows.mistakes = db.Mistakes();
+    if (!db.Problem())
+        rows.pairs = db.Pairs();
+    if (db.Problem())
+        rows = {{}, {}, {}, db.Problem()};
+    return rows;
+}
+
 ExportOutcome ExportRecord(HistoryDatabase& db, const QStringList& paths) {
+    return ExportRows(ReadRecordRows(db), paths);
+}
+
+ExportOutcome ExportRows(const RecordRows& rows, const QStringList& paths) {
     ExportOutcome outcome;
-    const std::vector<GameRow> games = db.Games();
-    const std::vector<MistakeRow> mistakes =
-        db.Problem() ? std::vector<MistakeRow>() : db.Mistakes();
-    const std::vector<PairRow> pairs = db.Problem() ? std::vector<PairRow>() : db.Pairs();
-    if (db.Problem()) {
-        outcome.readProblem = db.Problem();
+    if (rows.problem) {
+        outcome.readProblem = rows.problem;
         return outcome;
     }
     QHash<QString, int> numbers;
-    const QString texts[] = {GamesText(games, numbers), MistakesText(mistakes, numbers),
-                             PairsText(pairs, numbers)};
+    const QString texts[] = {GamesText(rows.games, numbers), MistakesText(rows.mistakes, numbers),
+                             PairsText(rows.pairs, numbers)};
     std::vector<FileToWrite> files;
     for (qsizetype i = 0; i < paths.size() && i < static_cast<qsizetype>(std::size(texts)); ++i)
         files.push_back({paths[i], CsvBytes(texts[i])});

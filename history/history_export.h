@@ -6,10 +6,23 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 #include "history/csv_text.h"
 #include "history/export_outcome.h"
+#include "history/history_rows.h"
+#include "history/record_problem.h"
 
 class HistoryDatabase;
+
+// Every row of the record, as an export writes them out; or why they could not all be read.
+struct RecordRows {
+    std::vector<GameRow> games;
+    std::vector<MistakeRow> mistakes;
+    std::vector<PairRow> pairs;
+    RecordProblem problem;  // nothing is read after a read that fails
+};
+RecordRows ReadRecordRows(HistoryDatabase& db);
 
 // "moji-record-2026-12-25.csv" for that day.
 QString SuggestedExportName(const QDate& day);
@@ -25,6 +38,8 @@ QStringList ExportPathsFor(const QString& gamesPath);
 // a folder or another user's file, and each only whole; when one cannot be written, none
 // is, except where a later one fails to take its name after the earlier have taken theirs.
 ExportOutcome ExportRecord(HistoryDatabase& db, const QStringList& paths);
+// The same from rows read before; rows that could not be read write nothing.
+ExportOutcome ExportRows(const RecordRows& rows, const QStringList& paths);
 // The same, the mistakes' file named apart and the pairs' file beside the games' file.
 ExportOutcome ExportRecord(HistoryDatabase& db, const QString& gamesPath,
                            const QString& mistakesPath);

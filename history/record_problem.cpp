@@ -81,6 +81,18 @@ QString RecordProblemText(const RecordProblem& problem) {
                 .arg(problem.path);
         case RecordFault::DiskFull:
             return Tr(QT_TRANSLATE_NOOP("RecordProblem", "ディスクがいっぱいです。"));
+        case RecordFault::HeldElsewhere:
+            return Tr(QT_TRANSLATE_NOOP(
+                          "RecordProblem",
+                          "%1 はファイルサーバーにあり、ほかのプログラムがそこでは安全で"
+                          "ないやり方で開いているので、書き込めません。ほかのコンピューターの"
+                          "ゲームを閉じてください。"))
+                .arg(problem.path);
+        case RecordFault::NotAnswering:
+            return Tr(QT_TRANSLATE_NOOP(
+                          "RecordProblem",
+                          "%1 が応答しません。ファイルサーバーが遅いか、止まっています。"))
+                .arg(problem.path);
         case RecordFault::Failed:
             return Tr(QT_TRANSLATE_NOOP("RecordProblem", "%1 を使えません（%2）。"))
                 .arg(problem.path, problem.detail);

@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
+#include <QStringList>
 
 int PrimarySqliteCode(const QString& nativeErrorCode) {
     bool ok = false;
@@ -22,4 +23,8 @@ void RemoveSqliteConnection(const QString& connectionName) {
         db.close();
     }
     QSqlDatabase::removeDatabase(connectionName);
+}
+
+void PrepareSqlForThreads() {
+    QSqlDatabase::drivers();
 }

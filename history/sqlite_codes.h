@@ -1,5 +1,6 @@
-// The SQLite driver's result codes as the record's files read them from a failed query, and
-// the closing of a named connection, for every file of the record and the class folder.
+// The SQLite driver's result codes as the record's files read them from a failed query, the
+// closing of a named connection, and Qt SQL made ready before threads use it, for every
+// file of the record and the class folder.
 #pragma once
 
 class QSqlError;
@@ -26,3 +27,10 @@ int PrimarySqliteCode(const QSqlError& error);
 // Closes and forgets the connection of this name, if there is one. Every handle to it must
 // be gone first.
 void RemoveSqliteConnection(const QString& connectionName);
+
+// Makes Qt SQL ready on this thread; call it before starting any thread that opens a
+// connection. Qt SQL registers the clean-up of its drivers at the end of the program when it
+// is first used, without a lock, and that clean-up registers itself again each time it runs:
+// two threads that open their first connections at the same moment register it twice, and
+// the program then never ends, looping in QCoreApplication's destructor.
+void PrepareSqlForThreads();

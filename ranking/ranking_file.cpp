@@ -11,7 +11,9 @@
 
 #include "files/file_names.h"
 #include "files/name_look.h"
+#include "files/network_filesystem.h"
 #include "files/open_file.h"
+#include "ranking/fresh_read.h"
 #include "ranking/ranking_bytes.h"
 #include "ranking/ranking_location.h"
 #include "ranking/ranking_lock.h"
@@ -158,14 +160,23 @@ bool RankingFile::PutBack(int fd, const QByteArray& before, qsizetype overwritte
 // A new file in the old one's place where it can carry everything the old one had, else,
 // and where the new file cannot be made or moved in place (a full disk, a folder that takes
 // no new file or lets only the file's owner replace it), the records written over it.
+//
+// On a file server the records are always written over the file, never replaced: another
+// computer may still take the ranking's name for the file it saw there a moment ago, and
+// would lock and write that one, renamed away, while this computer's new file took its
+// place. What the save works from is read past this computer's caches.
 SaveOutcome RankingFile::Rewrite(const Records& records) {
     RankingLock lock(calls_, path_);
     if (!lock.IsHeld())
         return lock.Refusal();
     const struct stat& status = lock.Status();
-    const bool wholeFits = status.st_size <= kLongestReplaced;
+    const bool remote = OnNetworkFilesystem(calls_, NativeName(path_));
+    const bool wholeFits = !remote && status.st_size <= kLongestReplaced;
+    const off_t needed = wholeFits ? status.st_size : kRankingBytes;
     QByteArray before;
-    if (!ReadUpTo(calls_, lock.Fd(), wholeFits ? status.st_size : kRankingBytes, before))
+    if (!(remote &&
+          ReadPastTheCaches(calls_, NativeName(path_), lock.Fd(), status, needed, before)) &&
+        !ReadUpTo(calls_, lock.Fd(), needed, before))
         return OutcomeOfWriteError(errno);
     const QByteArray made = records(before);
     RemoveLeftOverReplacements(calls_, path_, lock.ShutsOutOthers());

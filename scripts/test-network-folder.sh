@@ -3,14 +3,18 @@
 # machine, mounted twice (A and B) as two computers of a school would mount it. Pupils, each
 # an unprivileged user, play on A, some of their games killed -9 at random moments and
 # started again; the teacher reads the folder on B, and every pupil's games arrive there once,
-# none lost, none twice. Players on two computers save one moji.rnk at once: on A and B as
-# mounted by default, where results are lost (reported as a known fault, a failure with
-# MOJI_NETFS_STRICT=1), and on C and D, mounted to cache nothing, where none may be lost.
-# Prints how long the teacher's reading took and what it read.
+# none lost, none twice. Players on two computers save one moji.rnk at once, none of their
+# results lost: on A and B as mounted by default, and on C and D, mounted to cache nothing.
+# With a home on A, the budgets: a block press's answer through the real window, and the
+# record's writes beside those on a local disk. Prints how long the teacher's reading took
+# and what it read, and the budgets' figures.
 #   bash scripts/test-network-folder.sh         (as root, from the repository's root)
 # MOJI_BUILD: the build folder (default build); MOJI_NETFS_PUPILS (6), MOJI_NETFS_GAMES
 # (games each, 30), MOJI_NETFS_KILL_RATE (percent of a pupil's runs killed, 30),
-# MOJI_NETFS_PLAYERS (4) and MOJI_NETFS_SAVES (saves each, 30), MOJI_NETFS_SEED (random).
+# MOJI_NETFS_PLAYERS (4) and MOJI_NETFS_SAVES (saves each, 30), MOJI_NETFS_SEED (random),
+# MOJI_NETFS_PRESSES (block presses timed, 200; 0 leaves the budgets out). A fault of the
+# game's that this test found and that is not mended yet fails it too, unless
+# MOJI_NETFS_LENIENT=1 has it only said.
 # Skipped, with a line saying why, unless run as root with /dev/fuse. Whatever happens, it
 # unmounts, deletes its volume and stops the glusterd it started; one that already ran is
 # used and left running. What a run killed before its end left, the next one clears.
@@ -37,7 +41,8 @@ kill_rate=${MOJI_NETFS_KILL_RATE:-30}
 players=${MOJI_NETFS_PLAYERS:-4}
 saves=${MOJI_NETFS_SAVES:-30}
 seed=${MOJI_NETFS_SEED:-$RANDOM}
-for n in pupils games kill_rate players saves seed; do
+presses=${MOJI_NETFS_PRESSES:-200}
+for n in pupils games kill_rate players saves seed presses; do
     [[ ${!n} =~ ^[0-9]+$ ]] ||
         { echo "test-network-folder.sh: $n must be a whole number, not '${!n}'" >&2; exit 2; }
 done
@@ -50,6 +55,12 @@ fi
     { echo "test-network-folder.sh: no build in $build (MOJI_BUILD names another)" >&2; exit 1; }
 cmake --build "$build" -j 4 --target classroom_pupil classroom_teacher ranking_save_as_player \
     ranking_hold_lock >/dev/null
+# The budgets' programs, where the build has its benchmarks (MOJI_BENCH).
+budgets=0
+if [ "$presses" -gt 0 ] &&
+    cmake --build "$build" -j 4 --target press_probe history_bench >/dev/null 2>&1; then
+    budgets=1
+fi
 
 build=$(cd "$build" && pwd)
 volume=moji-netfs-$(printf '%s' "$build" | md5sum | cut -c1-8)
@@ -274,13 +285,13 @@ read_ms=$((($(date +%s%N) - read_start) / 1000000))
 served=$(gluster_bytes_served)
 [ "$status" -eq 0 ] || fail "the teacher's reading on B ended with status $status"
 
-# known_fault WHAT: said, and a failure only with MOJI_NETFS_STRICT=1, for the faults of the
+# known_fault WHAT: a failure, or only said with MOJI_NETFS_LENIENT=1, for the faults of the
 # game this test has found and that are not mended yet.
 known_fault() {
-    if [ "${MOJI_NETFS_STRICT:-0}" = 1 ]; then
-        fail "$*"
+    if [ "${MOJI_NETFS_LENIENT:-0}" = 1 ]; then
+        echo "KNOWN FAULT: $*; without MOJI_NETFS_LENIENT=1 it fails the run" >&2
     else
-        echo "KNOWN FAULT: $*; MOJI_NETFS_STRICT=1 fails the run on it" >&2
+        fail "KNOWN FAULT: $*"
     fi
 }
 
@@ -331,23 +342,86 @@ say "the teacher's reading on B: ${read_ms} ms for $pupils files of $games games
     "the reader read $(io rchar) bytes in $(io syscr) calls (/proc/PID/io, files and libraries);" \
     "the brick served ${served:-?} bytes (gluster volume profile)"
 
+# --- The budgets, with a home on A as mounted by default ---
+
+# bench_on_mount LABEL FOLDER COMMAND...: runs a benchmark against FOLDER, made afresh (on
+# the mount or beside it), each "{}" in COMMAND standing for it, and prints its output's lines
+# after LABEL; the figures of the class folder's publishing and the teacher's refresh come
+# from benchmarks that take the folder so.
+bench_on_mount() {
+    local label=$1 folder=$2 arg
+    shift 2
+    local command=()
+    rm -rf "$folder"
+    mkdir -p "$folder"
+    for arg in "$@"; do
+        command+=("${arg//\{\}/$folder}")
+    done
+    "${command[@]}" 2>&1 | sed "s|^|$label: |"
+    rm -rf "$folder"
+}
+
+# The mean real time in µs of each of the record's write benchmarks, "NAME TIME" a line:
+# one run each, kept short (bench/history/compare_writes.sh gives medians of many).
+record_writes() {
+    "$build/bench/history/history_bench" --record-folder="$1" --record-games=200 \
+        --benchmark_filter='BM_(EmptyTransaction|RecordGame|RecordPair|WriteGame|WritePair)(/.*)?$' \
+        --benchmark_min_time=0.1 --benchmark_format=csv 2>/dev/null |
+        awk -F, '$1 ~ /^"BM_/ { name = $1; gsub(/"|\/iterations:[0-9]+/, "", name)
+            printf "%s %.1f\n", name, $3 }'
+}
+
+budgets_on_a() {
+    local place out median slowest late
+    for place in "A:$A/budget-home" "local disk:$scratch/budget-home"; do
+        out=$(bench_on_mount "${place%%:*}" "${place#*:}" \
+            env QT_QPA_PLATFORM=offscreen "$build/bench/ui/press_probe" "{}/history.sqlite" \
+            "$presses")
+        if [[ $out =~ median\ ([0-9.]+)\ ms\ slowest\ ([0-9.]+)\ ms\ over-16-ms\ ([0-9]+)\ written\ yes ]]; then
+            median=${BASH_REMATCH[1]} slowest=${BASH_REMATCH[2]} late=${BASH_REMATCH[3]}
+            say "a block press's answer with the home on ${place%%:*}: median $median ms," \
+                "slowest $slowest ms, $late of $presses longer than 16 ms"
+            # One press in a hundred may meet the machine's own hiccups; the disk may hold up none.
+            [ $((late * 100)) -le "$presses" ] ||
+                fail "$late of $presses block presses took longer than 16 ms (home on ${place%%:*})"
+        else
+            fail "the press probe (home on ${place%%:*}) said: $out"
+        fi
+    done
+    mkdir -p "$A/budget-bench" "$scratch/budget-bench"
+    record_writes "$A/budget-bench" >"$scratch/writes-A"
+    record_writes "$scratch/budget-bench" >"$scratch/writes-local"
+    rm -rf "$A/budget-bench" "$scratch/budget-bench"
+    [ -s "$scratch/writes-A" ] || fail "history_bench measured nothing on A"
+    say "the record's writes, µs each (A / local disk / ratio): $(join -j 1 \
+        <(sort "$scratch/writes-A") <(sort "$scratch/writes-local") |
+        awk '{ printf "%s%s %s / %s / %.1f", sep, $1, $2, $3, ($3 > 0 ? $2 / $3 : 0); sep = "; " }')"
+    say "(RecordGame, RecordPair: the window's thread; WriteGame, WritePair: the record's thread)"
+}
+if [ "$budgets" = 1 ]; then
+    budgets_on_a
+else
+    say "budgets left out: MOJI_NETFS_PRESSES=0, or a build without its benchmarks"
+fi
+
 # --- One moji.rnk saved from two computers at once ---
 
 # The mounts as made: each computer keeps for a while what it looked up and read (the
-# kernel's FUSE caches, gluster's md-cache), so that a game may read, or replace, a moji.rnk
-# that another computer has changed since; results said saved are lost there.
+# kernel's FUSE caches, gluster's md-cache and quick-read). On a file server the game writes
+# moji.rnk over itself, never replacing it, and reads it under the lock past those caches, so
+# that no result said saved is lost.
 started=$SECONDS
 save_at_once ranking "$A" "$B"
 say "$players players saved $saves times each into one moji.rnk, by turns on A and B, at" \
     "once, in $((SECONDS - started)) s: $lost results said saved are lost, $refused saves said" \
     "they failed"
 [ -z "$wrong" ] || fail "moji.rnk on A and B:$wrong"
-[ "$lost" -eq 0 ] || known_fault "$lost results said saved are lost between two computers" \
-    "whose mounts cache what they looked up and read"
+[ "$lost" -eq 0 ] || fail "$lost results said saved are lost between two computers whose" \
+    "mounts cache what they looked up and read"
 
-# The same two computers caching nothing another can change: every lookup asks the server,
-# and reads and writes go to it (direct I/O), through none of gluster's caching translators.
-# With md-cache alone off, one result in about 2,400 saves was still lost here.
+# The same two computers caching nothing another can change, as a school may have set its
+# server and mounts: every lookup asks the server, and reads and writes go to it (direct I/O),
+# through none of gluster's caching translators.
 uncached=attribute-timeout=0,entry-timeout=0,negative-timeout=0,direct-io-mode=enable
 for cache in stat-prefetch quick-read io-cache read-ahead write-behind open-behind; do
     gluster_set "performance.$cache" off

@@ -254,6 +254,38 @@
         <source>%1 が作ったファイルで、生徒の記録ではありません。</source>
         <translation>Made by %1; it is no pupil&apos;s record.</translation>
     </message>
+    <message>
+        <source>同類項</source>
+        <translation>like terms</translation>
+    </message>
+    <message>
+        <source>同類項（負の数）</source>
+        <translation>like terms (neg.)</translation>
+    </message>
+    <message>
+        <source>定数項つき</source>
+        <translation>constant</translation>
+    </message>
+    <message>
+        <source>定数項つき（負の数）</source>
+        <translation>constant (neg.)</translation>
+    </message>
+    <message>
+        <source>かけ算</source>
+        <translation>products</translation>
+    </message>
+    <message>
+        <source>かけ算（負の数）</source>
+        <translation>products (neg.)</translation>
+    </message>
+    <message>
+        <source>わり算</source>
+        <translation>quotients</translation>
+    </message>
+    <message>
+        <source>わり算（負の数）</source>
+        <translation>quotients (neg.)</translation>
+    </message>
 </context>
 <context>
     <name>ClassWindow</name>
@@ -332,6 +364,18 @@
     <message>
         <source>クラスのフォルダーを読めないので、記録がありません。</source>
         <translation>The class folder cannot be read, so there is no record.</translation>
+    </message>
+    <message>
+        <source>間違えた式はまだありません。</source>
+        <translation>No expression has been missed yet.</translation>
+    </message>
+    <message>
+        <source>同じ盤面での競争（盤面番号 %1）</source>
+        <translation>A race on one board (board number %1)</translation>
+    </message>
+    <message>
+        <source>この盤面のゲームはまだありません。</source>
+        <translation>No game has been played on this board yet.</translation>
     </message>
 </context>
 <context>
@@ -1168,6 +1212,14 @@
     <message>
         <source>%1 を使えません（%2）。</source>
         <translation>%1 cannot be used (%2).</translation>
+    </message>
+    <message>
+        <source>%1 はファイルサーバーにあり、ほかのプログラムがそこでは安全でないやり方で開いているので、書き込めません。ほかのコンピューターのゲームを閉じてください。</source>
+        <translation>%1 is on a file server, and another program has it open in a way that is not safe there, so it cannot be written. Close the game on the other computer.</translation>
+    </message>
+    <message>
+        <source>%1 が応答しません。ファイルサーバーが遅いか、止まっています。</source>
+        <translation>%1 does not answer. The file server is slow or has stopped.</translation>
     </message>
 </context>
 <context>

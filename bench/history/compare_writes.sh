@@ -9,7 +9,7 @@ cd "$(dirname "$0")/../.."
 other=${1:?the other build dir}
 this=${2:-build}
 rounds=${3:-3}
-filter='BM_(EmptyTransaction|RecordGame|RecordMistake|RecordPair)$'
+filter='BM_(EmptyTransaction|RecordGame|RecordMistake|RecordPair|WriteGame|WritePair)(/iterations:[0-9]+)?$'
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 out=$(mktemp -d)
@@ -20,7 +20,7 @@ run() {
     "$1/bench/history/history_bench" --benchmark_filter="$filter" --benchmark_repetitions=9 \
         --benchmark_format=csv 2>/dev/null |
         awk -F, '/^"BM_/ && $1 !~ /_(mean|median|stddev|cv)"$/ {
-            name = $1; gsub(/"|\/repeats:[0-9]+/, "", name); print name, $3 }'
+            name = $1; gsub(/"|\/repeats:[0-9]+|\/iterations:[0-9]+/, "", name); print name, $3 }'
 }
 for _ in $(seq "$rounds"); do
     run "$other" >>"$out/other"

@@ -1,14 +1,19 @@
-// Recording on the window's thread, reading the record by kind, 復習 from the record and
-// opening the statistics window, on a generated record of 10,000 games with three mistakes each and
-// all their pairs. Baselines in the same run: an empty transaction on the same file, and a bare
-// window of the same size. Run offscreen:
+// Recording (what the window's thread does, and what the record's thread then writes),
+// reading the record by kind, 復習 from the record and opening the statistics window, on a
+// generated record of 10,000 games with three mistakes each and all their pairs. Baselines
+// in the same run: an empty transaction on the same file, and a bare window of the same
+// size. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bench/history/history_bench --benchmark_repetitions=9
-// With --make-record=PATH it only writes such a record to PATH (to look at it in the game).
+// With --record-folder=DIR the records are made in a folder of their own inside DIR (a file
+// server's mount, say) instead of the temporary folder, and --record-games=N makes them of N
+// games. With --make-record=PATH it only writes such a record to PATH (to look at it in the
+// game).
 #include <benchmark/benchmark.h>
 
 #include "bench/qt_benchmark_main.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -16,6 +21,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -29,6 +36,7 @@
 #include "history/history_rows.h"
 #include "history/history_statistics.h"
 #include "history/kind_reads.h"
+#include "history/record_worker.h"
 #include "play/record/record_service.h"
 #include "play/review/record_review_source.h"
 #include "play/session/game_recorder.h"
@@ -39,7 +47,11 @@
 
 namespace {
 
-constexpr int kGames = 10000;
+// The generated record's games: 10,000 unless --record-games says otherwise.
+int& RecordGames() {
+    static int games = 10000;
+    return games;
+}
 constexpr int kMistakesPerGame = 3;
 constexpr int kReviewEvery = 20;  // games: one in twenty is a review board
 
@@ -87,7 +99,7 @@ void MakeRecord(const QString& path) {
                        " VALUES (?, ?, ?, ?, ?, ?, ?)"));
     std::mt19937 random(20261225);
     const QDateTime start(QDate(2026, 4, 1), QTime(9, 0));
-    for (int i = 0; i < kGames; ++i) {
+    for (int i = 0; i < RecordGames(); ++i) {
         const QString key = QStringLiteral("game-%1").arg(i);
         const QDateTime started = start.addSecs(600 * i);
         const int level = 1 + static_cast<int>(random() % 4);
@@ -120,8 +132,16 @@ void MakeRecord(const QString& path) {
     c.commit();
 }
 
+// Where the records are made: --record-folder, else the temporary folder.
+QString& RecordFolder() {
+    static QString folder;
+    return folder;
+}
+
 struct Record {
-    QTemporaryDir dir;
+    QTemporaryDir dir{RecordFolder().isEmpty()
+                          ? QDir::tempPath() + QStringLiteral("/moji-bench-XXXXXX")
+                          : RecordFolder() + QStringLiteral("/moji-bench-XXXXXX")};
     QString path = dir.filePath(QStringLiteral("history.sqlite"));
     Record() { MakeRecord(path); }
 };
@@ -181,19 +201,74 @@ void LayPair(Board& board) {
     board.undoTexts[1][1] = u"2x×(-3)";
 }
 
-// What the window's thread does for a game's row: written at the deal, and again at its end
-// in its transaction, here a board found stuck before any move. A move's pair is a row of
-// its own, measured apart (BM_RecordPair).
+// Each step measured alone, the record's thread done with every earlier row, so that the
+// queue never grows beyond what a player could make; a fixed count of steps, since the
+// writing waited for outside the measured time would otherwise make the count huge.
+constexpr int kStepsOnTheWindowsThread = 100;
+template <typename Step>
+void MeasureOnTheWindowsThread(benchmark::State& state, RecordedGame& g, Step step) {
+    for (auto _ : state) {
+        step();
+        state.PauseTiming();
+        if (!g.recorder.Record().WaitUntilWritten(std::chrono::seconds(60)))
+            state.SkipWithError("the record's thread did not write the rows");
+        state.ResumeTiming();
+    }
+}
+
+// What the window's thread does for a game's row: asked at the deal, and again at its end,
+// here a board found stuck before any move. A move's pair is a row of its own, measured
+// apart (BM_RecordPair); the writing itself is BM_WriteGame's.
 void BM_RecordGame(benchmark::State& state) {
     RecordedGame g;
     g.recorder.GameDealt(DealChoices{}, 0, false);
     g.recorder.GameEnded(g.board, GameEnd::Stuck);  // opens the file outside the measured loop
-    for (auto _ : state) {
+    MeasureOnTheWindowsThread(state, g, [&] {
         g.recorder.GameDealt(DealChoices{}, 0, false);
         g.recorder.GameEnded(g.board, GameEnd::Stuck);
+    });
+}
+BENCHMARK(BM_RecordGame)->Unit(benchmark::kMicrosecond)->Iterations(kStepsOnTheWindowsThread);
+
+GameRow BenchGame(int n) {
+    GameRow row;
+    row.game = QStringLiteral("bench-%1").arg(n);
+    row.startedAt = QDateTime(QDate(2026, 12, 24), QTime(9, 0));
+    row.level = 2;
+    row.moves = 22;
+    row.seconds = 95;
+    return row;
+}
+
+// What the record's thread writes for a game: its row at the deal, and the row again at its
+// end, each in its transaction.
+void BM_WriteGame(benchmark::State& state) {
+    HistoryDatabase db(WriteRecord().path);
+    db.WriteGame(BenchGame(-1));
+    int n = 0;
+    for (auto _ : state) {
+        const GameRow row = BenchGame(n++);
+        db.WriteGameStart(row);
+        db.WriteGame(row);
     }
 }
-BENCHMARK(BM_RecordGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteGame)->Unit(benchmark::kMicrosecond);
+
+// What the record's thread writes for a pair taken: one row in its transaction.
+void BM_WritePair(benchmark::State& state) {
+    HistoryDatabase db(WriteRecord().path);
+    const PairRow pair{QStringLiteral("bench"),
+                       1,
+                       QStringLiteral("2x×(-3)"),
+                       QStringLiteral("-6x"),
+                       ExpressionKind::Times,
+                       1.5,
+                       QDateTime(QDate(2026, 12, 24), QTime(9, 0))};
+    db.WritePair(pair);
+    for (auto _ : state)
+        db.WritePair(pair);
+}
+BENCHMARK(BM_WritePair)->Unit(benchmark::kMicrosecond);
 
 void BM_RecordMistake(benchmark::State& state) {
     HistoryDatabase db(WriteRecord().path);
@@ -211,16 +286,15 @@ void BM_RecordMistake(benchmark::State& state) {
 BENCHMARK(BM_RecordMistake)->Unit(benchmark::kMicrosecond);
 
 // What the window's thread does for a pair taken: its kind worked out from its group's
-// numbers, its texts and its seconds, and the row written in its transaction.
+// numbers, its texts and its seconds, and the row handed to the record's thread.
 void BM_RecordPair(benchmark::State& state) {
     RecordedGame g;
     LayPair(g.board);
     g.recorder.GameDealt(DealChoices{}, 0, false);
     g.recorder.MoveTaken(g.board);  // opens the file outside the measured loop
-    for (auto _ : state)
-        g.recorder.MoveTaken(g.board);
+    MeasureOnTheWindowsThread(state, g, [&] { g.recorder.MoveTaken(g.board); });
 }
-BENCHMARK(BM_RecordPair)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordPair)->Unit(benchmark::kMicrosecond)->Iterations(kStepsOnTheWindowsThread);
 
 // The same with a class folder set: the window's thread only asks for the copy, which the
 // copier's thread makes meanwhile, reading the same record. Compare the medians with
@@ -233,11 +307,12 @@ void BM_RecordPairWithClassFolder(benchmark::State& state) {
     g.recorder.GameDealt(DealChoices{}, 0, false);
     g.recorder.MoveTaken(g.board);
     g.recorder.ClassCopy()->WaitUntilIdle(60000);  // the catch-up of the generated games
-    for (auto _ : state)
-        g.recorder.MoveTaken(g.board);
+    MeasureOnTheWindowsThread(state, g, [&] { g.recorder.MoveTaken(g.board); });
     state.counters["copied"] = g.recorder.ClassCopy()->WaitUntilIdle(60000) ? 1 : 0;
 }
-BENCHMARK(BM_RecordPairWithClassFolder)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordPairWithClassFolder)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kStepsOnTheWindowsThread);
 
 // One read of the generated record, again and again on one open connection.
 template <typename Read>
@@ -294,8 +369,8 @@ struct TopLevelGame {
 };
 
 void BM_ReviewFromRecord(benchmark::State& state) {
-    HistoryDatabase db(ReadRecord().path);
-    RecordReviewSource source(db, [] { return QDate(2026, 6, 20); });
+    RecordWorker record(ReadRecord().path);
+    RecordReviewSource source(record, [] { return QDate(2026, 6, 20); });
     TopLevelGame g;
     for (auto _ : state) {
         const DueToday due = source.Due();
@@ -352,6 +427,18 @@ int main(int argc, char** argv) {
             QCoreApplication app(argc, argv);
             MakeRecord(QString::fromLocal8Bit(argv[i] + 14));
             return 0;
+        }
+        const bool folder = std::strncmp(argv[i], "--record-folder=", 16) == 0;
+        const bool games = std::strncmp(argv[i], "--record-games=", 15) == 0;
+        if (folder)
+            RecordFolder() = QString::fromLocal8Bit(argv[i] + 16);
+        if (games)
+            RecordGames() = std::max(1, std::atoi(argv[i] + 15));
+        if (folder || games) {
+            for (int j = i; j + 1 < argc; ++j)
+                argv[j] = argv[j + 1];
+            --argc;
+            --i;
         }
     }
     return RunQtBenchmarks(argc, argv, [] {

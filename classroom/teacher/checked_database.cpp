@@ -1,6 +1,7 @@
 #include "classroom/teacher/checked_database.h"
 
-#include <sqlite3.h>
+#include "classroom/teacher/sqlite_library.h"
+
 #include <time.h>
 
 #include <algorithm>
@@ -69,7 +70,10 @@ struct CheckedDatabase::Connection {
     const ReadBudget* budget = nullptr;
     SqlOutcome stoppedFor = SqlOutcome::Done;
 
-    ~Connection() { sqlite3_close_v2(db); }
+    ~Connection() {
+        if (db != nullptr)
+            Sqlite()->close_v2(db);
+    }
 
     static int Check(void* self) {
         auto* c = static_cast<Connection*>(self);
@@ -77,14 +81,14 @@ struct CheckedDatabase::Connection {
             c->stoppedFor = SqlOutcome::Cancelled;
         else if (ThreadTime() - c->startedAt > c->budget->cpu)
             c->stoppedFor = SqlOutcome::TooSlow;
-        else if (sqlite3_memory_used() - c->memoryAtStart > c->budget->memory)
+        else if (Sqlite()->memory_used() - c->memoryAtStart > c->budget->memory)
             c->stoppedFor = SqlOutcome::TooLarge;
         return c->stoppedFor == SqlOutcome::Done ? 0 : 1;
     }
 };
 
 SqlRow::Type SqlRow::TypeOf(int column) const {
-    switch (sqlite3_column_type(static_cast<sqlite3_stmt*>(statement_), column)) {
+    switch (Sqlite()->column_type(static_cast<sqlite3_stmt*>(statement_), column)) {
         case SQLITE_INTEGER:
             return Type::Integer;
         case SQLITE_FLOAT:
@@ -99,17 +103,17 @@ SqlRow::Type SqlRow::TypeOf(int column) const {
 }
 
 std::int64_t SqlRow::Int(int column) const {
-    return sqlite3_column_int64(static_cast<sqlite3_stmt*>(statement_), column);
+    return Sqlite()->column_int64(static_cast<sqlite3_stmt*>(statement_), column);
 }
 
 double SqlRow::Real(int column) const {
-    return sqlite3_column_double(static_cast<sqlite3_stmt*>(statement_), column);
+    return Sqlite()->column_double(static_cast<sqlite3_stmt*>(statement_), column);
 }
 
 std::string_view SqlRow::Bytes(int column) const {
     auto* s = static_cast<sqlite3_stmt*>(statement_);
-    const unsigned char* text = sqlite3_column_text(s, column);
-    const int size = sqlite3_column_bytes(s, column);
+    const unsigned char* text = Sqlite()->column_text(s, column);
+    const int size = Sqlite()->column_bytes(s, column);
     return text != nullptr ? std::string_view(reinterpret_cast<const char*>(text),
                                               static_cast<std::size_t>(size))
                            : std::string_view();
@@ -123,8 +127,12 @@ QString SqlRow::Text(int column) const {
 CheckedDatabase::CheckedDatabase(QByteArray bytes, const ReadBudget& budget)
     : bytes_(std::move(bytes)), budget_(budget), connection_(std::make_unique<Connection>()) {
     connection_->budget = &budget_;
+    if (Sqlite() == nullptr) {
+        opened_ = SqlOutcome::NoLibrary;
+        return;
+    }
     connection_->startedAt = ThreadTime();
-    connection_->memoryAtStart = sqlite3_memory_used();
+    connection_->memoryAtStart = Sqlite()->memory_used();
     if (bytes_.size() < static_cast<qsizetype>(sizeof kHeader) + kWriteVersionOffset ||
         std::memcmp(bytes_.constData(), kHeader, sizeof kHeader) != 0) {
         opened_ = SqlOutcome::NotSqlite;
@@ -137,27 +145,27 @@ CheckedDatabase::CheckedDatabase(QByteArray bytes, const ReadBudget& budget)
         bytes_[kWriteVersionOffset + 1] = 1;
     }
     sqlite3*& db = connection_->db;
-    if (sqlite3_open_v2(":memory:", &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
-                        nullptr) != SQLITE_OK) {
+    if (Sqlite()->open_v2(":memory:", &db,
+                          SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
+                          nullptr) != SQLITE_OK) {
         opened_ = SqlOutcome::TooLarge;
         return;
     }
     for (const auto& [option, value] : kConfig)
-        sqlite3_db_config(db, option, value, nullptr);
+        Sqlite()->db_config(db, option, value, nullptr);
     for (const auto& [limit, value] : kLimits)
-        sqlite3_limit(db, limit, value);
-    sqlite3_progress_handler(db, kStepsBetweenChecks, &Connection::Check, connection_.get());
+        Sqlite()->limit(db, limit, value);
+    Sqlite()->progress_handler(db, kStepsBetweenChecks, &Connection::Check, connection_.get());
     for (const char* pragma : kPragmas) {
-        if (sqlite3_exec(db, pragma, nullptr, nullptr, nullptr) != SQLITE_OK) {
-            opened_ = OutcomeOf(sqlite3_errcode(db));
+        if (Sqlite()->exec(db, pragma, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            opened_ = OutcomeOf(Sqlite()->errcode(db));
             return;
         }
     }
     // Read only, and the bytes stay this object's: SQLite neither writes nor frees them.
     const int code =
-        sqlite3_deserialize(db, "main", reinterpret_cast<unsigned char*>(bytes_.data()),
-                            bytes_.size(), bytes_.size(), SQLITE_DESERIALIZE_READONLY);
+        Sqlite()->deserialize(db, "main", reinterpret_cast<unsigned char*>(bytes_.data()),
+                              bytes_.size(), bytes_.size(), SQLITE_DESERIALIZE_READONLY);
     opened_ = code == SQLITE_OK ? SqlOutcome::Done : OutcomeOf(code);
 }
 
@@ -167,7 +175,7 @@ SqlOutcome CheckedDatabase::OutcomeOf(int code) {
     if (connection_->stoppedFor != SqlOutcome::Done)
         return connection_->stoppedFor;
     if (connection_->db != nullptr)
-        lastError_ = QString::fromUtf8(sqlite3_errmsg(connection_->db));
+        lastError_ = QString::fromUtf8(Sqlite()->errmsg(connection_->db));
     switch (code & 0xff) {
         case SQLITE_OK:
         case SQLITE_DONE:
@@ -192,13 +200,13 @@ SqlOutcome CheckedDatabase::Each(const char* sql, const RowHandler& row) {
         return opened_;
     sqlite3* db = connection_->db;
     sqlite3_stmt* statement = nullptr;
-    int code = sqlite3_prepare_v3(db, sql, -1, 0, &statement, nullptr);
+    int code = Sqlite()->prepare_v3(db, sql, -1, 0, &statement, nullptr);
     if (code == SQLITE_OK) {
         const SqlRow current(statement);
-        while ((code = sqlite3_step(statement)) == SQLITE_ROW)
+        while ((code = Sqlite()->step(statement)) == SQLITE_ROW)
             row(current);
     }
-    sqlite3_finalize(statement);
+    Sqlite()->finalize(statement);
     return code == SQLITE_DONE ? SqlOutcome::Done : OutcomeOf(code);
 }
 
@@ -217,18 +225,18 @@ namespace {
 
 bool RunOn(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& row = {}) {
     sqlite3_stmt* statement = nullptr;
-    int code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    while (code == SQLITE_OK && (code = sqlite3_step(statement)) == SQLITE_ROW) {
+    int code = Sqlite()->prepare_v2(db, sql, -1, &statement, nullptr);
+    while (code == SQLITE_OK && (code = Sqlite()->step(statement)) == SQLITE_ROW) {
         if (row)
             row(statement);
         code = SQLITE_OK;
     }
-    sqlite3_finalize(statement);
+    Sqlite()->finalize(statement);
     return code == SQLITE_DONE || code == SQLITE_OK;
 }
 
 QString ColumnText(sqlite3_stmt* s, int column) {
-    const unsigned char* text = sqlite3_column_text(s, column);
+    const unsigned char* text = Sqlite()->column_text(s, column);
     return text != nullptr ? QString::fromUtf8(reinterpret_cast<const char*>(text)) : QString();
 }
 
@@ -237,8 +245,10 @@ QString ColumnText(sqlite3_stmt* s, int column) {
 MadeLayout LayoutMadeBy(const std::vector<const char*>& statements) {
     sqlite3* db = nullptr;
     MadeLayout made;
-    bool ok = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                              nullptr) == SQLITE_OK;
+    if (Sqlite() == nullptr)
+        return made;
+    bool ok = Sqlite()->open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                nullptr) == SQLITE_OK;
     for (const char* statement : statements)
         ok = ok && RunOn(db, statement);
     ok = ok && RunOn(db, "SELECT type, name, tbl_name, coalesce(sql, '') FROM sqlite_master",
@@ -256,7 +266,7 @@ MadeLayout LayoutMadeBy(const std::vector<const char*>& statements) {
                    [&columns](sqlite3_stmt* s) { columns.push_back(ColumnText(s, 0)); });
         made.columns.emplace_back(entry.name, std::move(columns));
     }
-    sqlite3_close_v2(db);
+    Sqlite()->close_v2(db);
     if (!ok)
         return {};
     return made;

@@ -30,6 +30,7 @@ enum class SqlOutcome {
     TooSlow,    // past the time budget
     TooLarge,   // past the memory budget
     Cancelled,
+    NoLibrary,  // the system's SQLite library could not be loaded: nothing can be read
 };
 
 // One row of a statement's result, valid while the callback runs.

@@ -32,6 +32,8 @@ std::optional<PupilFileFault> FaultOf(SqlOutcome outcome) {
             return PupilFileFault::TooSlow;
         case SqlOutcome::TooLarge:
             return PupilFileFault::TooLarge;
+        case SqlOutcome::NoLibrary:
+            return PupilFileFault::Unreadable;
     }
     return PupilFileFault::Damaged;
 }

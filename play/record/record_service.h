@@ -1,6 +1,7 @@
-// The learning record the game's windows are given: the record the game writes to, read,
-// written out and erased on the window's thread, so that erasing it also drops the rows
-// still waiting to be written.
+// The learning record the game's windows are given: the record the game writes to, read and
+// erased through its thread after the rows waiting to be written (so that a window reads
+// the game just ended, and erasing drops the rows still waiting), each waited for a bounded
+// time, and written out on the window's thread from rows read so.
 #pragma once
 
 #include <QString>
@@ -9,12 +10,12 @@
 
 #include "play/record/learning_record.h"
 
-class HistoryDatabase;
+class RecordWorker;
 
 class RecordService : public LearningRecord {
   public:
     // The record the game writes to, which must outlive the service.
-    explicit RecordService(HistoryDatabase& record);
+    explicit RecordService(RecordWorker& record);
     // A record of its own at `path`, for a window without a game; none when empty.
     explicit RecordService(const QString& path);
     ~RecordService() override;
@@ -37,10 +38,8 @@ class RecordService : public LearningRecord {
     QString ProblemText(const RecordProblem& problem) const override;
 
   private:
-    RecordProblem ReadInto(RecordReading& reading, const QDate& today);
-
-    std::unique_ptr<HistoryDatabase> own_;  // when made from a path
-    HistoryDatabase& db_;
+    std::unique_ptr<RecordWorker> own_;  // when made from a path
+    RecordWorker& record_;
     RecordProblem lastReadProblem_;  // of the latest Read
     QString classNote_;
 };

@@ -1,10 +1,12 @@
 #include "play/review/record_review_source.h"
 
+#include <optional>
 #include <utility>
 
 #include "history/history_database.h"
 #include "history/kind_reads.h"
 #include "history/record_problem.h"
+#include "history/record_worker.h"
 #include "play/review/review_history.h"
 
 namespace {
@@ -13,23 +15,29 @@ DueToday NotRead(const RecordProblem& problem) {
     return {{}, RecordProblemText(problem)};
 }
 
-}  // namespace
-
-RecordReviewSource::RecordReviewSource(HistoryDatabase& record, std::function<QDate()> today)
-    : record_(record), today_(std::move(today)) {}
-
-DueToday RecordReviewSource::Due() {
-    if (!record_.Open(false)) {
-        if (record_.Problem())
-            return NotRead(record_.Problem());
+DueToday ReadDue(HistoryDatabase& db, const QDate& today) {
+    if (!db.Open(false)) {
+        if (db.Problem())
+            return NotRead(db.Problem());
         return {};
     }
-    const KindHistories histories = ReadKindHistories(record_.Connection());
+    const KindHistories histories = ReadKindHistories(db.Connection());
     if (histories.problem)
         return NotRead(histories.problem);
-    const ReviewGames games = ReadReviewGames(record_.Connection());
+    const ReviewGames games = ReadReviewGames(db.Connection());
     if (games.problem)
         return NotRead(games.problem);
     const ReviewBoxes boxes = BoxesFromReads(histories, games);
-    return {boxes.DueOn(ReviewDay(today_())), {}};
+    return {boxes.DueOn(ReviewDay(today)), {}};
+}
+
+}  // namespace
+
+RecordReviewSource::RecordReviewSource(RecordWorker& record, std::function<QDate()> today)
+    : record_(record), today_(std::move(today)) {}
+
+DueToday RecordReviewSource::Due() {
+    const std::optional<DueToday> due = record_.Ask<DueToday>(
+        [today = today_()](HistoryDatabase& db) { return ReadDue(db, today); });
+    return due ? *due : NotRead(record_.NotAnswering());
 }

@@ -15,14 +15,20 @@
 #include "play/session/picked_block.h"
 
 GameRecorder::GameRecorder(const QString& historyPath, GameContext& game)
-    : db_(historyPath), game_(game) {}
+    : record_(historyPath), game_(game) {
+    record_.SetNewsHandler([this] { TellNews(); });
+}
 
+// The class copy follows the last rows once they are in the file; a server that holds them
+// longer is left to the next run's catch-up.
 GameRecorder::~GameRecorder() {
     onDamage_ = nullptr;
     onNotKept_ = nullptr;
     onClassReach_ = nullptr;
     if (playing_)
         EndGame(stuck_ ? GameEnding::Stuck : GameEnding::Closed);
+    if (classCopy_ && record_.WaitUntilWritten(RecordWorker::kLastWritesWait))
+        TellNews();
 }
 
 void GameRecorder::GameDealt(const DealChoices& choices, Int32 boardNumber, bool feedbackOn,
@@ -41,8 +47,7 @@ void GameRecorder::GameDealt(const DealChoices& choices, Int32 boardNumber, bool
     written_ = false;
     mistakes_ = 0;
     lastPairAt_ = game_.clock.SecondsSinceMidnight();
-    db_.WriteGameStart(row_);
-    AfterWrite();
+    record_.WriteGameStart(row_);
 }
 
 void GameRecorder::DealReplacesGame() {
@@ -68,8 +73,7 @@ void GameRecorder::PickWithdrawn(const Board& board, Int16 firstIndex, Int16 sec
     m.kind = KindOfPick(board, firstIndex, secondIndex);
     m.at = QDateTime::currentDateTime();
     ++mistakes_;
-    db_.WriteMistake(m);
-    AfterWrite();
+    record_.WriteMistake(m);
 }
 
 void GameRecorder::MoveTaken(const Board& board) {
@@ -99,8 +103,7 @@ void GameRecorder::WritePair(const Board& board) {
     p.seconds = std::round(std::max(0.0, now - lastPairAt_) * 1000) / 1000;
     lastPairAt_ = now;
     p.at = QDateTime::currentDateTime();
-    db_.WritePair(p);
-    AfterWrite();
+    record_.WritePair(p);
 }
 
 void GameRecorder::MoveUndone(const Board&) {
@@ -146,8 +149,7 @@ void GameRecorder::EndGame(GameEnding ending) {
     // A board given up untouched was no game: nothing was tried on it, and the row its deal
     // wrote goes again.
     if (row_.moves == 0 && mistakes_ == 0 && ending != GameEnding::Stuck) {
-        db_.DropGame(row_.game);
-        AfterWrite();
+        record_.DropGame(row_.game);
         return;
     }
     row_.ending = ending;
@@ -160,17 +162,18 @@ int GameRecorder::ClockSeconds() const {
     return RoundHalfEven(game_.clock.SecondsSinceMidnight() - game_.board.startSeconds);
 }
 
+// A row that cannot be written at once is kept by the record and written with the next.
 void GameRecorder::WriteRow() {
-    written_ = db_.WriteGame(row_);
-    AfterWrite();
+    record_.WriteGame(row_);
+    written_ = true;
 }
 
 void GameRecorder::SetClassFolder(const QString& folder) {
     classCopy_.reset();
     const QString path = ClassFilePath(folder, QString::fromLocal8Bit(LoginName().c_str()));
-    if (db_.Path().isEmpty() || path.isEmpty())
+    if (record_.Path().isEmpty() || path.isEmpty())
         return;
-    classCopy_ = std::make_unique<ClassCopier>(db_.Path(), path);
+    classCopy_ = std::make_unique<ClassCopier>(record_.Path(), path);
     classCopy_->SetReachHandler([this](ClassReach reach) {
         if (onClassReach_)
             onClassReach_(reach);
@@ -181,25 +184,23 @@ void GameRecorder::SetClassReachHandler(std::function<void(ClassReach)> handler)
     onClassReach_ = std::move(handler);
 }
 
-// Rows the record kept for later may belong to an earlier game, written along with this
-// one: the class file then compares every game.
-void GameRecorder::AfterWrite() {
+// Once the rows are written: the class file follows the games they changed, and compares
+// every game when rows the record kept for later, maybe of an earlier game, went in along
+// with them. Another game holding the file a moment is no fault to tell: its rows follow
+// later.
+void GameRecorder::TellNews() {
+    const RecordWorker::News news = record_.TakeNews();
     if (classCopy_) {
-        if (keptRowsBefore_)
+        if (news.keptRowsWritten)
             classCopy_->CatchUp();
-        classCopy_->GameChanged(row_.game);
+        for (const QString& game : news.changedGames)
+            classCopy_->GameChanged(game);
     }
-    keptRowsBefore_ = db_.PendingRows() > 0;
-    TellFaults();
-}
-
-// Another game holding the file a moment is no fault to tell: its rows follow later.
-void GameRecorder::TellFaults() {
-    const QString movedTo = db_.TakeMovedAsidePath();
-    if (!movedTo.isEmpty() && onDamage_)
-        onDamage_(movedTo);
-    if (db_.Problem().Lasting() && !notKeptTold_ && onNotKept_) {
+    for (const QString& movedTo : news.movedAside)
+        if (onDamage_)
+            onDamage_(movedTo);
+    if (news.lasting && !notKeptTold_ && onNotKept_) {
         notKeptTold_ = true;
-        onNotKept_(RecordProblemText(db_.Problem()));
+        onNotKept_(RecordProblemText(news.lasting));
     }
 }

@@ -1,6 +1,7 @@
 // Keeps the learning record of a session's games: each game's row from its deal, completed
 // when it ends, and each mistaken pick and each pair taken as it happens, told by the rules
-// and by the session.
+// and by the session. The rows go to the record's own thread, so that a press never waits
+// for the disk; what their writing met is told when it is done.
 #pragma once
 
 #include <QDateTime>
@@ -13,8 +14,8 @@
 #include "core/board/deal_choices.h"
 #include "core/board/game_context.h"
 #include "core/board/game_observer.h"
-#include "history/history_database.h"
 #include "history/history_rows.h"
+#include "history/record_worker.h"
 
 class ClassCopier;
 
@@ -22,8 +23,9 @@ class GameRecorder : public GameObserver {
   public:
     // An empty path records nothing.
     GameRecorder(const QString& historyPath, GameContext& game);
-    // A game still in play is recorded as ended by closing the program; no handler is told
-    // of anything that write meets, since the window may be going down.
+    // A game still in play is recorded as ended by closing the program, and the rows still
+    // queued are given a bounded time (RecordWorker::kLastWritesWait); no handler is told of
+    // anything those writes meet, since the window may be going down.
     ~GameRecorder() override;
 
     // A board has just been dealt by the choices given, as board `boardNumber` (0 for none):
@@ -40,12 +42,12 @@ class GameRecorder : public GameObserver {
     // The results window decided whether the cleared game won a ranking place.
     void NoteRankingPlace(bool placed) { row_.ranked = placed; }
 
-    // Told once for each damaged file, with where it was moved.
+    // Told on the game's thread once for each damaged file, with where it was moved.
     void SetDamageHandler(std::function<void(const QString& movedTo)> handler) {
         onDamage_ = std::move(handler);
     }
-    // Told once in the recorder's life, the first time the record cannot be kept, with why
-    // in the player's language.
+    // Told on the game's thread once in the recorder's life, the first time the record cannot
+    // be kept, with why in the player's language.
     void SetNotKeptHandler(std::function<void(const QString& reason)> handler) {
         onNotKept_ = std::move(handler);
     }
@@ -57,7 +59,7 @@ class GameRecorder : public GameObserver {
     void SetClassReachHandler(std::function<void(ClassReach)> handler);
     ClassCopier* ClassCopy() const { return classCopy_.get(); }
     // The record the games are written to, which the statistics window reads and erases.
-    HistoryDatabase& Database() { return db_; }
+    RecordWorker& Record() { return record_; }
 
     // GameObserver
     // The mistake is named by its error and the kind of its expression.
@@ -77,19 +79,17 @@ class GameRecorder : public GameObserver {
     void WriteRow();
     int ClockSeconds() const;
     void WritePair(const Board& board);
-    void AfterWrite();
-    void TellFaults();
+    void TellNews();
 
-    HistoryDatabase db_;
+    RecordWorker record_;
     GameContext& game_;
     GameRow row_;
     bool playing_ = false;
     bool stuck_ = false;    // the row says stuck; play may still go on after an undo
-    bool written_ = false;  // the row as it stands is in the file
+    bool written_ = false;  // the row as it stands is on its way to the file
     int mistakes_ = 0;
     double lastPairAt_ = 0;  // the game's clock at the deal or the latest pair
     bool notKeptTold_ = false;
-    bool keptRowsBefore_ = false;  // the record held rows back after the latest write
     std::function<void(const QString&)> onDamage_;
     std::function<void(const QString&)> onNotKept_;
     std::function<void(ClassReach)> onClassReach_;

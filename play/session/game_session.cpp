@@ -23,8 +23,8 @@ GameSession::GameSession(RandomSource& random, TimeOfDay& clock, const QString& 
     recorder_ = std::make_unique<GameRecorder>(historyPath, game_);
     recorder_->SetDamageHandler([this](const QString& movedTo) { emit RecordDamaged(movedTo); });
     recorder_->SetNotKeptHandler([this](const QString& reason) { emit RecordNotKept(reason); });
-    record_ = std::make_unique<RecordService>(recorder_->Database());
-    recordReview_ = std::make_unique<RecordReviewSource>(recorder_->Database());
+    record_ = std::make_unique<RecordService>(recorder_->Record());
+    recordReview_ = std::make_unique<RecordReviewSource>(recorder_->Record());
     reviewSource_ = recordReview_.get();
     observers_.Add(*recorder_);
     game_.observer = &observers_;

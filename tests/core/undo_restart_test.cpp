@@ -86,8 +86,8 @@ TEST(UndoMove, MoveByMoveBackToTheDealtBoard) {
     EXPECT_EQ(Blocks(t.board), dealt);
 }
 
-// The issue this guards against: the pending pick used to stand for the block put back into
-// the cells that undo works on, while its mark stayed on the block the player had picked.
+// Undo puts blocks back into the cells it works on: a pending pick must not come to stand for
+// the block put back there while its mark stays on the block the player had picked.
 TEST(UndoMove, APendingPickIsWithdrawnRatherThanMovedToTheRestoredBlock) {
     TestGame t;
     SetUpBoard(t.board, 3, {{4, 1}, {-4, 2}, {-1, -2}});

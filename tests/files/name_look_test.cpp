@@ -207,20 +207,24 @@ TEST(OpenLookedAt, AFileThatTookTheNameMeanwhileIsNotKeptOpen) {
     EXPECT_FALSE(opened.file.IsOpen());
 }
 
-// A regular file opened blocks as any file does and goes with no program it starts; the
-// open itself never waited.
+// A regular file opened blocks as any file does and goes with no program it starts, and
+// keeps O_APPEND and O_DIRECT; the open itself never waited.
 TEST(OpenRegularFile, TheDescriptorBlocksAndIsClosedOnExec) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("file"));
     SystemFileCalls calls;
     struct stat status {};
-    for (const int flags : {O_RDWR | O_CREAT | O_EXCL, O_RDONLY, O_WRONLY | O_APPEND}) {
+    for (const int flags :
+         {O_RDWR | O_CREAT | O_EXCL, O_RDONLY, O_WRONLY | O_APPEND, O_RDONLY | O_DIRECT}) {
         SCOPED_TRACE(flags);
         FileHandle file = OpenRegularFile(calls, NativeName(path), flags, 0600, status);
+        if ((flags & O_DIRECT) && !file.IsOpen() && errno == EINVAL)
+            continue;  // a scratch folder in memory that takes no direct reads
         ASSERT_TRUE(file.IsOpen()) << std::strerror(errno);
         const int statusFlags = fcntl(file.Fd(), F_GETFL);
         EXPECT_EQ(statusFlags & O_NONBLOCK, 0);
         EXPECT_EQ(statusFlags & O_APPEND, flags & O_APPEND);
+        EXPECT_EQ(statusFlags & O_DIRECT, flags & O_DIRECT) << "a read past the caches stays so";
         EXPECT_NE(fcntl(file.Fd(), F_GETFD) & FD_CLOEXEC, 0);
         EXPECT_TRUE(S_ISREG(status.st_mode));
         if (flags & O_CREAT) {

@@ -9,6 +9,7 @@
 
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,11 @@ struct RecordedSession : ::testing::Test {
         session.PressBlock(static_cast<Int16>(first));
         session.PressBlock(static_cast<Int16>(second));
     }
-    HistoryDatabase Record() const { return HistoryDatabase(dir.filePath("history.sqlite")); }
+    // The record once the record's thread has written every row asked so far.
+    HistoryDatabase Record() {
+        EXPECT_TRUE(session.Recorder().Record().WaitUntilWritten(std::chrono::seconds(10)));
+        return HistoryDatabase(dir.filePath("history.sqlite"));
+    }
 
     QTemporaryDir dir;
     StdRandomSource random{7};
@@ -163,6 +168,7 @@ TEST(GameRecorderMode, AGameIsNormalUnlessItsDealSaysReview) {
     recorder.GameDealt(DealChoices{}, 0, false, GameMode::Review);
     recorder.MoveTaken(t.board);
     recorder.DealReplacesGame();
+    ASSERT_TRUE(recorder.Record().WaitUntilWritten(std::chrono::seconds(10)));
     const std::vector<GameRow> games = HistoryDatabase(dir.filePath("history.sqlite")).Games();
     ASSERT_THAT(games, SizeIs(2));
     EXPECT_EQ(games[0].mode, GameMode::Normal);

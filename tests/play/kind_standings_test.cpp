@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "history/history_database.h"
+#include "history/record_worker.h"
 #include "play/review/record_review_source.h"
 #include "tests/history/history_fixtures.h"
 
@@ -60,6 +61,7 @@ class KindStandingsTest : public ::testing::Test {
 
     QTemporaryDir scratch;
     HistoryDatabase record{scratch.filePath(QStringLiteral("history.sqlite"))};
+    RecordWorker reader{scratch.filePath(QStringLiteral("history.sqlite"))};
 };
 
 TEST_F(KindStandingsTest, CountsNamesAndWeighsEachKind) {
@@ -96,7 +98,7 @@ TEST_F(KindStandingsTest, BoxesAndDueDaysAreThoseOfReview) {
     }
     // Due now, on the day and when late, exactly when 復習 would deal it.
     for (int day = 0; day <= 3; ++day) {
-        RecordReviewSource source(record, [day] { return kFirstDay.addDays(day); });
+        RecordReviewSource source(reader, [day] { return kFirstDay.addDays(day); });
         const DueToday due = source.Due();
         const KindStandings s = On(day);
         for (K kind : kExpressionKinds) {

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "history/history_database.h"
+#include "history/record_worker.h"
 
 namespace {
 
@@ -54,12 +55,13 @@ class RecordReviewSourceTest : public ::testing::Test {
         ASSERT_TRUE(record.WritePair(p));
     }
     DueToday DueOn(int day) {
-        RecordReviewSource source(record, [day] { return kFirstDay.addDays(day); });
+        RecordReviewSource source(reader, [day] { return kFirstDay.addDays(day); });
         return source.Due();
     }
 
     QTemporaryDir scratch;
     HistoryDatabase record{scratch.filePath(QStringLiteral("history.sqlite"))};
+    RecordWorker reader{scratch.filePath(QStringLiteral("history.sqlite"))};
 };
 
 TEST_F(RecordReviewSourceTest, MistakesAndReviewGamesOverThreeDays) {

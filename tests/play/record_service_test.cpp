@@ -12,10 +12,12 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <chrono>
 #include <functional>
 
 #include "history/history_database.h"
 #include "history/history_export.h"
+#include "history/record_worker.h"
 #include "tests/history/history_fixtures.h"
 
 using ::testing::ElementsAre;
@@ -103,25 +105,45 @@ INSTANTIATE_TEST_SUITE_P(Records, RecordServiceExportTest, testing::ValuesIn(kEx
 // erasing, with the next write.
 TEST(RecordService, ErasingDropsTheRowsStillWaitingToBeWritten) {
     ScratchRecord scratch;
-    HistoryDatabase db(scratch.Path());
-    RecordService record(db);
-    ASSERT_TRUE(db.WriteGame(Game(1)));
+    WriteTwoGames(scratch.Path());
+    RecordWorker worker(scratch.Path());
+    RecordService record(worker);
     {
         QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "holder");
         other.setDatabaseName(scratch.Path());
         ASSERT_TRUE(other.open());
         QSqlQuery hold(other);
         ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
-        EXPECT_FALSE(db.WriteGame(Game(2)));
-        ASSERT_EQ(db.PendingRows(), 1u);
+        worker.WriteGame(Game(3));
+        ASSERT_TRUE(worker.WaitUntilWritten(std::chrono::seconds(5)));
         hold.exec(QStringLiteral("COMMIT"));
         other.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("holder"));
     EXPECT_FALSE(record.Erase());
-    EXPECT_EQ(db.PendingRows(), 0u);
-    ASSERT_TRUE(db.WriteGame(Game(3)));
-    EXPECT_THAT(db.Games(), ElementsAre(Game(3)));
+    worker.WriteGame(Game(4));
+    ASSERT_TRUE(worker.WaitUntilWritten(std::chrono::seconds(5)));
+    EXPECT_THAT(HistoryDatabase(scratch.Path()).Games(), ElementsAre(Game(4)));
+}
+
+// What a window reads is what was played, the game just ended too: the reading follows the
+// rows still on their way to the file.
+TEST(RecordService, AReadingHoldsEveryRowWrittenBeforeIt) {
+    ScratchRecord scratch;
+    RecordWorker worker(scratch.Path());
+    RecordService record(worker);
+    for (int i = 1; i <= 20; ++i) {
+        worker.WriteGameStart(Game(i));
+        worker.WriteMistake(Mistake(Game(i).game, "3x+2x", "5x", "6x", ""));
+        worker.WriteGame(Game(i));
+    }
+    const RecordReading reading = record.Read(kToday);
+    ASSERT_FALSE(reading.problem);
+    int games = 0;
+    for (const CategoryFigures& category : reading.figures.categories)
+        games += category.games;
+    EXPECT_EQ(games, 20);
+    EXPECT_THAT(record.Misses().expressions, SizeIs(1));
 }
 
 // A record that cannot be changed is said so, never taken for erased.

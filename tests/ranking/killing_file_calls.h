@@ -59,6 +59,10 @@ class KillingFileCalls : public SystemFileCalls {
         Step("Ftruncate");
         return SystemFileCalls::Ftruncate(fd, length);
     }
+    int Fallocate(int fd, int mode, off_t offset, off_t length) override {
+        Step("Fallocate");
+        return SystemFileCalls::Fallocate(fd, mode, offset, length);
+    }
     int Fdatasync(int fd) override {
         Step("Fdatasync");
         return SystemFileCalls::Fdatasync(fd);

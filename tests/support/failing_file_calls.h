@@ -67,6 +67,9 @@ class FailingFileCalls : public SystemFileCalls {
     int Ftruncate(int fd, off_t length) override {
         return Fails("Ftruncate") ? -1 : SystemFileCalls::Ftruncate(fd, length);
     }
+    int Fallocate(int fd, int mode, off_t offset, off_t length) override {
+        return Fails("Fallocate") ? -1 : SystemFileCalls::Fallocate(fd, mode, offset, length);
+    }
     int Fdatasync(int fd) override {
         return Fails("Fdatasync") ? -1 : SystemFileCalls::Fdatasync(fd);
     }

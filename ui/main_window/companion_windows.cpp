@@ -142,7 +142,7 @@ void CompanionWindows::ShowClassRecord() {
     classRecord_ = new ClassWindow(classFolder_, printer_, &owner_);
     classRecord_->setAttribute(Qt::WA_DeleteOnClose);
     CentreOver(*classRecord_, owner_);
-    KeepOnScreen(*classRecord_);
+    KeepFrameOnScreen(*classRecord_);
     classRecord_->show();
 }
 

@@ -36,6 +36,7 @@ class ClassRecordTest : public RecordTest {
         return ClassFilePath(ClassDir(), QString::fromLocal8Bit(LoginName().c_str()));
     }
     void WaitForTheCopy() {
+        Settle();  // the copy is asked for once the rows are in the own record
         ClassCopier* copy = mainWindow->Recorder().ClassCopy();
         ASSERT_NE(copy, nullptr);
         ASSERT_TRUE(copy->WaitUntilIdle(10000));

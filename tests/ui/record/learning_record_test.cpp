@@ -4,6 +4,7 @@
 // without stopping the game.
 #include <gmock/gmock.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <optional>
 
 #include "history/history_schema.h"
@@ -63,6 +65,7 @@ TEST_F(RecordTest, TheRecordOpensAtTheFirstDealNotAtStart) {
     EXPECT_FALSE(QFileInfo::exists(HistoryPath()));
     EXPECT_THAT(QSqlDatabase::connectionNames(), IsEmpty());
     QTest::mouseClick(Button("startButton"), Qt::LeftButton);
+    Settle();
     EXPECT_TRUE(QFileInfo::exists(HistoryPath()));
     EXPECT_THAT(QSqlDatabase::connectionNames(), SizeIs(1));
 }
@@ -226,6 +229,7 @@ TEST_F(RecordTest, ADamagedRecordIsMovedAsideAndThePlayerToldOnce) {
     DealAndLay(7, kBoard);
     PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
     PressPair(BlockIndex(0, 2), BlockIndex(2, 0));
+    Settle();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     const auto notices =
         mainWindow->findChildren<QMessageBox*>(QStringLiteral("recordDamagedNotice"));
@@ -285,6 +289,7 @@ TEST_F(RecordTest, ARecordThatCannotBeKeptIsToldOnceWithoutAModalBox) {
         PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
         DealAndLay(7, kBoard);
         PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
+        Settle();
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         const auto notices =
             mainWindow->findChildren<QMessageBox*>(QStringLiteral("recordNotKeptNotice"));
@@ -305,6 +310,7 @@ TEST_F(RecordTest, AFullDiskIsToldOnce) {
     PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
     PressPair(BlockIndex(0, 0), BlockIndex(0, 2));
     DealAndLay(7, kBoard);
+    Settle();
     const auto notices =
         mainWindow->findChildren<QMessageBox*>(QStringLiteral("recordNotKeptNotice"));
     ASSERT_THAT(notices, SizeIs(1));
@@ -337,6 +343,8 @@ TEST(GameRecorderEnd, TheLastWriteTellsNoOne) {
     recorder.SetNotKeptHandler([&](const QString&) { ++told; });
     FileSizeLimit full(1);
     recorder.GameDealt(DealChoices{}, 0, false);
+    ASSERT_TRUE(recorder.Record().WaitUntilWritten(std::chrono::seconds(10)));
+    QCoreApplication::processEvents();
     EXPECT_EQ(told, 1) << "while the window stands, the same fault is told";
 }
 

@@ -2,14 +2,17 @@
 // scratch directory; with ways to read the record back and to lay a board over a real deal.
 #pragma once
 
+#include <QCoreApplication>
 #include <QSettings>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "history/history_database.h"
+#include "play/session/game_recorder.h"
 #include "tests/ui/main_window/main_window_fixture.h"
 
 class RecordTest : public MainWindowTest {
@@ -25,9 +28,26 @@ class RecordTest : public MainWindowTest {
     }
 
     QString HistoryPath() const { return scratch.filePath("history.sqlite"); }
-    std::vector<GameRow> Games() const { return HistoryDatabase(HistoryPath()).Games(); }
-    std::vector<MistakeRow> Mistakes() const { return HistoryDatabase(HistoryPath()).Mistakes(); }
-    std::vector<PairRow> Pairs() const { return HistoryDatabase(HistoryPath()).Pairs(); }
+    // Once the record's thread has written every row asked so far, and the window has been
+    // told what it met; a window closed has given its rows their time.
+    void Settle() const {
+        if (!mainWindow)
+            return;
+        EXPECT_TRUE(Session().Recorder().Record().WaitUntilWritten(std::chrono::seconds(10)));
+        QCoreApplication::processEvents();
+    }
+    std::vector<GameRow> Games() const {
+        Settle();
+        return HistoryDatabase(HistoryPath()).Games();
+    }
+    std::vector<MistakeRow> Mistakes() const {
+        Settle();
+        return HistoryDatabase(HistoryPath()).Mistakes();
+    }
+    std::vector<PairRow> Pairs() const {
+        Settle();
+        return HistoryDatabase(HistoryPath()).Pairs();
+    }
     // The rows of the games that ended: a board dealt last is still in play, and its row
     // reads as interrupted.
     std::vector<GameRow> EndedGames() const {
