@@ -10,6 +10,7 @@
 #include "core/board/deal_choices.h"
 #include "core/board/types.h"
 #include "play/results/results_service.h"
+#include "ui/export/export_folder.h"
 #include "ui/help/manual_pages.h"
 #include "ui/look/plugin_loader.h"
 #include "ui/results/results_window.h"
@@ -96,6 +97,7 @@ class CompanionWindows {
     ManualWindow* manual_ = nullptr;
     QPointer<ResultsWindow> rankingList_;
     PluginLoader statisticsPlugin_;
+    ExportFolder exportFolder_;  // where the exports and the printed PDF files open
     std::unique_ptr<RecordWindowKit> statisticsKit_;  // lent to the statistics window
     QPointer<QWidget> statistics_;
     QString classFolder_;

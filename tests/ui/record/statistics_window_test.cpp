@@ -25,6 +25,7 @@
 #include "history/history_schema.h"
 #include "tests/history/history_fixtures.h"
 #include "tests/history/planted_files.h"
+#include "tests/ui/export/message_text.h"
 #include "tests/ui/language/language_fixture.h"
 #include "tests/ui/modal_answerer.h"
 #include "tests/ui/record/record_fixture.h"
@@ -368,8 +369,9 @@ TEST_F(StatisticsWindowTest, ExportAsksOnceAboutEveryNameOfTheThreeFiles) {
         EXPECT_EQ(ok.texts[0], QStringLiteral("record.csv、record-mistakes.csv と record-pairs.csv"
                                               " はもうあります。置き換えますか？"));
         const auto native = [](const QString& p) { return QDir::toNativeSeparators(p); };
-        EXPECT_EQ(ok.texts[1], QStringLiteral("%1、%2 と %3 に書き出しました。")
-                                   .arg(native(games), native(mistakes), native(pairs)));
+        EXPECT_EQ(PlainMessage(ok.texts[1]),
+                  QStringLiteral("次のファイルに書き出しました。\n%1\n%2\n%3")
+                      .arg(native(games), native(mistakes), native(pairs)));
     }
     EXPECT_THAT(ReadCsv(games), SizeIs(7));
     EXPECT_THAT(ReadCsv(mistakes), SizeIs(5));
@@ -386,8 +388,8 @@ TEST_F(StatisticsWindowTest, AnExportThatFailsSaysWhichFileAndWhy) {
     BoxAnswerer ok(QMessageBox::Ok);
     QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("exportButton")), Qt::LeftButton);
     ASSERT_THAT(ok.texts, SizeIs(2));  // the question about the name taken, then the failure
-    EXPECT_EQ(ok.texts[1],
-              QStringLiteral("%1 を書き出せませんでした。同じ名前のフォルダーがあります。"
+    EXPECT_EQ(PlainMessage(ok.texts[1]),
+              QStringLiteral("書き出せなかったファイル：\n%1\n同じ名前のフォルダーがあります。"
                              " どのファイルも前のままです。")
                   .arg(QDir::toNativeSeparators(mistakes)));
     EXPECT_FALSE(QFileInfo::exists(games));
