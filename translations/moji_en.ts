@@ -330,18 +330,6 @@
         <translation>Export the class record</translation>
     </message>
     <message>
-        <source>%1 と %2 に書き出しました。</source>
-        <translation>Exported to %1 and %2.</translation>
-    </message>
-    <message>
-        <source>%1 は書き出しましたが、%2 は書き出せませんでした。%3</source>
-        <translation>%1 was exported, but %2 could not be. %3</translation>
-    </message>
-    <message>
-        <source>%1 を書き出せませんでした。%2 どちらのファイルも前のままです。</source>
-        <translation>Could not export %1. %2 Both files are as they were.</translation>
-    </message>
-    <message>
         <source>印刷できませんでした。%1</source>
         <translation>Could not print. %1</translation>
     </message>
@@ -376,6 +364,10 @@
     <message>
         <source>この盤面のゲームはまだありません。</source>
         <translation>No game has been played on this board yet.</translation>
+    </message>
+    <message>
+        <source>どちらのファイルも前のままです。</source>
+        <translation>Both files are as they were.</translation>
     </message>
 </context>
 <context>
@@ -454,6 +446,22 @@
     <message>
         <source>%1 はもうあります。置き換えますか？</source>
         <translation>%1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>次のファイルに書き出しました。</source>
+        <translation>Saved as:</translation>
+    </message>
+    <message>
+        <source>書き出したファイル：</source>
+        <translation>Saved:</translation>
+    </message>
+    <message>
+        <source>書き出せなかったファイル：</source>
+        <translation>Not saved:</translation>
+    </message>
+    <message>
+        <source>前のままのファイル：</source>
+        <translation>Unchanged:</translation>
     </message>
 </context>
 <context>
@@ -1016,10 +1024,6 @@
         <translation>They are not in line</translation>
     </message>
     <message>
-        <source>%1 は %2、%3 は %4 です</source>
-        <translation>%1 is %2 and %3 is %4</translation>
-    </message>
-    <message>
         <source>%1 と %2 はどちらも答えです</source>
         <translation>%1 and %2 are both answers</translation>
     </message>
@@ -1030,6 +1034,38 @@
     <message>
         <source>%1 は %2、%3 ではありません（%4）</source>
         <translation>%1 is %2, not %3 (%4)</translation>
+    </message>
+    <message>
+        <source>どちらも式です（%1 は %2）</source>
+        <translation>Both are expressions (%1 is %2)</translation>
+    </message>
+    <message>
+        <source>どちらも式です（%1 は %2、%3 は %4）</source>
+        <translation>Both are expressions (%1 is %2, %3 is %4)</translation>
+    </message>
+    <message>
+        <source>どちらも答えの %1 です</source>
+        <translation>Both are the answer %1</translation>
+    </message>
+    <message>
+        <source>%1・%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 は %2 ですが、この二つは組になりません</source>
+        <translation>%1 is %2, but these two do not go together</translation>
+    </message>
+    <message>
+        <source>%1 は %2 ですが、この %2 は %3 の答えです</source>
+        <translation>%1 is %2, but this %2 goes with %3</translation>
+    </message>
+    <message>
+        <source>%1 は %2、%3 ではありません（この二つは組になりません）</source>
+        <translation>%1 is %2, not %3 (these two do not go together)</translation>
+    </message>
+    <message>
+        <source>%1 は %2、%3 ではありません（%3 は %4 の答え）</source>
+        <translation>%1 is %2, not %3 (%3 goes with %4)</translation>
     </message>
 </context>
 <context>
@@ -1312,10 +1348,6 @@
         <translation>The learning record cannot be read, so nothing was saved. %1</translation>
     </message>
     <message>
-        <source>%1 は書き出しましたが、%2 は書き出せませんでした。%3</source>
-        <translation>%1 was saved, but %2 could not be. %3</translation>
-    </message>
-    <message>
         <source>学習の記録を消去できませんでした。%1</source>
         <translation>The learning record could not be erased. %1</translation>
     </message>
@@ -1324,34 +1356,20 @@
         <translation>No clears yet</translation>
     </message>
     <message>
-        <source>%1 は前のままです。</source>
-        <comment>several files</comment>
-        <translation>%1 are as they were.</translation>
-    </message>
-    <message>
-        <source>%1 は前のままです。</source>
-        <translation>%1 is as it was.</translation>
-    </message>
-    <message>
-        <source>%1 に書き出しました。</source>
-        <translation>Saved as %1.</translation>
-    </message>
-    <message>
-        <source>%1 を書き出せませんでした。%2 どのファイルも前のままです。</source>
-        <translation>%1 could not be saved. %2 Every file is as it was.</translation>
-    </message>
-    <message>
-        <source>%1 は書き出しましたが、%2 は書き出せませんでした。%3</source>
-        <comment>several files</comment>
-        <translation>%1 were saved, but %2 could not be. %3</translation>
-    </message>
-    <message>
         <source>よくある誤り</source>
         <translation>Commonest error</translation>
     </message>
     <message>
         <source>式の種類ごとの成績</source>
         <translation>Results by kind of expression</translation>
+    </message>
+    <message>
+        <source>復習</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>どのファイルも前のままです。</source>
+        <translation>Every file is as it was.</translation>
     </message>
 </context>
 <context>

@@ -21,10 +21,12 @@
 #include "play/results/results_service.h"
 #include "ranking/shift_jis_name.h"
 #include "tests/ranking/ranking_fixtures.h"
+#include "tests/support/hand_made_board.h"
 #include "tests/ui/language/language_fixture.h"
 #include "tests/ui/main_window/main_window_fixture.h"
 #include "ui/help/help_window.h"
 #include "ui/look/japanese_font.h"
+#include "ui/look/view_scale.h"
 #include "ui/results/results_window.h"
 #include "ui/wall/board_number_view.h"
 #include "ui/wall/mistake_feedback.h"
@@ -139,6 +141,25 @@ QStringList WidestNames(const QFont& font) {
                                                 {u'\uFFE0', u'\uFFE6'}});
     return {half.repeated(10), full.repeated(5), QStringLiteral("WWWWWWWWWW"),
             QStringLiteral("MMMMMMMMMM"), QStringLiteral("@@@@@@@@@@")};
+}
+
+// The longest pick an explanation names two errors of: -15x-15-14x, which is -29x-15, with
+// 29x+14, the answer of 15x+14+14x.
+std::u16string LongestPick(int, int, Int16 tag) {
+    switch (tag) {
+        case 1:
+            return u"-15x-15-14x";
+        case -1:
+            return u"-29x-15";
+        case 2:
+            return u"15x+14+14x";
+        default:
+            return u"29x+14";
+    }
+}
+
+ExpressionNumbers WithConstantTerm(int a, int b, int c) {
+    return {1, static_cast<Int16>(a), static_cast<Int16>(b), static_cast<Int16>(c)};
 }
 
 class CaptionsFitTest : public MainWindowTest {
@@ -307,6 +328,28 @@ TEST_P(CaptionsFitAtEveryFactor, EveryTextFitsItsControlInTheJapaneseFace) {
              for (Int16 level = 1; level <= 4; ++level)
                  for (Int16 form = 0; form <= 4; ++form)
                      MeasureResults(level, form, 32767);  // the longest result a clear hands on
+         }},
+        {"the feedback band with the longest explanation, at every level",
+         [&] {
+             Choose("helpMenu", QStringLiteral("explainMistakes"));
+             for (int level = 0; level <= 3; ++level) {
+                 Choose("levelMenu", QStringLiteral("level_%1").arg(level));
+                 Board board = mainWindow->board();
+                 SetUpBoard(board, board.rows, {{1, 2}, {-2, -1}}, LongestPick);
+                 SetGroupNumbers(board, 1, WithConstantTerm(-15, -14, -15));
+                 SetGroupNumbers(board, 2, WithConstantTerm(15, 14, 14));
+                 Session().LayBoard(board);
+                 PressPair(BlockIndex(0, 0), BlockIndex(1, 0));
+                 auto* band = Find<QLabel>(*mainWindow, QStringLiteral("mistakeFeedback"));
+                 ASSERT_TRUE(band->text().contains(QStringLiteral("29x+14")));
+                 Measure(band);
+                 // Fitted by a smaller size, but never so small that the pupil cannot read it.
+                 if (band->font().pointSizeF() < 0.75 * ScaledPointSize(15.75, factor)) {
+                     ++cutCount;
+                     cuts << "mistakeFeedback \"" << band->text().toStdString() << "\" at "
+                          << band->font().pointSizeF() << " pt\n";
+                 }
+             }
          }},
         {"results window with each note of why a game is not ranked",
          [&] {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -14,6 +15,7 @@
 #include "ranking/shift_jis_name.h"
 #include "tests/core/expression_cases.h"
 #include "tests/history/planted_files.h"
+#include "tests/ui/export/scoped_home.h"
 #include "tests/ui/language/language_fixture.h"
 #include "tests/ui/modal_answerer.h"
 #include "tests/ui/printing/pdf_printer.h"
@@ -24,6 +26,7 @@
 #include "ui/printing/plugin_printer.h"
 #include "ui/printing/practice_sheet_document.h"
 
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::SizeIs;
@@ -129,6 +132,41 @@ TEST(PrintingPlugin, PrintsIntoAPdfFileThroughQtPrintSupport) {
     const PrintOutcome failed = printer->PrintToFile(*document, PracticeSheetTitle(), nowhere);
     EXPECT_EQ(failed.result, PrintOutcome::Result::Failed);
     EXPECT_THAT(S(failed.problem), HasSubstr(S(QDir::toNativeSeparators(nowhere))));
+}
+
+// "Print to File" proposes the sheet's PDF file in the documents folder, not in the working
+// folder as Qt's dialog does, and next in the folder the player printed into. Offscreen
+// there is no printer: the dialog prints into the file at once.
+TEST(LoadedPrinterTest, ThePrintDialogProposesThePdfFileInTheExportFolder) {
+    const ScopedHome home;
+    const QString documents = home.MakeFolder(QStringLiteral("Documents"));
+    const QString chosen = home.MakeFolder(QStringLiteral("プリント"));
+    LoadedPrinter printer(QFileInfo(kBuiltPrinting).path());
+    const std::unique_ptr<QTextDocument> document = LayOutPracticeSheet(Sheet());
+    std::vector<QString> proposed;
+    QString answer;  // the file the player writes into the field; empty: the one proposed
+    ModalAnswerer answerer;
+    answerer.whileOpen = [&](QWidget& dialog) {
+        auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(field, nullptr);
+        proposed.push_back(field->text());
+        if (!answer.isEmpty())
+            field->setText(answer);
+        static_cast<QDialog&>(dialog).accept();
+    };
+    EXPECT_EQ(printer.Print(nullptr, *document, PracticeSheetTitle()).result,
+              PrintOutcome::Result::Printed);
+    answer = chosen + QStringLiteral("/mine.pdf");
+    EXPECT_EQ(printer.Print(nullptr, *document, PracticeSheetTitle()).result,
+              PrintOutcome::Result::Printed);
+    answer.clear();
+    EXPECT_EQ(printer.Print(nullptr, *document, PracticeSheetTitle()).result,
+              PrintOutcome::Result::Printed);
+    const QString name = PracticeSheetTitle() + QStringLiteral(".pdf");
+    EXPECT_THAT(proposed, ElementsAre(QDir(documents).filePath(name),
+                                      QDir(documents).filePath(name), QDir(chosen).filePath(name)));
+    EXPECT_EQ(PdfPageCount(QDir(documents).filePath(name)), 2);
+    EXPECT_EQ(PdfPageCount(chosen + QStringLiteral("/mine.pdf")), 2);
 }
 
 // A plugin missing, a file in its place that is none, or another of the game's plugins

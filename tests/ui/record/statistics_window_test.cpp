@@ -25,6 +25,7 @@
 #include "history/history_schema.h"
 #include "tests/history/history_fixtures.h"
 #include "tests/history/planted_files.h"
+#include "tests/ui/export/message_text.h"
 #include "tests/ui/language/language_fixture.h"
 #include "tests/ui/modal_answerer.h"
 #include "tests/ui/record/record_fixture.h"
@@ -134,6 +135,42 @@ TEST_F(StatisticsWindowTest, TheChartFollowsTheChosenRow) {
     w->findChild<QTableWidget*>(QStringLiteral("figuresTable"))->selectRow(0);
     EXPECT_EQ(Heading(*w), QStringLiteral("初級・-3x+2x の最近のクリア時間（秒）"));
     EXPECT_THAT(ChartPoints(*w), ElementsAre(QPointF(1, 100), QPointF(2, 80), QPointF(3, 3725)));
+}
+
+// Review boards mix the forms whatever form was chosen when they were dealt: they have a row
+// of their level's own, with its own chart, and leave the form's figures as they were.
+TEST_F(StatisticsWindowTest, ReviewBoardsHaveARowOfTheirLevelsOwnWithItsChart) {
+    {
+        HistoryDatabase db(Path());
+        for (int n : {7, 8}) {
+            GameRow review = At(n, 2, 0, GameEnding::Cleared, n == 7 ? 26 : 40);
+            review.mode = GameMode::Review;
+            ASSERT_TRUE(db.WriteGame(review));
+        }
+    }
+    for (Language language : {Language::Japanese, Language::English}) {
+        SCOPED_TRACE(LanguageCode(language));
+        ScopedLanguage shown(language);
+        auto w = Open();
+        auto* table = w->findChild<QTableWidget*>(QStringLiteral("figuresTable"));
+        ASSERT_EQ(table->rowCount(), 3);
+        const bool japanese = language == Language::Japanese;
+        const QString beginner = japanese ? QStringLiteral("初級") : QStringLiteral("Easy");
+        const QString review = japanese ? QStringLiteral("復習") : QStringLiteral("Review");
+        EXPECT_EQ(Row(*w, "figuresTable", 0),
+                  (QStringList{beginner, "-3x+2x", "4", "3", "0:01:20", "0:01:40", "1", "2"}))
+            << "the form's figures count its own games alone";
+        EXPECT_EQ(Row(*w, "figuresTable", 1),
+                  (QStringList{beginner, review, "2", "2", "0:00:26", "0:00:33", "2", "2"}));
+        EXPECT_EQ(table->currentRow(), 0) << "the form chosen, not its review boards";
+        EXPECT_THAT(ChartPoints(*w),
+                    ElementsAre(QPointF(1, 100), QPointF(2, 80), QPointF(3, 3725)));
+        table->selectRow(1);
+        EXPECT_EQ(Heading(*w), japanese
+                                   ? QStringLiteral("初級・復習 の最近のクリア時間（秒）")
+                                   : QStringLiteral("Latest clear times, Easy · Review (seconds)"));
+        EXPECT_THAT(ChartPoints(*w), ElementsAre(QPointF(1, 26), QPointF(2, 40)));
+    }
 }
 
 // Every change of row and every reading again makes a new chart; the one it replaces goes.
@@ -332,8 +369,9 @@ TEST_F(StatisticsWindowTest, ExportAsksOnceAboutEveryNameOfTheThreeFiles) {
         EXPECT_EQ(ok.texts[0], QStringLiteral("record.csv、record-mistakes.csv と record-pairs.csv"
                                               " はもうあります。置き換えますか？"));
         const auto native = [](const QString& p) { return QDir::toNativeSeparators(p); };
-        EXPECT_EQ(ok.texts[1], QStringLiteral("%1、%2 と %3 に書き出しました。")
-                                   .arg(native(games), native(mistakes), native(pairs)));
+        EXPECT_EQ(PlainMessage(ok.texts[1]),
+                  QStringLiteral("次のファイルに書き出しました。\n%1\n%2\n%3")
+                      .arg(native(games), native(mistakes), native(pairs)));
     }
     EXPECT_THAT(ReadCsv(games), SizeIs(7));
     EXPECT_THAT(ReadCsv(mistakes), SizeIs(5));
@@ -350,8 +388,8 @@ TEST_F(StatisticsWindowTest, AnExportThatFailsSaysWhichFileAndWhy) {
     BoxAnswerer ok(QMessageBox::Ok);
     QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("exportButton")), Qt::LeftButton);
     ASSERT_THAT(ok.texts, SizeIs(2));  // the question about the name taken, then the failure
-    EXPECT_EQ(ok.texts[1],
-              QStringLiteral("%1 を書き出せませんでした。同じ名前のフォルダーがあります。"
+    EXPECT_EQ(PlainMessage(ok.texts[1]),
+              QStringLiteral("書き出せなかったファイル：\n%1\n同じ名前のフォルダーがあります。"
                              " どのファイルも前のままです。")
                   .arg(QDir::toNativeSeparators(mistakes)));
     EXPECT_FALSE(QFileInfo::exists(games));
