@@ -431,21 +431,13 @@
         <translation>Confirm</translation>
     </message>
     <message>
-        <source>%1 と %2</source>
-        <translation>%1 and %2</translation>
-    </message>
-    <message>
-        <source>%1、%2 と %3</source>
-        <translation>%1, %2 and %3</translation>
-    </message>
-    <message>
-        <source>%1 はもうあります。置き換えますか？</source>
+        <source>次のファイルはもうあります。置き換えますか？</source>
         <comment>several files</comment>
-        <translation>%1 already exist. Replace them?</translation>
+        <translation>These files already exist. Replace them?</translation>
     </message>
     <message>
-        <source>%1 はもうあります。置き換えますか？</source>
-        <translation>%1 already exists. Replace it?</translation>
+        <source>次のファイルはもうあります。置き換えますか？</source>
+        <translation>This file already exists. Replace it?</translation>
     </message>
     <message>
         <source>次のファイルに書き出しました。</source>

@@ -16,6 +16,21 @@ using ::testing::SizeIs;
 
 namespace {
 
+// The question about names taken as the player reads it: the sentence, then each path.
+QString Question(const QStringList& taken) {
+    QStringList lines{QStringLiteral("次のファイルはもうあります。置き換えますか？")};
+    for (const QString& path : taken)
+        lines << QDir::toNativeSeparators(path);
+    return lines.join(QLatin1Char('\n'));
+}
+
+std::vector<QString> Plain(const std::vector<QString>& texts) {
+    std::vector<QString> plain;
+    for (const QString& text : texts)
+        plain.push_back(PlainMessage(text));
+    return plain;
+}
+
 TEST_F(StatisticsWindowTest, ExportWritesBothFilesWhereThePlayerChose) {
     auto w = Open();
     QString suggested;
@@ -42,7 +57,7 @@ TEST_F(StatisticsWindowTest, ExportWritesBothFilesWhereThePlayerChose) {
     EXPECT_THAT(none.texts, SizeIs(0));
 }
 
-// Whichever of the two names is taken, the player is asked once, about each name taken;
+// Whichever of the two names is taken, the player is asked once, about each path taken;
 // Cancel leaves both files as they were.
 TEST_F(StatisticsWindowTest, ExportAsksOnceAboutEitherNameAlreadyTaken) {
     auto w = Open();
@@ -54,9 +69,7 @@ TEST_F(StatisticsWindowTest, ExportAsksOnceAboutEitherNameAlreadyTaken) {
     {
         BoxAnswerer cancel(QMessageBox::Cancel);
         QTest::mouseClick(exportButton, Qt::LeftButton);
-        EXPECT_THAT(
-            cancel.texts,
-            ElementsAre(QStringLiteral("record-mistakes.csv はもうあります。置き換えますか？")));
+        EXPECT_THAT(Plain(cancel.texts), ElementsAre(Question({mistakes})));
         EXPECT_THAT(cancel.defaults, ElementsAre(QMessageBox::Cancel));
     }
     EXPECT_FALSE(QFileInfo::exists(games));
@@ -66,16 +79,14 @@ TEST_F(StatisticsWindowTest, ExportAsksOnceAboutEitherNameAlreadyTaken) {
         BoxAnswerer ok(QMessageBox::Ok);
         QTest::mouseClick(exportButton, Qt::LeftButton);
         ASSERT_THAT(ok.texts, SizeIs(2));
-        EXPECT_EQ(
-            ok.texts[0],
-            QStringLiteral("record.csv と record-mistakes.csv はもうあります。置き換えますか？"));
+        EXPECT_EQ(PlainMessage(ok.texts[0]), Question({games, mistakes}));
     }
     EXPECT_THAT(ReadCsv(games), SizeIs(7));
     EXPECT_THAT(ReadCsv(mistakes), SizeIs(5));
 }
 
 // The pairs' file is asked about as the other two are: alone, and in the one question that
-// lists every name taken; the message after names all three files.
+// lists every path taken; the message after names all three files.
 TEST_F(StatisticsWindowTest, ExportAsksOnceAboutEveryNameOfTheThreeFiles) {
     auto w = Open();
     const QString games = dir_.filePath("record.csv");
@@ -87,9 +98,7 @@ TEST_F(StatisticsWindowTest, ExportAsksOnceAboutEveryNameOfTheThreeFiles) {
     {
         BoxAnswerer cancel(QMessageBox::Cancel);
         QTest::mouseClick(exportButton, Qt::LeftButton);
-        EXPECT_THAT(
-            cancel.texts,
-            ElementsAre(QStringLiteral("record-pairs.csv はもうあります。置き換えますか？")));
+        EXPECT_THAT(Plain(cancel.texts), ElementsAre(Question({pairs})));
     }
     EXPECT_FALSE(QFileInfo::exists(games));
     EXPECT_FALSE(QFileInfo::exists(mistakes));
@@ -99,17 +108,14 @@ TEST_F(StatisticsWindowTest, ExportAsksOnceAboutEveryNameOfTheThreeFiles) {
     {
         BoxAnswerer cancel(QMessageBox::Cancel);
         QTest::mouseClick(exportButton, Qt::LeftButton);
-        EXPECT_THAT(cancel.texts, ElementsAre(QStringLiteral(
-                                      "record-mistakes.csv と record-pairs.csv はもうあります。"
-                                      "置き換えますか？")));
+        EXPECT_THAT(Plain(cancel.texts), ElementsAre(Question({mistakes, pairs})));
     }
     WriteFileBytes(games, "last week's games");
     {
         BoxAnswerer ok(QMessageBox::Ok);
         QTest::mouseClick(exportButton, Qt::LeftButton);
         ASSERT_THAT(ok.texts, SizeIs(2));
-        EXPECT_EQ(ok.texts[0], QStringLiteral("record.csv、record-mistakes.csv と record-pairs.csv"
-                                              " はもうあります。置き換えますか？"));
+        EXPECT_EQ(PlainMessage(ok.texts[0]), Question({games, mistakes, pairs}));
         const auto native = [](const QString& p) { return QDir::toNativeSeparators(p); };
         EXPECT_EQ(PlainMessage(ok.texts[1]),
                   QStringLiteral("次のファイルに書き出しました。\n%1\n%2\n%3")
