@@ -1159,8 +1159,8 @@
         <translation>Print</translation>
     </message>
     <message>
-        <source>%1 に書き込めません（%2）。</source>
-        <translation>%1 cannot be written (%2).</translation>
+        <source>次のファイルに書き込めません（%1）。</source>
+        <translation>The following file cannot be written (%1).</translation>
     </message>
     <message>
         <source>プリンターが見つかりません。</source>
@@ -1171,8 +1171,8 @@
         <translation>The document could not be sent to the printer %1.</translation>
     </message>
     <message>
-        <source>%1 に書き込めませんでした。</source>
-        <translation>%1 could not be written.</translation>
+        <source>次のファイルに書き込めませんでした。</source>
+        <translation>The following file could not be written.</translation>
     </message>
 </context>
 <context>
