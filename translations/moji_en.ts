@@ -431,21 +431,13 @@
         <translation>Confirm</translation>
     </message>
     <message>
-        <source>%1 と %2</source>
-        <translation>%1 and %2</translation>
-    </message>
-    <message>
-        <source>%1、%2 と %3</source>
-        <translation>%1, %2 and %3</translation>
-    </message>
-    <message>
-        <source>%1 はもうあります。置き換えますか？</source>
+        <source>次のファイルはもうあります。置き換えますか？</source>
         <comment>several files</comment>
-        <translation>%1 already exist. Replace them?</translation>
+        <translation>These files already exist. Replace them?</translation>
     </message>
     <message>
-        <source>%1 はもうあります。置き換えますか？</source>
-        <translation>%1 already exists. Replace it?</translation>
+        <source>次のファイルはもうあります。置き換えますか？</source>
+        <translation>This file already exists. Replace it?</translation>
     </message>
     <message>
         <source>次のファイルに書き出しました。</source>
@@ -1167,8 +1159,8 @@
         <translation>Print</translation>
     </message>
     <message>
-        <source>%1 に書き込めません（%2）。</source>
-        <translation>%1 cannot be written (%2).</translation>
+        <source>次のファイルに書き込めません（%1）。</source>
+        <translation>The following file cannot be written (%1).</translation>
     </message>
     <message>
         <source>プリンターが見つかりません。</source>
@@ -1179,8 +1171,8 @@
         <translation>The document could not be sent to the printer %1.</translation>
     </message>
     <message>
-        <source>%1 に書き込めませんでした。</source>
-        <translation>%1 could not be written.</translation>
+        <source>次のファイルに書き込めませんでした。</source>
+        <translation>The following file could not be written.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,7 @@
 #include "ui/look/window_look.h"
 #include "ui/look/window_placement.h"
 #include "ui/printing/document_printer.h"
+#include "ui/printing/print_failure.h"
 
 namespace {
 
@@ -307,7 +308,8 @@ void ClassWindow::PrintClicked() {
     LayOutClassPrintout(document, shown_, watch_->Now().date());
     const PrintOutcome outcome = printer_->Print(this, document, tr("クラスの記録"));
     if (outcome.result == PrintOutcome::Result::Failed)
-        Warn(tr("印刷できませんでした。%1").arg(outcome.problem));
+        ShowPrintFailure(*this, tr("クラスの記録"),
+                         tr("印刷できませんでした。%1").arg(outcome.problem), outcome);
 }
 
 void ClassWindow::Warn(const QString& text) {

@@ -48,8 +48,6 @@ QList<ExportPart> AllWritten(const QStringList& paths);
 QList<ExportPart> StoppedAt(const QStringList& paths, const QString& failed, const QString& reason,
                             const QStringList& inPlace, const QString& noneChanged);
 
-// "a", "a と b", "a、b と c": an export has three files at most.
-QString ListedNames(const QStringList& names);
-// "record.csv と record-pairs.csv はもうあります。置き換えますか？": the file names of every
-// path of `taken`, one or more, in their order.
-QString ReplaceQuestion(const QStringList& taken);
+// The question before an export replaces files: every path of `taken`, one or more, in their
+// order, under the one sentence.
+QList<ExportPart> ReplaceQuestion(const QStringList& taken);

@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
 
 namespace {
 
@@ -39,6 +42,15 @@ QStringList Pieces(const QString& path) {
     return pieces;
 }
 
+// A message box widens up to half the screen, 500 pixels at most, before it wraps its text;
+// lines kept within that never make it wrap them anywhere or cut them.
+int PathLineWidth(const QWidget& box) {
+    const QWidget& window = box.parentWidget() != nullptr ? *box.parentWidget()->window() : box;
+    const QScreen* screen = window.screen();
+    const int screenWidth = screen != nullptr ? screen->availableGeometry().width() : 1024;
+    return qMin(screenWidth / 2, 500);
+}
+
 }  // namespace
 
 QStringList PathLines(const QString& path, const QFontMetrics& metrics, int lineWidth) {
@@ -69,4 +81,11 @@ QString ExportMessageText(const QList<ExportPart>& parts, const QFontMetrics& me
             html += PathParagraph(PathLines(path, metrics, lineWidth - 2 * indent), indent);
     }
     return html;
+}
+
+void SetPathsText(QMessageBox& box, const QList<ExportPart>& parts) {
+    box.setTextFormat(Qt::RichText);
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QFontMetrics metrics = label != nullptr ? label->fontMetrics() : box.fontMetrics();
+    box.setText(ExportMessageText(parts, metrics, PathLineWidth(box)));
 }

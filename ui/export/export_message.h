@@ -1,5 +1,6 @@
-// The message after an export: sentences, each followed by the paths it is about, every path
-// on lines of its own that never break inside a file name.
+// A message that names files, as the export's question and its message after: sentences, each
+// followed by the paths it is about, every path on lines of its own that never break inside a
+// file name.
 #pragma once
 
 #include <QList>
@@ -7,6 +8,7 @@
 #include <QStringList>
 
 class QFontMetrics;
+class QMessageBox;
 
 struct ExportPart {
     QString sentence;
@@ -21,3 +23,7 @@ QString ExportMessageText(const QList<ExportPart>& parts, const QFontMetrics& me
 
 // The lines a path is shown on, within `lineWidth` where its folders allow.
 QStringList PathLines(const QString& path, const QFontMetrics& metrics, int lineWidth);
+
+// Sets `parts` as the rich text of `box`, laid out for its label's font within the width a
+// message box reaches before it wraps, on the screen of the box's window.
+void SetPathsText(QMessageBox& box, const QList<ExportPart>& parts);

@@ -22,5 +22,5 @@ class PluginPrinter : public DocumentPrinter {
 
 // The game and the plugin are built together from one tree; the number follows any change
 // of the calls above and of DocumentPrinter's.
-#define MOJI_PLUGIN_PRINTER_IID "org.velmora.moji.PluginPrinter/2"
+#define MOJI_PLUGIN_PRINTER_IID "org.velmora.moji.PluginPrinter/3"
 Q_DECLARE_INTERFACE(PluginPrinter, MOJI_PLUGIN_PRINTER_IID)

@@ -12,8 +12,8 @@
 
 namespace {
 
-PrintOutcome Failed(const QString& problem) {
-    return {PrintOutcome::Result::Failed, problem};
+PrintOutcome Failed(const QString& problem, const QString& path = QString()) {
+    return {PrintOutcome::Result::Failed, problem, QDir::toNativeSeparators(path)};
 }
 
 }  // namespace
@@ -63,14 +63,15 @@ class PrintingPlugin : public QObject, public PluginPrinter {
     QString pdfPrinted_;
 
     // QTextDocument::print says nothing of a file it could not open: the file is tried
-    // first, so that the player hears which one and why.
+    // first, so that the player hears which one and why. The file is named apart from the
+    // sentence, for the message to show it on lines of its own.
     PrintOutcome PrintOn(QPrinter& printer, QTextDocument& document) const {
         const QString path = printer.outputFileName();
         if (!path.isEmpty()) {
             QFile file(path);
             if (!file.open(QIODevice::WriteOnly))
-                return Failed(tr("%1 に書き込めません（%2）。")
-                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
+                return Failed(tr("次のファイルに書き込めません（%1）。").arg(file.errorString()),
+                              path);
         } else if (!printer.isValid()) {
             return Failed(tr("プリンターが見つかりません。"));
         }
@@ -79,7 +80,7 @@ class PrintingPlugin : public QObject, public PluginPrinter {
             return {PrintOutcome::Result::Printed, QString()};
         if (path.isEmpty())
             return Failed(tr("プリンター %1 に送れませんでした。").arg(printer.printerName()));
-        return Failed(tr("%1 に書き込めませんでした。").arg(QDir::toNativeSeparators(path)));
+        return Failed(tr("次のファイルに書き込めませんでした。"), path);
     }
 };
 

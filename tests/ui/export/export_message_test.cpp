@@ -1,22 +1,24 @@
-// The message after an export shows every path whole: on one line when it fits, else on
-// lines broken only after its folders' separators, the file name whole on the last; the box
-// stays inside the screen. The box is looked at as Qt lays it out, offscreen.
+// The message after an export, and the question before it replaces files, show every path
+// whole: on one line when it fits, else on lines broken only after its folders' separators,
+// the file name whole on the last; the box stays inside the screen. The box is looked at as
+// Qt lays it out, offscreen.
 #include "ui/export/export_message.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTextBlock>
+#include <QTemporaryDir>
 #include <QTextDocument>
-#include <QTextLayout>
 
 #include "tests/ui/export/message_text.h"
+#include "tests/ui/language/language_fixture.h"
 #include "tests/ui/modal_answerer.h"
 #include "ui/export/export_flow.h"
 #include "ui/export/export_folder.h"
@@ -79,36 +81,6 @@ TEST(ExportMessageText, EscapesTheSentencesAndThePaths) {
     EXPECT_EQ(PlainMessage(text), QStringLiteral("<b>書き出しました</b>\n/r/a&b<c>.csv"));
 }
 
-// How the label of `box` lays out its text: every path's paragraph on the lines PathLines
-// gives it, none cut at the label's edge.
-void ExpectEveryPathWhole(QMessageBox& box, const QStringList& paths) {
-    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    ASSERT_NE(label, nullptr);
-    QTextDocument document;
-    document.setDefaultFont(label->font());
-    document.setDocumentMargin(0);
-    document.setHtml(label->text());
-    document.setTextWidth(label->contentsRect().width());
-    (void)document.size();
-    qsizetype found = 0;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QString text = block.text();
-        const QString joined = QString(text).remove(QChar::LineSeparator);
-        if (!paths.contains(joined))
-            continue;
-        ++found;
-        const QStringList lines = text.split(QChar::LineSeparator);
-        QTextLayout& layout = *block.layout();
-        ASSERT_EQ(layout.lineCount(), lines.size()) << joined.toStdString();
-        EXPECT_EQ(lines.last(), lines.size() > 1 ? QFileInfo(joined).fileName() : joined);
-        for (int i = 0; i < layout.lineCount(); ++i)
-            EXPECT_LE(layout.lineAt(i).x() + layout.lineAt(i).naturalTextWidth(),
-                      document.textWidth() + 0.5)
-                << lines[i].toStdString();
-    }
-    EXPECT_EQ(found, paths.size()) << label->text().toStdString();
-}
-
 // The paths are named by a message that wrote them, in a box that the test grabs as the
 // player would see it; MOJI_TEST_GRABS names a folder to keep the pictures in.
 TEST(ExportMessageBox, ShowsLongJapaneseAndEnglishPathsWholeInsideTheScreen) {
@@ -135,6 +107,52 @@ TEST(ExportMessageBox, ShowsLongJapaneseAndEnglishPathsWholeInsideTheScreen) {
     RunExport(window, flow, folder, [](const QString&) { return QStringLiteral("/r/x.csv"); });
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Warning);
+}
+
+// The files about to be replaced, made deep in folders of long names, each named whole under
+// the question in either language.
+TEST(ExportMessageBox, AsksAboutLongJapaneseAndEnglishPathsWholeInsideTheScreen) {
+    QTemporaryDir dir;
+    const QStringList taken{
+        dir.filePath(QStringLiteral("さんねんにくみ/すうがくのしゅくだい/もじのしきのれんしゅう/"
+                                    "学習の記録-2026-12-24-pairs.csv")),
+        dir.filePath(QStringLiteral("year-three-class-two/mathematics-homework/"
+                                    "letter-expressions-practice/moji-record-2026-12-24.csv"))};
+    for (const QString& path : taken) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ExportFlow flow;
+    flow.title = QStringLiteral("学習の記録");
+    flow.suggestedName = QStringLiteral("record.csv");
+    flow.pathsFor = [&](const QString&) { return taken; };
+    flow.write = [&](const QStringList& paths) { return ExportWritten{true, AllWritten(paths)}; };
+    for (Language language : {Language::Japanese, Language::English}) {
+        SCOPED_TRACE(LanguageCode(language));
+        ScopedLanguage shown(language);
+        QWidget window;
+        ExportFolder folder;
+        ModalAnswerer answerer;
+        answerer.whileOpen = [&](QWidget& modal) {
+            auto& box = dynamic_cast<QMessageBox&>(modal);
+            if (box.icon() != QMessageBox::Question)
+                return;
+            ExpectEveryPathWhole(box, taken);
+            EXPECT_LE(box.frameGeometry().width(), box.screen()->availableGeometry().width());
+            if (const QString keep = qEnvironmentVariable("MOJI_TEST_GRABS"); !keep.isEmpty())
+                box.grab().save(QDir(keep).filePath(
+                    QStringLiteral("replace-question-%1.png").arg(LanguageCode(language))));
+        };
+        RunExport(window, flow, folder, [&](const QString&) { return taken[0]; });
+        ASSERT_EQ(answerer.seen.size(), 2u);
+        EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Question);
+        EXPECT_EQ(PlainMessage(answerer.seen[0].text).toStdString(),
+                  (InLanguage(language, "次のファイルはもうあります。置き換えますか？",
+                              "These files already exist. Replace them?") +
+                   QLatin1Char('\n') + taken.join(QLatin1Char('\n')))
+                      .toStdString());
+    }
 }
 
 }  // namespace

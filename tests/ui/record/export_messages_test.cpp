@@ -77,17 +77,23 @@ TEST_P(ExportOutcomeTextTest, NamesEveryFileAndWhatItHolds) {
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, ExportOutcomeTextTest, testing::ValuesIn(kOutcomes));
 
-TEST(ReplaceQuestion, ListsEveryNameTakenByItsFileName) {
-    EXPECT_EQ(ReplaceQuestion({kPaths[2]}),
-              QStringLiteral("record-pairs.csv はもうあります。置き換えますか？"));
-    EXPECT_EQ(ReplaceQuestion(kPaths),
-              QStringLiteral("record.csv、record-mistakes.csv と record-pairs.csv はもうあります。"
-                             "置き換えますか？"));
+// The one sentence, then every path taken on a line of its own, in the order of the files.
+TEST(ReplaceQuestion, ListsEveryPathTakenUnderTheQuestion) {
+    const auto question = [](const QStringList& taken) {
+        return PlainMessage(
+            ExportMessageText(ReplaceQuestion(taken), QFontMetrics(QApplication::font()), 2000));
+    };
+    EXPECT_EQ(question({kPaths[2]}),
+              QStringLiteral("次のファイルはもうあります。置き換えますか？\n/r/record-pairs.csv"));
+    EXPECT_EQ(question(kPaths),
+              QStringLiteral("次のファイルはもうあります。置き換えますか？\n/r/record.csv\n"
+                             "/r/record-mistakes.csv\n/r/record-pairs.csv"));
     ScopedLanguage english(Language::English);
-    EXPECT_EQ(ReplaceQuestion({kPaths[0]}),
-              QStringLiteral("record.csv already exists. Replace it?"));
-    EXPECT_EQ(ReplaceQuestion({kPaths[0], kPaths[2]}),
-              QStringLiteral("record.csv and record-pairs.csv already exist. Replace them?"));
+    EXPECT_EQ(question({kPaths[0]}),
+              QStringLiteral("This file already exists. Replace it?\n/r/record.csv"));
+    EXPECT_EQ(question({kPaths[0], kPaths[2]}),
+              QStringLiteral("These files already exist. Replace them?\n/r/record.csv\n"
+                             "/r/record-pairs.csv"));
 }
 
 }  // namespace
