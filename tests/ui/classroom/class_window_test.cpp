@@ -282,8 +282,9 @@ TEST_F(ClassWindowTest, TheExportSaysWhichFilesWereWrittenOrWhichFailed) {
     ModalAnswerer answerer;
     QTest::mouseClick(exportButton, Qt::LeftButton);
     ASSERT_EQ(answerer.seen.size(), 2u);
-    EXPECT_EQ(answerer.seen[0].text,
-              QStringLiteral("class.csv と class-race.csv はもうあります。置き換えますか？"));
+    EXPECT_EQ(PlainMessage(answerer.seen[0].text),
+              QStringLiteral("次のファイルはもうあります。置き換えますか？\n%1\n%2")
+                  .arg(native(table), native(race)));
     EXPECT_EQ(answerer.seen[1].icon, QMessageBox::Warning);
     EXPECT_EQ(PlainMessage(answerer.seen[1].text),
               QStringLiteral("書き出せなかったファイル：\n%1\n同じ名前のフォルダーがあります。"
