@@ -56,7 +56,7 @@ const char* const kSecondStep[] = {
 // A game's row is written when its board is dealt, in play ("playing") until the game ends,
 // and a row left in play by a program that was ended first becomes "interrupted". A program
 // of an earlier layout would count those as games given up, so the file says it has them.
-// Every deal now writes a row, and nothing reads the games by level and form apart from
+// Every deal writes a row, and nothing reads the games by level and form apart from
 // the others: the index on them only made every row's write dearer.
 const char* const kThirdStep[] = {
     "DROP INDEX IF EXISTS games_by_category",

@@ -36,7 +36,7 @@ constexpr int kMostSkippedShown = 500;
 
 struct RefreshAsk {
     QStringList folders;
-    int board = 0;  // whose race the reading carries; 0: the latest board played
+    int board = 0;  // whose race the reading carries; 0: the preset board
     QDateTime now;  // the end of the last 7 days
     OwnerCheck owner = OwnedByLogin;
     OwnerName ownerName = LoginOfUser;

@@ -4,23 +4,11 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <limits>
 
 #include "classroom/teacher/class_folder_cache.h"
+#include "classroom/teacher/race_preset.h"
 
 namespace {
-
-int LatestBoard(const std::vector<std::pair<std::int64_t, int>>& latest) {
-    std::int64_t at = std::numeric_limits<std::int64_t>::min();
-    int board = 0;
-    for (const auto& [startedAt, b] : latest) {
-        if (b > 0 && startedAt > at) {
-            at = startedAt;
-            board = b;
-        }
-    }
-    return board;
-}
 
 bool RacesBefore(const RaceGame& a, const RaceGame& b) {
     const bool aCleared = a.ending == GameEnding::Cleared;
@@ -49,7 +37,7 @@ std::optional<double> PupilFigures::MistakesPer100Pairs() const {
 
 ClassRace RaceOf(const ClassReading& reading, int board) {
     ClassRace race;
-    race.board = board > 0 ? board : reading.latestBoard;
+    race.board = board > 0 ? board : reading.presetBoard;
     if (race.board <= 0)
         return race;
     for (const auto& games : reading.numbered)
@@ -72,8 +60,8 @@ ClassReading OneClass(const ClassReading& reading, int folder, int board) {
         one.pupils.push_back(reading.pupils[i]);
         if (i < reading.numbered.size())
             one.numbered.push_back(reading.numbered[i]);
-        if (i < reading.latestNumbered.size())
-            one.latestNumbered.push_back(reading.latestNumbered[i]);
+        if (i < reading.boardsStarted.size())
+            one.boardsStarted.push_back(reading.boardsStarted[i]);
     }
     std::copy_if(reading.skipped.begin(), reading.skipped.end(), std::back_inserter(one.skipped),
                  [folder](const SkippedFile& s) { return s.folder == folder; });
@@ -84,7 +72,8 @@ ClassReading OneClass(const ClassReading& reading, int folder, int board) {
         one.errors = totals.errors;
         one.folderTotals = {reading.folderTotals[static_cast<std::size_t>(folder)]};
     }
-    one.latestBoard = LatestBoard(one.latestNumbered);
+    one.at = reading.at;
+    one.presetBoard = PresetRaceBoard(one);
     one.race = RaceOf(one, board);
     one.complete = reading.complete;
     one.filesRead = reading.filesRead;

@@ -29,9 +29,10 @@ struct PupilFigures {
     int minutesLastWeek = 0;  // played in games started in the 7 days before the reading
     int pairs = 0;
     int mistakes = 0;
-    std::optional<PickError> commonestError;    // none without a mistake
-    std::optional<ExpressionKind> weakestKind;  // the lowest share of right picks; none untried
-    QDateTime lastGameAt;                       // not valid before the first game
+    std::optional<PickError> commonestError;  // none without a mistake
+    // The lowest share of right picks; none untried, nor while every kind tried reads 100 %.
+    std::optional<ExpressionKind> weakestKind;
+    QDateTime lastGameAt;                                    // not valid before the first game
     std::array<KindShare, kExpressionKinds.size()> kinds{};  // indexed by ExpressionKind
 
     // Nothing before the first pair.
@@ -57,6 +58,14 @@ struct RaceGame {
     int undos = 0;
     bool searchUsed = false;
 };
+
+// A numbered board a pupil started, with the latest start of theirs on it, in milliseconds
+// since the epoch: games in play and those given up as well as those that ended.
+struct BoardStarted {
+    int board = 0;
+    std::int64_t at = 0;
+};
+using BoardsStarted = std::vector<BoardStarted>;  // a pupil's, each board once, by board
 
 struct ClassRace {
     int board = 0;                // 0: no numbered board has been played in the folders
@@ -84,7 +93,8 @@ struct ClassReading {
     int skippedNotShown = 0;              // files left out beyond those listed
     std::vector<WrongExpression> missed;  // most often first, at most kWrongExpressionsShown
     std::array<int, kPickErrors.size()> errors{};  // over the pupils, indexed by PickError
-    int latestBoard = 0;  // the numbered board started last in the folders; 0: none
+    QDateTime at;         // the time the last 7 days and the race's last hour end at
+    int presetBoard = 0;  // the board the race opens on (PresetRaceBoard); 0: none played
     ClassRace race;
     // Whether every file was read: false while the first figures arrive, and when a
     // reading was called off.
@@ -92,17 +102,17 @@ struct ClassReading {
     int filesRead = 0;
     int filesToRead = 0;
 
-    // Each pupil's games on numbered boards, and the start and board of the numbered game
-    // they started last, as pupils; each class's totals, as folders.
+    // Each pupil's games on numbered boards, and the numbered boards they started, as
+    // pupils; each class's totals, as folders.
     std::vector<std::shared_ptr<const std::vector<RaceGame>>> numbered;
-    std::vector<std::pair<std::int64_t, int>> latestNumbered;
+    std::vector<std::shared_ptr<const BoardsStarted>> boardsStarted;
     std::vector<std::shared_ptr<const ClassTotals>> folderTotals;
 };
 
 // The same reading with only the pupils, files and figures of folder `folder`, and its race
-// on `board` (its latest board when 0).
+// on `board` (the class's preset board when 0).
 ClassReading OneClass(const ClassReading& reading, int folder, int board);
-// The race on `board` over the pupils of `reading`: on its latest board when 0.
+// The race on `board` over the pupils of `reading`: on its preset board when 0.
 ClassRace RaceOf(const ClassReading& reading, int board);
 // The ten expressions missed most in `counts`, most often first; of equal counts the
 // expression first in text order.
@@ -114,8 +124,8 @@ QStringList ClassNames(const QStringList& folders);
 struct ClassReadingAsk {
     QString folder;
     QStringList folders;  // a year group's, in place of `folder`
-    int board = 0;        // whose race to read; 0: the latest board played
-    QDateTime now;        // the end of the last 7 days
+    int board = 0;        // whose race to read; 0: the preset board (PresetRaceBoard)
+    QDateTime now;        // the end of the last 7 days and of the race's last hour
     OwnerCheck owner = OwnedByLogin;
     OwnerName ownerName = LoginOfUser;
 };
@@ -123,5 +133,5 @@ struct ClassReadingAsk {
 // Every pupil's file in the folders, each read once, as a class window reads them.
 ClassReading ReadClassFolder(const ClassReadingAsk& ask);
 
-// Only the race on ask.board (the latest board played when 0).
+// Only the race on ask.board (the preset board when 0).
 ClassRace ReadClassRace(const ClassReadingAsk& ask);

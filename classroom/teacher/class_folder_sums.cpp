@@ -1,8 +1,7 @@
 // The class folders' cache summed: each pupil whose files changed summed again over them,
 // each class whose pupils changed counted again, and the reading made from what is kept.
-#include <limits>
-
 #include "classroom/teacher/class_folder_cache.h"
+#include "classroom/teacher/race_preset.h"
 
 namespace {
 
@@ -71,7 +70,6 @@ ClassReading ClassFolderCache::Reading(bool complete) const {
         reading.folderListed = reading.folderListed && listed;
     }
     const std::int64_t since = ask_->now.addDays(-kDaysCounted).toMSecsSinceEpoch();
-    std::int64_t latestAt = std::numeric_limits<std::int64_t>::min();
     for (const auto& [key, pupil] : pupils_) {
         if (!pupil.sums)
             continue;
@@ -79,11 +77,7 @@ ClassReading ClassFolderCache::Reading(bool complete) const {
         reading.pupils.push_back(sums.figures);
         reading.pupils.back().minutesLastWeek = MinutesSince(sums, since);
         reading.numbered.push_back(sums.numbered);
-        reading.latestNumbered.emplace_back(sums.latestNumberedAt, sums.latestBoard);
-        if (sums.latestBoard > 0 && sums.latestNumberedAt > latestAt) {
-            latestAt = sums.latestNumberedAt;
-            reading.latestBoard = sums.latestBoard;
-        }
+        reading.boardsStarted.push_back(sums.boardsStarted);
     }
     for (const auto& [key, entry] : entries_) {
         if (!entry.fault || entry.replaced)
@@ -99,6 +93,8 @@ ClassReading ClassFolderCache::Reading(bool complete) const {
         AddTotals(all, *totals);
     reading.missed = MostMissed(all.missed);
     reading.errors = all.errors;
+    reading.at = ask_->now;
+    reading.presetBoard = PresetRaceBoard(reading);
     reading.race = RaceOf(reading, ask_->board);
     reading.complete = complete;
     reading.filesRead = filesRead_;

@@ -17,6 +17,7 @@
 #include "core/algebra/expression_kind.h"
 #include "core/algebra/pick_error.h"
 #include "core/board/game_ending.h"
+#include "core/review/kind_strength.h"
 
 // A game's key as the teacher's reading keeps it: a hash of its text. Two games of one pupil
 // with the same hash would count as one, which only the pupil could bring about.
@@ -30,6 +31,8 @@ struct KindShare {
     bool Tried() const { return pairs + mistakes > 0; }
     // The share of right picks, 0 to 1; only for a kind tried.
     double Right() const { return static_cast<double>(pairs) / (pairs + mistakes); }
+    // The share as the teacher reads it, 0 to 100: rounded as a pupil's strength is.
+    int RightPercent() const { return RoundedPercent(pairs, pairs + mistakes); }
 };
 
 using MissedCounts = std::map<std::pair<QString, QString>, int>;

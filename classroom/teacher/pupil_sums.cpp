@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 namespace {
 
-// Of equal shares or counts, the kind or error first in its list.
+// Of equal shares or counts, the kind or error first in its list. No kind is the weakest
+// while every kind tried reads 100 %: there is nothing to point the pupil to.
 void FindWeakest(PupilFigures& f, const std::array<int, kPickErrors.size()>& errors) {
     for (ExpressionKind kind : kExpressionKinds) {
         const KindShare& s = f.kinds[static_cast<std::size_t>(kind)];
@@ -13,6 +15,8 @@ void FindWeakest(PupilFigures& f, const std::array<int, kPickErrors.size()>& err
                           s.Right() < f.kinds[static_cast<std::size_t>(*f.weakestKind)].Right()))
             f.weakestKind = kind;
     }
+    if (f.weakestKind && f.kinds[static_cast<std::size_t>(*f.weakestKind)].RightPercent() == 100)
+        f.weakestKind.reset();
     for (PickError error : kPickErrors) {
         const int n = errors[static_cast<std::size_t>(error)];
         if (n > 0 && (!f.commonestError || n > errors[static_cast<std::size_t>(*f.commonestError)]))
@@ -36,7 +40,7 @@ RaceGame RaceGameOf(const KeptGame& g, const QString& login, int folder) {
 
 // A game counts when it ended; one a killed program left in play ended as interrupted.
 void CountGame(const KeptGame& g, PupilSums& sums, std::vector<RaceGame>& numbered,
-               std::int64_t& lastAt) {
+               std::map<int, std::int64_t>& started, std::int64_t& lastAt) {
     PupilFigures& f = sums.figures;
     if (!g.inPlay && g.ending != GameEnding::Interrupted) {
         ++f.games;
@@ -47,10 +51,9 @@ void CountGame(const KeptGame& g, PupilSums& sums, std::vector<RaceGame>& number
     sums.playedFrom.emplace_back(g.startedAt, g.seconds);
     if (g.board <= 0)
         return;
-    if (sums.latestBoard == 0 || g.startedAt > sums.latestNumberedAt) {
-        sums.latestNumberedAt = g.startedAt;
-        sums.latestBoard = g.board;
-    }
+    const auto [board, first] = started.emplace(g.board, g.startedAt);
+    if (!first)
+        board->second = std::max(board->second, g.startedAt);
     // Games still in play have no result yet; they arrive at a later reading.
     if (!g.inPlay)
         numbered.push_back(RaceGameOf(g, f.login, f.folder));
@@ -74,6 +77,7 @@ PupilSums SumPupil(const QString& login, int folder, const std::vector<const Fil
     sums.figures.folder = folder;
     Tallies tallies;
     std::vector<RaceGame> numbered;
+    std::map<int, std::int64_t> started;
     std::int64_t lastAt = std::numeric_limits<std::int64_t>::min();
     std::unordered_set<GameKey> keysSeen;
     std::unordered_set<GameKey> gamesSeen;
@@ -82,7 +86,7 @@ PupilSums SumPupil(const QString& login, int folder, const std::vector<const Fil
         tallies.Add(file->totals);
         for (const KeptGame& g : file->games)
             if (!several || gamesSeen.insert(g.key).second)
-                CountGame(g, sums, numbered, lastAt);
+                CountGame(g, sums, numbered, started, lastAt);
         if (!several)
             continue;
         for (GameKey key : file->keys) {
@@ -104,6 +108,10 @@ PupilSums SumPupil(const QString& login, int folder, const std::vector<const Fil
     sums.totals.missed = std::move(tallies.missed);
     SumSeconds(sums);
     sums.numbered = std::make_shared<const std::vector<RaceGame>>(std::move(numbered));
+    auto boards = std::make_shared<BoardsStarted>();
+    for (const auto& [board, at] : started)
+        boards->push_back({board, at});
+    sums.boardsStarted = std::move(boards);
     return sums;
 }
 

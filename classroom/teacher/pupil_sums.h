@@ -19,8 +19,7 @@ struct PupilSums {
     // those that started after it: the minutes of any 7 days without adding them up again.
     std::vector<std::pair<std::int64_t, std::int64_t>> playedFrom;
     std::shared_ptr<const std::vector<RaceGame>> numbered;  // ended games on numbered boards
-    std::int64_t latestNumberedAt = 0;  // the start of the numbered game started last
-    int latestBoard = 0;                // its board; 0 for none
+    std::shared_ptr<const BoardsStarted> boardsStarted;
 };
 
 PupilSums SumPupil(const QString& login, int folder, const std::vector<const FileFigures*>& files);

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+int RoundedPercent(double part, double whole) {
+    return static_cast<int>(std::lround(100 * part / whole));
+}
+
 // Each day weighs as one, however many picks it holds: a day of forty wrong picks in a row
 // is still one bad day, and a day of a single right pick is not worth nothing. Weighting
 // the picks themselves would let one long unlucky game outweigh weeks of short good ones.
@@ -20,5 +24,5 @@ std::optional<int> KindStrength(const std::vector<PicksOnDay>& days, int today) 
     }
     if (weights <= 0)
         return std::nullopt;
-    return static_cast<int>(std::lround(100 * weighted / weights));
+    return RoundedPercent(weighted, weights);
 }

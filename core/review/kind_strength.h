@@ -16,7 +16,11 @@ struct PicksOnDay {
     int wrong = 0;  // mistakes, whatever their error
 };
 
+// `part` of `whole` (above 0) as a whole percentage, rounded to the nearest, a half up: how a
+// strength and every share of right picks the teacher reads are shown.
+int RoundedPercent(double part, double whole);
+
 // Each day's share of right picks, weighted by 0.5 to the power of its age in half-lives,
-// rounded to a whole number. Nothing for a kind never picked. Days after `today` (a clock
+// as a RoundedPercent. Nothing for a kind never picked. Days after `today` (a clock
 // put back) count as today.
 std::optional<int> KindStrength(const std::vector<PicksOnDay>& days, int today);

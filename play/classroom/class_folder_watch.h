@@ -36,7 +36,7 @@ class ClassFolderWatch : public QObject {
     void SetOwnerCheck(OwnerCheck owner) { owner_ = std::move(owner); }
     void SetOwnerName(OwnerName name) { ownerName_ = std::move(name); }
 
-    // Starts a reading of the folders with the race on `board` (0: the latest board played);
+    // Starts a reading of the folders with the race on `board` (0: the preset board);
     // false, and nothing starts, while a reading is under way.
     bool ReadFolder(int board);
     bool Reading() const { return reading_; }

@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 
-#include <cmath>
-
 #include "play/classroom/visible_text.h"
 #include "texts/game_words.h"
 
@@ -40,6 +38,30 @@ QStringList WithClass(QStringList cells, const ClassReading& reading, int folder
     return cells;
 }
 
+// The class's own names of the kinds: shorter than the record's in English, so that a
+// column per kind fits the window; in Japanese the same.
+QString ClassKindText(ExpressionKind kind) {
+    switch (kind) {
+        case ExpressionKind::Like:
+            return Tr(QT_TRANSLATE_NOOP("ClassTable", "同類項"));
+        case ExpressionKind::LikeNeg:
+            return Tr(QT_TRANSLATE_NOOP("ClassTable", "同類項（負の数）"));
+        case ExpressionKind::Const:
+            return Tr(QT_TRANSLATE_NOOP("ClassTable", "定数項つき"));
+        case ExpressionKind::ConstNeg:
+            return Tr(QT_TRANSLATE_NOOP("ClassTable", "定数項つき（負の数）"));
+        case ExpressionKind::Times:
+            return Tr(QT_TRANSLATE_NOOP("ClassTable", "かけ算"));
+        case ExpressionKind::TimesNeg:
+            return Tr(QT_TRANSLATE_NOOP("ClassTable", "かけ算（負の数）"));
+        case ExpressionKind::Divide:
+            return Tr(QT_TRANSLATE_NOOP("ClassTable", "わり算"));
+        case ExpressionKind::DivideNeg:
+            return Tr(QT_TRANSLATE_NOOP("ClassTable", "わり算（負の数）"));
+    }
+    return QString();
+}
+
 QStringList HeadingsWithClass(QStringList headings, bool withClass) {
     if (withClass)
         headings.insert(1, ClassHeading());
@@ -69,14 +91,14 @@ QStringList ClassTableHeadings(bool withClass) {
     };
     QStringList list = HeadingsWithClass(Translated(headings), withClass);
     for (ExpressionKind kind : kExpressionKinds)
-        list << KindText(kind);
+        list << ClassKindText(kind);
     return list;
 }
 
 QString ShareText(const KindShare& share) {
     if (!share.Tried())
         return QString();
-    return QStringLiteral("%1%").arg(static_cast<int>(std::floor(100 * share.Right())));
+    return QStringLiteral("%1%").arg(share.RightPercent());
 }
 
 QString ClassTimeText(const QDateTime& at) {
@@ -91,7 +113,7 @@ QStringList ClassTableCells(const PupilFigures& p, const ClassReading& reading) 
                       Number(p.minutesLastWeek),
                       per100 ? QString::number(*per100, 'f', 1) : QString(),
                       p.commonestError ? ErrorText(*p.commonestError) : QString(),
-                      p.weakestKind ? KindText(*p.weakestKind) : QString(),
+                      p.weakestKind ? ClassKindText(*p.weakestKind) : QString(),
                       ClassTimeText(p.lastGameAt)};
     for (const KindShare& share : p.kinds)
         cells << ShareText(share);
@@ -153,6 +175,10 @@ QStringList ErrorHeadings() {
         QT_TRANSLATE_NOOP("ClassTable", "回数"),
     };
     return Translated(headings);
+}
+
+QStringList ErrorCells(PickError error, const std::array<int, kPickErrors.size()>& errors) {
+    return {ErrorText(error), Number(errors[static_cast<std::size_t>(error)])};
 }
 
 QString PupilFileFaultText(PupilFileFault fault, const QString& owner) {

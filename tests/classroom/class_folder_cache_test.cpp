@@ -183,7 +183,7 @@ TEST_F(ClassFolderCacheTest, AYearGroupReadsEachFolderAsAClass) {
     const ClassReading b7 = OneClass(all, 1, 0);
     ASSERT_EQ(b7.pupils.size(), 2u);
     EXPECT_EQ(b7.chosenFolder, 1);
-    EXPECT_EQ(b7.latestBoard, 12) << "7b's latest board, not the year group's";
+    EXPECT_EQ(b7.presetBoard, 12) << "7b's preset board, not the year group's";
     EXPECT_EQ(b7.race.games.size(), 1u);
     EXPECT_EQ(OneClass(all, 1, 4711).race.games.size(), 1u);
     EXPECT_EQ(b7.missed[0].count, 2);

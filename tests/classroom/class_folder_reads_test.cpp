@@ -96,6 +96,52 @@ TEST_F(ClassFolderTest, EachPupilsFigures) {
     EXPECT_FALSE(chiba.lastGameAt.isValid());
 }
 
+// The weakest kind is one the pupil has something to practise in: none while every kind
+// tried reads 100 %, also where a mistake among hundreds of right picks rounds away.
+struct WeakestCase {
+    const char* what;
+    std::vector<std::pair<ExpressionKind, std::pair<int, int>>> picks;  // pairs, mistakes
+    std::optional<ExpressionKind> weakest;
+};
+
+TEST(ClassFolderWeakest, NamesAKindOnlyWhereOneReadsBelow100) {
+    const WeakestCase cases[] = {
+        {"the only kind played, all right", {{ExpressionKind::Times, {5, 0}}}, std::nullopt},
+        {"every kind played all right",
+         {{ExpressionKind::Like, {3, 0}}, {ExpressionKind::DivideNeg, {2, 0}}},
+         std::nullopt},
+        {"a mistake among 200 picks reads 100 %",
+         {{ExpressionKind::Like, {199, 1}}, {ExpressionKind::Const, {4, 0}}},
+         std::nullopt},
+        {"a mistake among 100 picks reads 99 %",
+         {{ExpressionKind::Like, {99, 1}}, {ExpressionKind::Const, {4, 0}}},
+         ExpressionKind::Like},
+        {"the lower of two below 100 %",
+         {{ExpressionKind::Like, {3, 1}}, {ExpressionKind::Times, {1, 2}}},
+         ExpressionKind::Times},
+    };
+    for (const WeakestCase& c : cases) {
+        QTemporaryDir dir;
+        PupilRows rows;
+        rows.games = {PupilGame(QStringLiteral("g"), 1, GameEnding::Cleared, 60)};
+        for (const auto& [kind, n] : c.picks) {
+            for (const PairRow& p : PupilPairs(QStringLiteral("g"), kind, n.first))
+                rows.pairs.push_back(p);
+            for (int i = 0; i < n.second; ++i)
+                rows.mistakes.push_back(PupilMistake(QStringLiteral("g"), PickError::Sign, kind));
+        }
+        WritePupilFile(dir.filePath(QStringLiteral("aoki.mojiclass")), rows);
+        ClassReadingAsk ask;
+        ask.folder = dir.path();
+        ask.now = ClassNow();
+        ask.owner = OwnedByTester;
+        const ClassReading r = ReadClassFolder(ask);
+        ASSERT_EQ(r.pupils.size(), 1u) << c.what;
+        EXPECT_EQ(r.pupils[0].weakestKind, c.weakest) << c.what;
+        EXPECT_EQ(ClassTableCells(r.pupils[0], r)[6].isEmpty(), !c.weakest) << c.what;
+    }
+}
+
 TEST_F(ClassFolderTest, TheClassesMissedExpressionsAndErrors) {
     const ClassReading r = ReadClassFolder(Ask());
     // From both pupils and either press; a pick out of line and two answers miss nothing.
@@ -130,9 +176,9 @@ TEST_F(ClassFolderTest, TheMissedExpressionsAreTheTenMost) {
     EXPECT_EQ(r.missed[9].expression, QStringLiteral("12x+x"));
 }
 
-TEST_F(ClassFolderTest, TheRaceOnTheLatestBoardClearedFirstAndFastestFirst) {
+TEST_F(ClassFolderTest, TheRaceOnThePresetBoardClearedFirstAndFastestFirst) {
     const ClassReading r = ReadClassFolder(Ask());
-    EXPECT_EQ(r.latestBoard, 4711);
+    EXPECT_EQ(r.presetBoard, 4711);
     ASSERT_EQ(r.race.board, 4711);
     // aoki's game still in play has no result yet.
     ASSERT_EQ(r.race.games.size(), 3u);
@@ -195,7 +241,7 @@ TEST(ClassFolderNoBoard, NoNumberedBoardPlayedGivesNoRace) {
     ask.now = ClassNow();
     ask.owner = OwnedByTester;
     const ClassReading r = ReadClassFolder(ask);
-    EXPECT_EQ(r.latestBoard, 0);
+    EXPECT_EQ(r.presetBoard, 0);
     EXPECT_EQ(r.race.board, 0);
     EXPECT_TRUE(r.race.games.empty());
 }

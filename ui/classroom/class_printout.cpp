@@ -76,6 +76,46 @@ QString SkippedPart(const ClassReading& reading) {
     return part + QStringLiteral("</ul>");
 }
 
+// The headings, then a row of cells for each of `rows`.
+template <typename Rows, typename Cells>
+QString ListTable(const QStringList& headings, const Rows& rows, Cells cells) {
+    QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
+    table += Row("th", headings);
+    for (const auto& row : rows)
+        table += Row("td", cells(row));
+    return table + QStringLiteral("</table>");
+}
+
+QString MissedPart(const ClassReading& reading) {
+    const QString heading =
+        Cell("h3", Tr(QT_TRANSLATE_NOOP("ClassWindow", "クラスでよく間違える式")));
+    if (reading.missed.empty())
+        return heading +
+               Cell("p", Tr(QT_TRANSLATE_NOOP("ClassWindow", "間違えた式はまだありません。")));
+    return heading + ListTable(MissedHeadings(), reading.missed, MissedCells);
+}
+
+QString ErrorsPart(const ClassReading& reading) {
+    const std::vector<PickError> all(kPickErrors.begin(), kPickErrors.end());
+    return Cell("h3", Tr(QT_TRANSLATE_NOOP("ClassWindow", "クラスの誤り"))) +
+           ListTable(ErrorHeadings(), all,
+                     [&reading](PickError e) { return ErrorCells(e, reading.errors); });
+}
+
+// The race on the board the window shows; nothing where no numbered board was played.
+QString RacePart(const ClassReading& reading) {
+    if (reading.race.board <= 0)
+        return QString();
+    const QString heading =
+        Cell("h3", Tr(QT_TRANSLATE_NOOP("ClassWindow", "同じ盤面での競争（盤面番号 %1）"))
+                       .arg(reading.race.board));
+    if (reading.race.games.empty())
+        return heading + Cell("p", Tr(QT_TRANSLATE_NOOP("ClassWindow",
+                                                        "この盤面のゲームはまだありません。")));
+    return heading + ListTable(RaceHeadings(ShowsClass(reading)), reading.race.games,
+                               [&reading](const RaceGame& g) { return RaceCells(g, reading); });
+}
+
 QString FolderLine(const ClassReading& reading, const QDate& day) {
     QStringList folders;
     for (std::size_t f = 0; f < reading.folders.size(); ++f)
@@ -86,7 +126,7 @@ QString FolderLine(const ClassReading& reading, const QDate& day) {
 
 }  // namespace
 
-void LayOutClassTable(QTextDocument& document, const ClassReading& reading, const QDate& day) {
+void LayOutClassPrintout(QTextDocument& document, const ClassReading& reading, const QDate& day) {
     document.setDefaultFont(JapaneseFont(kPrintPointSize));
     QString html = Cell("h2", Tr(QT_TRANSLATE_NOOP("ClassWindow", "クラスの記録")));
     html += Cell("p", FolderLine(reading, day));
@@ -96,6 +136,9 @@ void LayOutClassTable(QTextDocument& document, const ClassReading& reading, cons
     html += Table(reading, names, FirstKindColumn(withClass));
     html += Cell("h3", Tr(QT_TRANSLATE_NOOP("ClassWindow", "種類ごとの正しく選んだ割合")));
     html += Table(reading, FirstKindColumn(withClass), columns);
+    html += MissedPart(reading);
+    html += ErrorsPart(reading);
+    html += RacePart(reading);
     html += SkippedPart(reading);
     document.setHtml(html);
 }

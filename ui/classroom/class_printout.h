@@ -1,5 +1,6 @@
-// The class's table laid out as a document to print: the folders and the day, a row per
-// pupil with the kinds' cells coloured as in the window, and the files left out.
+// What the class window shows laid out as a document to print: the folders and the day, a
+// row per pupil with the kinds' cells coloured as in the window, the class's most-missed
+// expressions and errors, the race on the board shown, and the files left out.
 #pragma once
 
 #include <QDate>
@@ -10,4 +11,4 @@ class QTextDocument;
 
 // Every text from the folders (pupils' names, file names) goes in escaped and with its
 // controls made visible: the names are the pupils' own choosing.
-void LayOutClassTable(QTextDocument& document, const ClassReading& reading, const QDate& day);
+void LayOutClassPrintout(QTextDocument& document, const ClassReading& reading, const QDate& day);

@@ -3,15 +3,14 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
-#include <cstdlib>
+#include <algorithm>
+#include <vector>
 
-#include "texts/game_words.h"
 #include "ui/look/japanese_font.h"
 
 namespace {
 
 constexpr double kTextPointSize = 10.5;
-constexpr int kOneLineHeading = 12;  // characters
 // A name or a file's name beyond this many average letters is cut short in its cell.
 constexpr int kLongestShownName = 16;
 
@@ -52,36 +51,99 @@ void SetRow(QTableWidget& table, int row, const QStringList& cells, Columns colu
     }
 }
 
+// The last column stretches over the room left, but where none is left it keeps the width
+// it was given last: its own texts', never a width of a column not yet filled.
+void KeepLastColumnWhole(QTableWidget& table) {
+    QHeaderView& header = *table.horizontalHeader();
+    const int last = header.logicalIndex(header.count() - 1);
+    if (last < 0)
+        return;
+    const QAbstractItemView& view = table;
+    header.resizeSection(last,
+                         std::max(view.sizeHintForColumn(last), header.sectionSizeHint(last)));
+}
+
 template <typename Row, typename Cells>
 void ShowRows(QTableWidget& table, const std::vector<Row>& rows, Cells cells, Columns columns) {
     table.setUpdatesEnabled(false);
     table.setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < table.rowCount(); ++i)
         SetRow(table, i, cells(rows[static_cast<std::size_t>(i)]), columns);
+    KeepLastColumnWhole(table);
     table.setUpdatesEnabled(true);
 }
 
-// A long heading takes two lines on screen (the kinds' names with their negative numbers),
-// so that every column of a class fits the window's width; the files keep one line.
-QStringList OnTwoLines(QStringList headings) {
-    for (QString& h : headings) {
-        const int paren = h.indexOf(QChar(0xFF08));  // （
-        const int comma = h.indexOf(QLatin1String(", "));
-        if (paren > 0) {
-            h.insert(paren, QLatin1Char('\n'));
-        } else if (comma > 0) {
-            h.replace(comma, 2, QStringLiteral(",\n"));
-        } else if (h.size() > kOneLineHeading) {
-            // Words: at the space nearest the middle.
-            int best = -1;
-            for (int i = h.indexOf(QLatin1Char(' ')); i >= 0;
-                 i = h.indexOf(QLatin1Char(' '), i + 1))
-                if (best < 0 || std::abs(i - h.size() / 2) < std::abs(best - h.size() / 2))
-                    best = i;
-            if (best > 0)
-                h[best] = QLatin1Char('\n');
+// A heading is broken only before a part in parentheses, after a comma, or where it is
+// longer than this many letters.
+constexpr int kOneLineHeading = 9;
+constexpr int kMostHeadingLines = 3;
+
+// The places a heading may be broken at: a blank (which goes), or before a full-width
+// parenthesis (Japanese has no blanks).
+std::vector<qsizetype> BreakPoints(const QString& h) {
+    std::vector<qsizetype> points;
+    for (qsizetype i = 1; i < h.size(); ++i)
+        if (h[i] == QLatin1Char(' ') || h[i] == QChar(0xFF08))  // （
+            points.push_back(i);
+    return points;
+}
+
+QString Broken(const QString& h, const std::vector<qsizetype>& at) {
+    QString lines = h;
+    for (auto it = at.rbegin(); it != at.rend(); ++it) {
+        if (lines[*it] == QLatin1Char(' '))
+            lines[*it] = QLatin1Char('\n');
+        else
+            lines.insert(*it, QLatin1Char('\n'));
+    }
+    return lines;
+}
+
+int WidestLine(const QString& lines, const QFontMetrics& metrics) {
+    int widest = 0;
+    for (const QString& line : lines.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// A long heading takes two or three lines on screen (the kinds' names with their negative
+// numbers), so that every column of a class fits the window's width: as few lines as leave
+// its widest line about as narrow as any breaking would.
+QString OnLines(const QString& h, const QFontMetrics& metrics) {
+    const bool parted = h.contains(QChar(0xFF08)) || h.contains(QLatin1String(" (")) ||
+                        h.contains(QLatin1String(", "));
+    const std::vector<qsizetype> points = BreakPoints(h);
+    if ((!parted && h.size() <= kOneLineHeading) || points.empty())
+        return h;
+    std::vector<QString> best(kMostHeadingLines + 1);  // by lines: the narrowest found
+    best[1] = h;
+    const std::size_t n = points.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const QString two = Broken(h, {points[i]});
+        if (best[2].isEmpty() || WidestLine(two, metrics) < WidestLine(best[2], metrics))
+            best[2] = two;
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const QString three = Broken(h, {points[i], points[j]});
+            if (best[3].isEmpty() || WidestLine(three, metrics) < WidestLine(best[3], metrics))
+                best[3] = three;
         }
     }
+    int narrowest = WidestLine(best[1], metrics);
+    for (const QString& lines : best)
+        if (!lines.isEmpty())
+            narrowest = std::min(narrowest, WidestLine(lines, metrics));
+    // Two letters of width are not worth a line more.
+    const int slack = 2 * metrics.averageCharWidth();
+    for (int lines = 1; lines < kMostHeadingLines; ++lines)
+        if (!best[lines].isEmpty() && WidestLine(best[lines], metrics) <= narrowest + slack)
+            return best[lines];
+    return best[kMostHeadingLines];
+}
+
+QStringList OnLines(QStringList headings) {
+    const QFontMetrics metrics(JapaneseFont(kTextPointSize));
+    for (QString& h : headings)
+        h = OnLines(h, metrics);
     return headings;
 }
 
@@ -90,7 +152,7 @@ QStringList OnTwoLines(QStringList headings) {
 QTableWidget* MakeClassTable(const char* name, const QStringList& headings, QWidget* parent) {
     auto* table = new QTableWidget(0, static_cast<int>(headings.size()), parent);
     table->setObjectName(QLatin1String(name));
-    table->setHorizontalHeaderLabels(OnTwoLines(headings));
+    table->setHorizontalHeaderLabels(OnLines(headings));
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -106,7 +168,7 @@ void SetClassHeadings(QTableWidget& table, const QStringList& headings) {
     if (table.columnCount() == headings.size())
         return;
     table.setColumnCount(static_cast<int>(headings.size()));
-    table.setHorizontalHeaderLabels(OnTwoLines(headings));
+    table.setHorizontalHeaderLabels(OnLines(headings));
 }
 
 // Pale enough for black text to stay readable on every share.
@@ -157,12 +219,7 @@ void ShowMissed(QTableWidget& table, const std::vector<WrongExpression>& missed)
 
 void ShowErrors(QTableWidget& table, const std::array<int, kPickErrors.size()>& errors) {
     std::vector<PickError> all(kPickErrors.begin(), kPickErrors.end());
-    ShowRows(
-        table, all,
-        [&](PickError e) {
-            return QStringList{ErrorText(e), QString::number(errors[static_cast<std::size_t>(e)])};
-        },
-        {1, 0});
+    ShowRows(table, all, [&errors](PickError e) { return ErrorCells(e, errors); }, {1, 0});
 }
 
 void ShowRaceGames(QTableWidget& table, const ClassReading& reading) {

@@ -25,6 +25,7 @@
 #include "ui/look/window_look.h"
 #include "ui/look/window_placement.h"
 #include "ui/printing/document_printer.h"
+#include "ui/printing/print_failure.h"
 
 namespace {
 
@@ -32,9 +33,10 @@ namespace {
 constexpr int kRereadMs = 5000;
 constexpr double kTextPointSize = 10.5;
 constexpr double kTitlePointSize = 16.5;
-// Room for every column of the pupils' table and ten rows of the lists below it; a year
-// group's table has a column more, for the class.
-constexpr QSize kDesignSize(1240, 900);
+// Room for every column of the pupils' table and ten rows of the lists below it: the whole
+// width of a screen 1280 pixels across, frame and all; a year group's table has a column
+// more, for the class, which a wider screen gives room to.
+constexpr QSize kDesignSize(1272, 900);
 constexpr int kClassColumnWidth = 60;
 
 QLabel* Heading(const QString& text, QWidget* parent) {
@@ -43,16 +45,11 @@ QLabel* Heading(const QString& text, QWidget* parent) {
 
 // Both files named when both were written; else the one that failed, and whether the
 // table's took its name before it.
-QString OutcomeText(const ClassExportOutcome& outcome, const QStringList& paths) {
-    const auto native = [](const QString& p) { return QDir::toNativeSeparators(p); };
+QList<ExportPart> OutcomeMessage(const ClassExportOutcome& outcome, const QStringList& paths) {
     if (outcome)
-        return ClassWindow::tr("%1 と %2 に書き出しました。")
-            .arg(native(paths[0]), native(paths[1]));
-    if (!outcome.inPlace.isEmpty())
-        return ClassWindow::tr("%1 は書き出しましたが、%2 は書き出せませんでした。%3")
-            .arg(native(paths[0]), native(outcome.failedPath), outcome.reason);
-    return ClassWindow::tr("%1 を書き出せませんでした。%2 どちらのファイルも前のままです。")
-        .arg(native(outcome.failedPath), outcome.reason);
+        return AllWritten(paths);
+    return StoppedAt(paths, outcome.failedPath, outcome.reason, outcome.inPlace,
+                     ClassWindow::tr("どちらのファイルも前のままです。"));
 }
 
 // One folder by its path; a year group's by the folder they share and each class's name.
@@ -131,7 +128,8 @@ void ClassWindow::MakeControls() {
     layout->addLayout(MakeLowerPart(), 3);
     layout->addLayout(MakeButtons());
     resize(kDesignSize + QSize(folders_.size() > 1 ? kClassColumnWidth : 0, 0));
-    KeepOnScreen(*this);
+    CentreOnScreen(*this);
+    KeepFrameOnScreenOnceFramed(*this);
 }
 
 QLayout* ClassWindow::MakeLowerPart() {
@@ -143,7 +141,8 @@ QLayout* ClassWindow::MakeLowerPart() {
     missedColumn->addWidget(Heading(tr("クラスの誤り"), this));
     errors_ = MakeClassTable("errors", ErrorHeadings(), this);
     missedColumn->addWidget(errors_);
-    lower->addLayout(missedColumn, 1);
+    // The race's columns take more room than the two lists' beside it.
+    lower->addLayout(missedColumn, 2);
 
     auto* raceColumn = new QVBoxLayout;
     auto* boardRow = new QHBoxLayout;
@@ -156,7 +155,7 @@ QLayout* ClassWindow::MakeLowerPart() {
     raceColumn->addLayout(boardRow);
     race_ = MakeClassTable("race", RaceHeadings(folders_.size() > 1), this);
     raceColumn->addWidget(race_);
-    lower->addLayout(raceColumn, 1);
+    lower->addLayout(raceColumn, 3);
     return lower;
 }
 
@@ -189,7 +188,7 @@ void ClassWindow::ConnectControls() {
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-// The board chosen, or the latest board played until the teacher chooses one.
+// The board chosen, or the preset board (PresetRaceBoard) until the teacher chooses one.
 int ClassWindow::RaceBoard() const {
     return boardChosen_ ? board_->value() : 0;
 }
@@ -253,7 +252,7 @@ void ClassWindow::ShowNotes() {
     readingNote_->setVisible(!all_.complete);
 }
 
-// Until the teacher chooses a board, the race follows the latest board played.
+// Until the teacher chooses a board, the race follows the preset board of each reading.
 void ClassWindow::ShowRace() {
     if (!boardChosen_ && shown_.race.board > 0) {
         const QSignalBlocker quiet(board_);
@@ -293,9 +292,9 @@ void ClassWindow::ExportClicked() {
     flow.pathsFor = ClassExportPathsFor;
     flow.write = [this](const QStringList& paths) {
         const ClassExportOutcome outcome = ExportClass(shown_, paths);
-        return ExportWritten{static_cast<bool>(outcome), OutcomeText(outcome, paths)};
+        return ExportWritten{static_cast<bool>(outcome), OutcomeMessage(outcome, paths)};
     };
-    RunExport(*this, flow, chooseFile_);
+    RunExport(*this, flow, *exportFolder_, chooseFile_);
 }
 
 void ClassWindow::PrintClicked() {
@@ -306,10 +305,11 @@ void ClassWindow::PrintClicked() {
         return;
     }
     QTextDocument document;
-    LayOutClassTable(document, shown_, watch_->Now().date());
+    LayOutClassPrintout(document, shown_, watch_->Now().date());
     const PrintOutcome outcome = printer_->Print(this, document, tr("クラスの記録"));
     if (outcome.result == PrintOutcome::Result::Failed)
-        Warn(tr("印刷できませんでした。%1").arg(outcome.problem));
+        ShowPrintFailure(*this, tr("クラスの記録"),
+                         tr("印刷できませんでした。%1").arg(outcome.problem), outcome);
 }
 
 void ClassWindow::Warn(const QString& text) {

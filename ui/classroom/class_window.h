@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "play/classroom/class_folder_watch.h"
+#include "ui/export/export_folder.h"
 
 class DocumentPrinter;
 class QComboBox;
@@ -42,6 +43,8 @@ class ClassWindow : public QWidget {
     void SetSaveFileChooser(std::function<QString(const QString&)> chooser) {
         chooseFile_ = std::move(chooser);
     }
+    // 書き出す… opens in a folder of the window's own unless it shares the game's.
+    void ShareExportFolder(ExportFolder& folder) { exportFolder_ = &folder; }
 
     // What the 5-second timer runs: a new reading, unless one is under way.
     void Tick();
@@ -80,6 +83,8 @@ class ClassWindow : public QWidget {
     QStringList folders_;
     DocumentPrinter* printer_;
     std::function<QString(const QString&)> chooseFile_;
+    ExportFolder ownExportFolder_;
+    ExportFolder* exportFolder_ = &ownExportFolder_;
     ClassFolderWatch* watch_ = nullptr;
     QTimer* timer_ = nullptr;
     ClassReading all_;    // every class, as the latest reading brought it

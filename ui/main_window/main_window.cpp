@@ -160,10 +160,12 @@ void MainWindow::ConnectSession() {
     connect(session_, &GameSession::BoardDealt, this, [this](Int32 number) {
         ShowBoardNumberInTitle(*this, number);
         feedback_->GameDealt();
+        companions_->GameDealt();
     });
     connect(session_, &GameSession::ReviewBoardDealt, this, [this] {
         ShowReviewInTitle(*this);
         feedback_->GameDealt();
+        companions_->GameDealt();
     });
     connect(session_, &GameSession::FormCaptionChanged, this,
             [this](const std::u16string& text) { strip_->ShowFormCaption(text); });

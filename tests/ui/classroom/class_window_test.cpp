@@ -23,6 +23,7 @@
 #include "tests/history/planted_files.h"
 #include "tests/support/pupil_files.h"
 #include "tests/support/unprivileged_user.h"
+#include "tests/ui/export/message_text.h"
 #include "tests/ui/main_window/main_window_fixture.h"
 #include "tests/ui/modal_answerer.h"
 #include "ui/classroom/class_tables.h"
@@ -54,6 +55,26 @@ QString PdfText(const QString& path) {
                     {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
     EXPECT_TRUE(pdftotext.waitForFinished(20000));
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// The PDF's text as laid out on the page, one line a row, each run of blanks as one.
+QStringList PdfRows(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                     path, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(20000));
+    QStringList rows;
+    for (const QString& line : QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\n'))
+        if (const QString row = line.simplified(); !row.isEmpty())
+            rows << row;
+    return rows;
+}
+
+// Whether `row` comes after the row `heading` in `rows`.
+bool RowAfter(const QStringList& rows, const QString& heading, const QString& row) {
+    const qsizetype at = rows.indexOf(heading);
+    return at >= 0 && rows.indexOf(row, at + 1) > at;
 }
 
 class ClassWindowTest : public ::testing::Test {
@@ -126,7 +147,7 @@ TEST_F(ClassWindowTest, ShowsEachPupilAndColoursTheKindsByRightPicks) {
     EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("printButton"))->isEnabled());
 }
 
-TEST_F(ClassWindowTest, TheRaceStartsOnTheLatestBoardAndFollowsTheBoardChosen) {
+TEST_F(ClassWindowTest, TheRaceStartsOnThePresetBoardAndFollowsTheBoardChosen) {
     auto w = Open();
     auto* board = w->findChild<QSpinBox*>(QStringLiteral("board"));
     EXPECT_EQ(board->value(), 4711);
@@ -145,6 +166,38 @@ TEST_F(ClassWindowTest, TheRaceStartsOnTheLatestBoardAndFollowsTheBoardChosen) {
     EXPECT_EQ(board->value(), 12);
     EXPECT_EQ(w->Reading().race.board, 12);
     EXPECT_EQ(Table(*w, "race").rowCount(), 1);
+}
+
+// Preset by the window's clock: the board most pupils started in the hour before it, not the
+// one a pupil gave up a moment ago; two hours on, the board started latest (aoki's game
+// still in play).
+TEST_F(ClassWindowTest, TheRaceIsPresetToTheBoardMostPupilsPlayedInTheLastHour) {
+    const auto startedAgo = [](const QString& id, int minutes, GameEnding ending, int board) {
+        GameRow g = PupilGame(id, 0, ending, 80, board);
+        g.startedAt = ClassNow().addSecs(-60 * minutes);
+        return g;
+    };
+    for (const QString& login : {QStringLiteral("daigo"), QStringLiteral("eda")}) {
+        PupilRows rows;
+        rows.games = {startedAgo(login + QStringLiteral("1"), 20, GameEnding::Cleared, 815)};
+        WritePupilFile(folder_.filePath(login + QStringLiteral(".mojiclass")), rows);
+    }
+    PupilRows fuji;
+    fuji.games = {startedAgo(QStringLiteral("f1"), 1, GameEnding::NewDeal, 999)};
+    WritePupilFile(folder_.filePath(QStringLiteral("fuji.mojiclass")), fuji);
+    auto w = Open();
+    auto* board = w->findChild<QSpinBox*>(QStringLiteral("board"));
+    EXPECT_EQ(board->value(), 815);
+    ASSERT_EQ(Table(*w, "race").rowCount(), 2);
+
+    ClassWindow later(folder_.path(), nullptr);
+    later.SetClock([] { return ClassNow().addSecs(2 * 3600); });
+    later.SetOwnerCheck(OwnedByTester);
+    QSignalSpy shown(&later, &ClassWindow::ReadingShown);
+    later.show();
+    while (!later.Read() && shown.wait(10000)) {
+    }
+    EXPECT_EQ(later.findChild<QSpinBox*>(QStringLiteral("board"))->value(), 4711);
 }
 
 TEST_F(ClassWindowTest, ReadsTheFolderAgainOnTheTimerAndShowsAGameThatArrives) {
@@ -220,19 +273,21 @@ TEST_F(ClassWindowTest, TheExportSaysWhichFilesWereWrittenOrWhichFailed) {
         ASSERT_EQ(answerer.seen.size(), 1u);
         EXPECT_EQ(answerer.seen[0].title, QStringLiteral("クラスの記録"));
         EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Information);
-        EXPECT_EQ(answerer.seen[0].text,
-                  QStringLiteral("%1 と %2 に書き出しました。").arg(native(table), native(race)));
+        EXPECT_EQ(PlainMessage(answerer.seen[0].text),
+                  QStringLiteral("次のファイルに書き出しました。\n%1\n%2")
+                      .arg(native(table), native(race)));
     }
     ASSERT_TRUE(QFile::remove(race));
     ASSERT_TRUE(QDir().mkdir(race));
     ModalAnswerer answerer;
     QTest::mouseClick(exportButton, Qt::LeftButton);
     ASSERT_EQ(answerer.seen.size(), 2u);
-    EXPECT_EQ(answerer.seen[0].text,
-              QStringLiteral("class.csv と class-race.csv はもうあります。置き換えますか？"));
+    EXPECT_EQ(PlainMessage(answerer.seen[0].text),
+              QStringLiteral("次のファイルはもうあります。置き換えますか？\n%1\n%2")
+                  .arg(native(table), native(race)));
     EXPECT_EQ(answerer.seen[1].icon, QMessageBox::Warning);
-    EXPECT_EQ(answerer.seen[1].text,
-              QStringLiteral("%1 を書き出せませんでした。同じ名前のフォルダーがあります。"
+    EXPECT_EQ(PlainMessage(answerer.seen[1].text),
+              QStringLiteral("書き出せなかったファイル：\n%1\n同じ名前のフォルダーがあります。"
                              " どちらのファイルも前のままです。")
                   .arg(native(race)));
 }
@@ -255,6 +310,34 @@ TEST_F(ClassWindowTest, PrintsTheClassTableWithEveryNameAsItIs) {
     EXPECT_TRUE(text.contains(QStringLiteral("100.0")));
     EXPECT_TRUE(text.contains(QStringLiteral("33%")));
     EXPECT_TRUE(text.contains(QStringLiteral("2026-12-24")));
+}
+
+// What the window shows below the table goes on paper too: the expressions missed most, the
+// errors over the class and the race on the board shown, or a line where it has no games.
+TEST_F(ClassWindowTest, PrintsTheMissedExpressionsTheErrorsAndTheRace) {
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("class.pdf"));
+    PdfPrinter printer(pdf);
+    auto w = Open(&printer);
+    auto* print = w->findChild<QPushButton*>(QStringLiteral("printButton"));
+    QTest::mouseClick(print, Qt::LeftButton);
+    const QStringList rows = PdfRows(pdf);
+    const auto has = [&rows](const char* heading, const char* row) {
+        return RowAfter(rows, QString::fromUtf8(heading), QString::fromUtf8(row));
+    };
+    const QString all = rows.join(QLatin1Char('\n'));
+    EXPECT_TRUE(has("クラスでよく間違える式", "3x+2x 5x 3")) << all.toStdString();
+    EXPECT_TRUE(has("クラスでよく間違える式", "4x-x 3x 1")) << all.toStdString();
+    EXPECT_TRUE(has("クラスの誤り", "符号 2")) << all.toStdString();
+    EXPECT_TRUE(has("クラスの誤り", "同類項 0")) << all.toStdString();
+    const char* race = "同じ盤面での競争（盤面番号 4711）";
+    EXPECT_TRUE(has(race, "baba クリア 90 1 2 使った 2026-12-23 12:00")) << all.toStdString();
+    EXPECT_TRUE(has(race, "aoki クリア 120 2 0 2026-12-23 12:00")) << all.toStdString();
+
+    w->findChild<QSpinBox*>(QStringLiteral("board"))->setValue(999);
+    QTest::mouseClick(print, Qt::LeftButton);
+    EXPECT_TRUE(RowAfter(PdfRows(pdf), QStringLiteral("同じ盤面での競争（盤面番号 999）"),
+                         QStringLiteral("この盤面のゲームはまだありません。")));
 }
 
 // The figures not read yet are never written out as an empty class: the teacher is told to
