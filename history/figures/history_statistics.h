@@ -1,4 +1,4 @@
-// The statistics window's figures (history/record_figures.h) read from the record.
+// The statistics window's figures (history/figures/record_figures.h) read from the record.
 #pragma once
 
 #include <QSqlDatabase>

@@ -84,6 +84,6 @@ struct CommonestErrors {
 
 // For each of `expressions` (texts as the record keeps them), the error its picks that did
 // not belong together were most often named by, from either press, as the expressions most
-// often paired wrongly are counted (history/history_statistics.h); equal counts go to the
+// often paired wrongly are counted (history/figures/history_statistics.h); equal counts go to the
 // error tried first (kPickErrors). An invalid connection gives none.
 CommonestErrors ReadCommonestErrors(const QSqlDatabase& db, const QStringList& expressions);

@@ -32,7 +32,7 @@ struct WrongExpression {
     QString expression;
     QString answer;  // its right answer
     int count = 0;
-    std::optional<PickError> error;  // its commonest (history/kind_reads.h)
+    std::optional<PickError> error;  // its commonest (history/figures/kind_reads.h)
 };
 
 struct RecordFigures {

@@ -1,7 +1,8 @@
 // The learning record's file: an SQLite database in WAL mode (with a rollback journal on a
 // file server), brought forward to the current layout and written one transaction per row
 // (a game, a mistake, a pair taken), whose faults never reach the game but are always told
-// to whoever asks. One thread uses an object: history/record_worker.h keeps it off the game's.
+// to whoever asks. One thread uses an object: history/record/record_worker.h keeps it off
+// the game's.
 #pragma once
 
 #include <QDateTime>
@@ -70,7 +71,7 @@ class HistoryDatabase {
     std::vector<PairRow> Pairs();
 
     // The open connection, for the queries of the statistics and of the kinds
-    // (history/kind_reads.h); invalid when not open.
+    // (history/figures/kind_reads.h); invalid when not open.
     QSqlDatabase Connection() const;
 
     // Why the latest opening, write or read did not succeed; no fault after one that did.
