@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "app/choice_values.h"
-#include "history/history_location.h"
+#include "history/record/history_location.h"
 #include "ranking/ranking_location.h"
 #include "ui/main_window/player_settings.h"
 

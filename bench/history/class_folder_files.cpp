@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "classroom/segments/segment_format.h"
-#include "history/history_schema.h"
+#include "history/record/history_schema.h"
 
 namespace {
 

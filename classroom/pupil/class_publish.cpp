@@ -8,14 +8,14 @@
 #include <chrono>
 #include <vector>
 
-#include "classroom/pupil/legacy_games.h"
-#include "classroom/pupil/own_folder_file.h"
 #include "classroom/pupil/own_record.h"
 #include "classroom/pupil/publish_lock.h"
 #include "classroom/pupil/publish_state.h"
-#include "classroom/pupil/segment_merging.h"
-#include "classroom/pupil/segment_publishing.h"
 #include "classroom/pupil/unpublished_games.h"
+#include "classroom/pupil_segments/legacy_games.h"
+#include "classroom/pupil_segments/own_folder_file.h"
+#include "classroom/pupil_segments/segment_merging.h"
+#include "classroom/pupil_segments/segment_publishing.h"
 #include "classroom/segments/segment_format.h"
 #include "files/file_names.h"
 #include "files/sqlite_names.h"

@@ -7,9 +7,9 @@
 #include <QVariant>
 
 #include "files/network_filesystem.h"
-#include "history/history_schema.h"
-#include "history/record_files.h"
-#include "history/sqlite_codes.h"
+#include "history/record/history_schema.h"
+#include "history/record/record_files.h"
+#include "history/record/sqlite_codes.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QString>
 
 #include "files/file_calls.h"
-#include "history/record_hold.h"
+#include "history/record/record_hold.h"
 
 class OwnRecord {
   public:

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "history/history_rows.h"
+#include "history/record/history_rows.h"
 
 // The value of the column at a position, counted from the row's first column.
 using ColumnValue = std::function<QVariant(int column)>;

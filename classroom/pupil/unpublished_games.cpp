@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "classroom/pupil/row_values.h"
-#include "history/history_rows.h"
+#include "history/record/history_rows.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QVariant>
 
 #include "classroom/segments/segment_format.h"
-#include "history/sqlite_codes.h"
+#include "history/record/sqlite_codes.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "history/history_rows.h"
+#include "history/record/history_rows.h"
 
 struct SegmentContent {
     QString login;

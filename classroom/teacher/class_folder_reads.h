@@ -19,7 +19,7 @@
 #include "core/algebra/expression_kind.h"
 #include "core/algebra/pick_error.h"
 #include "core/board/game_ending.h"
-#include "history/record_figures.h"
+#include "history/figures/record_figures.h"
 
 struct PupilFigures {
     QString login;   // as the files' names write it, whole

@@ -1,7 +1,7 @@
 #include "classroom/teacher/file_layouts.h"
 
 #include "classroom/segments/segment_format.h"
-#include "history/history_schema.h"
+#include "history/record/history_schema.h"
 
 namespace {
 

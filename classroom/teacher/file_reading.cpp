@@ -9,8 +9,8 @@
 #include "classroom/teacher/file_rows.h"
 #include "core/algebra/expression_kind.h"
 #include "core/algebra/pick_error.h"
-#include "history/history_rows.h"
-#include "history/history_schema.h"
+#include "history/record/history_rows.h"
+#include "history/record/history_schema.h"
 
 namespace {
 

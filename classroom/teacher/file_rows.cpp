@@ -8,7 +8,7 @@
 #include "core/algebra/expression_kind.h"
 #include "core/algebra/pick_error.h"
 #include "generator/deal/numbered_deal.h"
-#include "history/history_rows.h"
+#include "history/record/history_rows.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "history/csv_text.h"
-#include "history/replaced_files.h"
+#include "history/export/csv_text.h"
+#include "history/export/replaced_files.h"
 #include "play/classroom/class_table_texts.h"
 
 namespace {

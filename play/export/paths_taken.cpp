@@ -1,6 +1,6 @@
 #include "play/export/paths_taken.h"
 
-#include "history/replaced_files.h"
+#include "history/export/replaced_files.h"
 
 QStringList PathsTaken(const QStringList& paths) {
     return TakenPaths(paths);

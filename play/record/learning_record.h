@@ -7,9 +7,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "history/export_outcome.h"
-#include "history/missed_expression.h"
-#include "history/record_problem.h"
+#include "history/export/export_outcome.h"
+#include "history/figures/missed_expression.h"
+#include "history/record/record_problem.h"
 #include "play/record/record_reading.h"
 
 class LearningRecord {

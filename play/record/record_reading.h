@@ -3,8 +3,8 @@
 // read. Plain values.
 #pragma once
 
-#include "history/record_figures.h"
-#include "history/record_problem.h"
+#include "history/figures/record_figures.h"
+#include "history/record/record_problem.h"
 #include "play/review/kind_standing.h"
 
 struct RecordReading {

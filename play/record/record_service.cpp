@@ -3,11 +3,11 @@
 #include <chrono>
 #include <utility>
 
-#include "history/history_database.h"
-#include "history/history_export.h"
-#include "history/history_statistics.h"
-#include "history/recent_misses.h"
-#include "history/record_worker.h"
+#include "history/export/history_export.h"
+#include "history/figures/history_statistics.h"
+#include "history/figures/recent_misses.h"
+#include "history/record/history_database.h"
+#include "history/record/record_worker.h"
 #include "play/review/kind_standings.h"
 #include "ranking/shift_jis_name.h"
 

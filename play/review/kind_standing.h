@@ -10,7 +10,7 @@
 
 #include "core/algebra/expression_kind.h"
 #include "core/algebra/pick_error.h"
-#include "history/record_problem.h"
+#include "history/record/record_problem.h"
 
 struct KindStanding {
     ExpressionKind kind = ExpressionKind::Like;

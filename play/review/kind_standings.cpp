@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/review/kind_strength.h"
-#include "history/kind_reads.h"
+#include "history/figures/kind_reads.h"
 #include "play/review/review_history.h"
 
 namespace {

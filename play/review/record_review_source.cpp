@@ -3,10 +3,10 @@
 #include <optional>
 #include <utility>
 
-#include "history/history_database.h"
-#include "history/kind_reads.h"
-#include "history/record_problem.h"
-#include "history/record_worker.h"
+#include "history/figures/kind_reads.h"
+#include "history/record/history_database.h"
+#include "history/record/record_problem.h"
+#include "history/record/record_worker.h"
 #include "play/review/review_history.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "history/kind_reads.h"
+#include "history/figures/kind_reads.h"
 
 namespace {
 

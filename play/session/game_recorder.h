@@ -16,8 +16,8 @@
 #include "core/board/deal_choices.h"
 #include "core/board/game_context.h"
 #include "core/board/game_observer.h"
-#include "history/history_rows.h"
-#include "history/record_worker.h"
+#include "history/record/history_rows.h"
+#include "history/record/record_worker.h"
 
 class ClassPublisher;
 

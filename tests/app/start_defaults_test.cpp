@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 #include "app/start_defaults.h"
-#include "history/history_location.h"
+#include "history/record/history_location.h"
 #include "ranking/ranking_location.h"
 #include "ui/main_window/player_settings.h"
 

@@ -15,7 +15,7 @@
 
 #include <map>
 
-#include "history/history_schema.h"
+#include "history/record/history_schema.h"
 #include "play/classroom/class_folder_watch.h"
 #include "tests/support/pupil_files.h"
 

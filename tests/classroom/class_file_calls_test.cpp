@@ -18,7 +18,7 @@
 #include <ostream>
 #include <string>
 
-#include "classroom/pupil/own_folder_file.h"
+#include "classroom/pupil_segments/own_folder_file.h"
 #include "classroom/teacher/class_folder_cache.h"
 #include "classroom/teacher/pupil_file.h"
 #include "files/file_names.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "history/history_database.h"
+#include "history/record/history_database.h"
 #include "tests/history/history_fixtures.h"
 
 // Every row of the games, mistakes and pairs of the file at `path`, each as one line of its

@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "classroom/teacher/class_folder_reads.h"
-#include "history/history_schema.h"
+#include "history/record/history_schema.h"
 #include "play/classroom/class_table_texts.h"
 #include "tests/history/planted_files.h"
 #include "tests/support/pupil_files.h"

@@ -14,7 +14,7 @@
 #include <ostream>
 
 #include "classroom/teacher/class_folder_reads.h"
-#include "history/history_schema.h"
+#include "history/record/history_schema.h"
 #include "tests/history/planted_files.h"
 #include "tests/support/pupil_files.h"
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "classroom/pupil/publish_lock.h"
-#include "classroom/pupil/segment_publishing.h"
+#include "classroom/pupil_segments/segment_publishing.h"
 #include "files/file_names.h"
 #include "tests/classroom/publish_fixtures.h"
 #include "tests/history/planted_files.h"

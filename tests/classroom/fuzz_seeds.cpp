@@ -16,8 +16,8 @@
 
 #include "classroom/segments/segment_format.h"
 #include "classroom/segments/segment_writer.h"
-#include "history/history_database.h"
-#include "history/history_schema.h"
+#include "history/record/history_database.h"
+#include "history/record/history_schema.h"
 
 namespace {
 

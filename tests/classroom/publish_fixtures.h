@@ -13,7 +13,7 @@
 
 #include "classroom/pupil/class_publish.h"
 #include "classroom/segments/segment_format.h"
-#include "history/history_database.h"
+#include "history/record/history_database.h"
 #include "tests/classroom/class_fixtures.h"
 #include "tests/classroom/segment_lines.h"
 #include "tests/history/history_fixtures.h"

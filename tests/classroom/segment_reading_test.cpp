@@ -14,9 +14,9 @@
 #include <ostream>
 #include <string>
 
-#include "classroom/pupil/legacy_games.h"
-#include "classroom/pupil/memory_database.h"
-#include "classroom/pupil/segment_reading.h"
+#include "classroom/pupil_segments/legacy_games.h"
+#include "classroom/pupil_segments/memory_database.h"
+#include "classroom/pupil_segments/segment_reading.h"
 #include "classroom/segments/segment_writer.h"
 #include "files/file_calls.h"
 #include "tests/support/pupil_files.h"

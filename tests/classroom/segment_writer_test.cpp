@@ -10,7 +10,7 @@
 
 #include "classroom/segments/segment_format.h"
 #include "classroom/segments/segment_writer.h"
-#include "history/sqlite_codes.h"
+#include "history/record/sqlite_codes.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Games writing the record at once, each on its own connection and thread: every row of
 // each arrives, also when they all open a record that is not there yet.
-#include "history/history_database.h"
+#include "history/record/history_database.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

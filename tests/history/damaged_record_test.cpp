@@ -1,6 +1,6 @@
 // A damaged record: moved aside under a dated name with its bytes and a new one started, or,
 // where it cannot be moved aside, left whole; and which of SQLite's codes mean damage.
-#include "history/history_database.h"
+#include "history/record/history_database.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // An export that cannot be done: an unwritable folder, a file that fails halfway, a record that
 // cannot be read; and what lies at any of the three names beforehand, planted or the player's
 // own, never followed, opened or half replaced.
-#include "history/history_export.h"
+#include "history/export/history_export.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

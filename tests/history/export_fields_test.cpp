@@ -1,6 +1,6 @@
 // The export's fields: quoted only when they must be, and a text a spreadsheet would take for a
 // formula written so that it shows as a text, as Calc opens the file.
-#include "history/history_export.h"
+#include "history/export/history_export.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The record's file: rows written and read back, none without a path nor made by a reader,
 // a row the file refuses, the erasing, a row left in play by an ended program, a dropped game.
-#include "history/history_database.h"
+#include "history/record/history_database.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "history/history_schema.h"
+#include "history/record/history_schema.h"
 #include "tests/history/history_fixtures.h"
 #include "tests/support/file_size_limit.h"
 

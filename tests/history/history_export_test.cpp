@@ -1,7 +1,7 @@
 // The export read back as a spreadsheet would: byte-order mark, one row per game, one per
 // mistake and one per pair, joined by the game number, codes beside their names in the
 // game's language; and the mistakes' file named apart.
-#include "history/history_export.h"
+#include "history/export/history_export.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

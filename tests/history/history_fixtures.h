@@ -16,10 +16,10 @@
 #include <ostream>
 #include <vector>
 
-#include "history/history_database.h"
-#include "history/history_rows.h"
-#include "history/kind_reads.h"
-#include "history/record_problem.h"
+#include "history/figures/kind_reads.h"
+#include "history/record/history_database.h"
+#include "history/record/history_rows.h"
+#include "history/record/record_problem.h"
 
 class ScratchRecord {
   public:

@@ -3,7 +3,7 @@
 // or without an administrator's ranking beside it) and a folder with someone else's file at
 // the record's name leave it in the player's data folder. Root prepares the folders of
 // their several owners, and the player choosing is the user nobody.
-#include "history/history_location.h"
+#include "history/record/history_location.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Files of every age are brought forward when opened, keeping what they hold, their mistakes
 // named again from their texts; a file of a newer program is left alone.
-#include "history/history_schema.h"
+#include "history/record/history_schema.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@
 #include <optional>
 #include <string>
 
-#include "history/history_database.h"
-#include "history/kind_reads.h"
+#include "history/figures/kind_reads.h"
+#include "history/record/history_database.h"
 #include "tests/history/history_fixtures.h"
 
 using ::testing::ElementsAre;

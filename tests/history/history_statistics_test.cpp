@@ -1,6 +1,6 @@
 // The figures of a small hand-made record: counts, best and median times, runs of clears,
 // the latest clears in order, and the expressions most often paired wrongly.
-#include "history/history_statistics.h"
+#include "history/figures/history_statistics.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 
 #include <QProcess>
 
-#include "history/history_database.h"
-#include "history/history_export.h"
-#include "history/history_statistics.h"
+#include "history/export/history_export.h"
+#include "history/figures/history_statistics.h"
+#include "history/record/history_database.h"
 #include "tests/history/history_fixtures.h"
 
 using ::testing::SizeIs;

@@ -15,8 +15,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "history/history_database.h"
-#include "history/record_hold.h"
+#include "history/record/history_database.h"
+#include "history/record/record_hold.h"
 #include "tests/history/history_fixtures.h"
 
 using ::testing::ElementsAre;

@@ -2,7 +2,7 @@
 // counted with a later pair or not yet; the review games with their kinds and misses; each
 // expression's commonest error; and every read that fails saying why instead of reading
 // empty.
-#include "history/kind_reads.h"
+#include "history/figures/kind_reads.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

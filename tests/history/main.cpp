@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 
-#include "history/sqlite_codes.h"
+#include "history/record/sqlite_codes.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -1,7 +1,7 @@
 // The latest missed expressions for the practice sheet: each once, the latest first, at most
 // twenty, with their answers and kinds, whichever block of the pick the expression was; and
 // a read that fails saying why instead of reading empty.
-#include "history/recent_misses.h"
+#include "history/figures/recent_misses.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

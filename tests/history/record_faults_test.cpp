@@ -1,7 +1,7 @@
 // The faults a player's machine can have at the record's file: a folder that refuses it, a
 // full disk, a file held by another game, and links, pipes, folders and other users' files
 // planted at its names. The rows wait for a later write, and nothing planted is opened.
-#include "history/history_database.h"
+#include "history/record/history_database.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "files/file_names.h"
-#include "history/history_database.h"
-#include "history/history_location.h"
-#include "history/record_files.h"
-#include "history/replaced_files.h"
+#include "history/export/replaced_files.h"
+#include "history/record/history_database.h"
+#include "history/record/history_location.h"
+#include "history/record/record_files.h"
 #include "tests/history/history_fixtures.h"
 #include "tests/history/planted_files.h"
 #include "tests/support/failing_file_calls.h"

@@ -3,7 +3,7 @@
 // bounded time, said when it runs out; what the writes met is told afterwards, once; rows
 // another game held back are written without waiting for another write; and the end of the
 // program gives the queue its time, and no more.
-#include "history/record_worker.h"
+#include "history/record/record_worker.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

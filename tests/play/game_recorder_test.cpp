@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "history/history_database.h"
+#include "history/record/history_database.h"
 #include "play/session/game_session.h"
 #include "tests/core/expression_cases.h"
 #include "tests/history/history_fixtures.h"

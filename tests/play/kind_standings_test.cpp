@@ -10,8 +10,8 @@
 
 #include <algorithm>
 
-#include "history/history_database.h"
-#include "history/record_worker.h"
+#include "history/record/history_database.h"
+#include "history/record/record_worker.h"
 #include "play/review/record_review_source.h"
 #include "tests/history/history_fixtures.h"
 

@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "history/history_database.h"
-#include "history/record_worker.h"
+#include "history/record/history_database.h"
+#include "history/record/record_worker.h"
 
 namespace {
 

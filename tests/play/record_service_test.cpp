@@ -15,9 +15,9 @@
 #include <chrono>
 #include <functional>
 
-#include "history/history_database.h"
-#include "history/history_export.h"
-#include "history/record_worker.h"
+#include "history/export/history_export.h"
+#include "history/record/history_database.h"
+#include "history/record/record_worker.h"
 #include "tests/history/history_fixtures.h"
 
 using ::testing::ElementsAre;

@@ -22,9 +22,9 @@
 
 #include "classroom/segments/segment_format.h"
 #include "classroom/segments/segment_writer.h"
-#include "history/history_database.h"
-#include "history/history_rows.h"
-#include "history/history_schema.h"
+#include "history/record/history_database.h"
+#include "history/record/history_rows.h"
+#include "history/record/history_schema.h"
 
 struct PupilRows {
     std::vector<GameRow> games;

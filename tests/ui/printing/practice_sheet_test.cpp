@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
-#include "history/history_database.h"
+#include "history/record/history_database.h"
 #include "ranking/shift_jis_name.h"
 #include "tests/core/expression_cases.h"
 #include "tests/history/planted_files.h"

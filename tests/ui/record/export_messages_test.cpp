@@ -12,7 +12,7 @@
 #include <optional>
 #include <utility>
 
-#include "history/history_export.h"
+#include "history/export/history_export.h"
 #include "play/record/record_service.h"
 #include "tests/ui/export/message_text.h"
 #include "tests/ui/language/language_fixture.h"

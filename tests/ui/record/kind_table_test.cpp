@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "history/history_database.h"
+#include "history/record/history_database.h"
 #include "tests/history/history_fixtures.h"
 #include "tests/ui/language/language_fixture.h"
 #include "tests/ui/record/statistics_on_file.h"

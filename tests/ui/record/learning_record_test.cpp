@@ -15,7 +15,7 @@
 #include <chrono>
 #include <optional>
 
-#include "history/history_schema.h"
+#include "history/record/history_schema.h"
 #include "play/session/game_recorder.h"
 #include "tests/core/expression_cases.h"
 #include "tests/history/history_fixtures.h"

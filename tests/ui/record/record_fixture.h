@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "history/history_database.h"
+#include "history/record/history_database.h"
 #include "play/session/game_recorder.h"
 #include "tests/ui/main_window/main_window_fixture.h"
 

@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-#include "history/history_database.h"
+#include "history/record/history_database.h"
 #include "tests/history/history_fixtures.h"
 #include "tests/ui/record/statistics_on_file.h"
 #include "ui/record/statistics_window.h"

@@ -16,7 +16,7 @@
 #include <optional>
 #include <ostream>
 
-#include "history/history_schema.h"
+#include "history/record/history_schema.h"
 #include "tests/history/planted_files.h"
 #include "tests/ui/language/language_fixture.h"
 #include "tests/ui/record/statistics_fixture.h"
