@@ -10,14 +10,19 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTimer>
 
+#include "classroom/teacher/class_review_kinds.h"
 #include "generator/deal/numbered_deal.h"
+#include "play/classroom/class_assignments.h"
 #include "play/classroom/class_export.h"
 #include "play/classroom/class_table_texts.h"
 #include "play/classroom/visible_text.h"
+#include "ui/classroom/assignment_dialog.h"
+#include "ui/classroom/class_assignment_view.h"
 #include "ui/classroom/class_printout.h"
 #include "ui/classroom/class_tables.h"
 #include "ui/export/export_flow.h"
@@ -83,6 +88,11 @@ ClassWindow::ClassWindow(const QStringList& folders, DocumentPrinter* printer, Q
     MakeControls();
     ConnectControls();
     timer_->setInterval(kRereadMs);
+    askAssignment_ = [this](const std::vector<DueKind>& kinds, int board) {
+        AssignmentDialog dialog(
+            kinds, board, [this] { return watch_->Now(); }, this);
+        return dialog.exec() == QDialog::Accepted ? dialog.Made() : std::nullopt;
+    };
 }
 
 ClassWindow::~ClassWindow() = default;
@@ -109,7 +119,7 @@ void ClassWindow::MakeControls() {
     classChoice_->setVisible(folders_.size() > 1);
     whereRow->addWidget(classChoice_);
     layout->addLayout(whereRow);
-    for (QLabel** note : {&problemNote_, &readingNote_}) {
+    for (QLabel** note : {&problemNote_, &assignmentNote_, &readingNote_}) {
         *note = new QLabel(this);
         (*note)->setTextFormat(Qt::PlainText);
         (*note)->hide();
@@ -117,6 +127,7 @@ void ClassWindow::MakeControls() {
     }
     problemNote_->setObjectName(QStringLiteral("problemNote"));
     readingNote_->setObjectName(QStringLiteral("readingNote"));
+    assignmentNote_->setObjectName(QStringLiteral("assignmentNote"));
     const bool withClass = folders_.size() > 1;
     pupils_ = MakeClassTable("pupils", ClassTableHeadings(withClass), this);
     layout->addWidget(pupils_, 2);
@@ -159,7 +170,15 @@ QLayout* ClassWindow::MakeLowerPart() {
     raceColumn->addLayout(boardRow);
     race_ = MakeClassTable("race", RaceHeadings(folders_.size() > 1), this);
     raceColumn->addWidget(race_);
-    lower->addLayout(raceColumn, 3);
+    raceColumn->setContentsMargins(0, 0, 0, 0);
+    auto* racePage = new QWidget(this);
+    racePage->setLayout(raceColumn);
+    raceTabs_ = new QTabWidget(this);
+    raceTabs_->setObjectName(QStringLiteral("raceTabs"));
+    raceTabs_->addTab(racePage, tr("同じ盤面での競争"));
+    assignment_ = new ClassAssignmentView(folders_.size() > 1, *assignmentNote_, this);
+    raceTabs_->addTab(assignment_, tr("課題"));
+    lower->addWidget(raceTabs_, 3);
     return lower;
 }
 
@@ -172,8 +191,15 @@ QLayout* ClassWindow::MakeButtons() {
     printButton_->setEnabled(printer_ != nullptr);
     closeButton_ = new QPushButton(tr("閉じる"), this);
     closeButton_->setObjectName(QStringLiteral("closeButton"));
+    setAssignmentButton_ = new QPushButton(tr("課題を出す…"), this);
+    setAssignmentButton_->setObjectName(QStringLiteral("setAssignmentButton"));
+    withdrawAssignmentButton_ = new QPushButton(tr("課題を取り消す"), this);
+    withdrawAssignmentButton_->setObjectName(QStringLiteral("withdrawAssignmentButton"));
     buttons->addWidget(exportButton_);
     buttons->addWidget(printButton_);
+    buttons->addSpacing(exportButton_->sizeHint().height());
+    buttons->addWidget(setAssignmentButton_);
+    buttons->addWidget(withdrawAssignmentButton_);
     buttons->addStretch();
     buttons->addWidget(closeButton_);
     return buttons;
@@ -189,6 +215,9 @@ void ClassWindow::ConnectControls() {
     });
     connect(exportButton_, &QPushButton::clicked, this, &ClassWindow::ExportClicked);
     connect(printButton_, &QPushButton::clicked, this, &ClassWindow::PrintClicked);
+    connect(setAssignmentButton_, &QPushButton::clicked, this, &ClassWindow::SetAssignmentClicked);
+    connect(withdrawAssignmentButton_, &QPushButton::clicked, this,
+            &ClassWindow::WithdrawAssignmentClicked);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -237,6 +266,14 @@ void ClassWindow::ShowChosen() {
     ShowMissed(*missed_, shown_.missed);
     ShowErrors(*errors_, shown_.errors);
     ShowRace();
+    assignment_->Show(shown_);
+    bool inForce = false;
+    for (int f = 0; f < static_cast<int>(shown_.folders.size()); ++f)
+        inForce = inForce || AssignmentInForce(shown_, f) != nullptr;
+    if (inForce && !assignmentShown_) {
+        assignmentShown_ = true;
+        raceTabs_->setCurrentWidget(assignment_);
+    }
 }
 
 // A folder that cannot be listed is said so, never shown as an empty class; a reading
@@ -317,4 +354,31 @@ void ClassWindow::PrintClicked() {
 
 void ClassWindow::Warn(const QString& text) {
     QMessageBox::warning(this, tr("クラスの記録"), text);
+}
+
+// The class chosen, or every class of the year group.
+QStringList ClassWindow::ChosenFolders() const {
+    const int chosen = classChoice_->currentIndex() - 1;
+    return chosen >= 0 && chosen < folders_.size() ? QStringList{folders_[chosen]} : folders_;
+}
+
+void ClassWindow::SetAssignmentClicked() {
+    const std::optional<Assignment> made =
+        askAssignment_(ClassReviewKinds(shown_), board_->value());
+    if (!made)
+        return;
+    AssignmentWritten(SetAssignmentIn(ChosenFolders(), *made));
+    raceTabs_->setCurrentWidget(assignment_);
+}
+
+void ClassWindow::WithdrawAssignmentClicked() {
+    AssignmentWritten(WithdrawAssignmentFrom(ChosenFolders()));
+}
+
+// The folders are read again at once, so that the window shows what they now hold; a
+// folder that took nothing is said so.
+void ClassWindow::AssignmentWritten(const QStringList& failed) {
+    Tick();
+    if (!failed.isEmpty())
+        Warn(failed.join(QLatin1Char('\n')));
 }

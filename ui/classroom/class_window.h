@@ -2,8 +2,9 @@
 // with their figures and a cell per kind coloured by their right picks, the files left out
 // and why, the class's most-missed expressions and errors, and the race on one numbered
 // board; with several folders a column for the class and a choice of one class or all. The
-// folders are read again every 5 seconds, only what changed; the figures written out as CSV
-// files and printed.
+// teacher sets an assignment for the classes chosen, or takes it back, and follows who has
+// started and cleared it. The folders are read again every 5 seconds, only what changed; the
+// figures written out as CSV files and printed.
 #pragma once
 
 #include <QDateTime>
@@ -12,15 +13,19 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "play/classroom/class_folder_watch.h"
 
+class ClassAssignmentView;
 class DocumentPrinter;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class QTabWidget;
 class QTimer;
 
 class ClassWindow : public QWidget {
@@ -42,6 +47,11 @@ class ClassWindow : public QWidget {
     void SetSaveFileChooser(std::function<QString(const QString&)> chooser) {
         chooseFile_ = std::move(chooser);
     }
+    // What 課題を出す… asks the teacher, given the class's commonest kinds and the race's
+    // board: the dialog by default; none sets nothing.
+    using AssignmentAsker =
+        std::function<std::optional<Assignment>(const std::vector<DueKind>&, int board)>;
+    void SetAssignmentAsker(AssignmentAsker asker) { askAssignment_ = std::move(asker); }
 
     // What the 5-second timer runs: a new reading, unless one is under way.
     void Tick();
@@ -75,20 +85,27 @@ class ClassWindow : public QWidget {
     QString NotYet() const;
     void ExportClicked();
     void PrintClicked();
+    QStringList ChosenFolders() const;
+    void SetAssignmentClicked();
+    void WithdrawAssignmentClicked();
+    void AssignmentWritten(const QStringList& failed);
     void Warn(const QString& text);
 
     QStringList folders_;
     DocumentPrinter* printer_;
     std::function<QString(const QString&)> chooseFile_;
+    AssignmentAsker askAssignment_;
     ClassFolderWatch* watch_ = nullptr;
     QTimer* timer_ = nullptr;
     ClassReading all_;    // every class, as the latest reading brought it
     ClassReading shown_;  // the class chosen, with the race on the board shown
     bool everRead_ = false;
-    bool boardChosen_ = false;  // the teacher chose the race's board: it is kept
+    bool boardChosen_ = false;      // the teacher chose the race's board: it is kept
+    bool assignmentShown_ = false;  // the page of an assignment in force was shown once
 
     QLabel* problemNote_ = nullptr;
     QLabel* readingNote_ = nullptr;
+    QLabel* assignmentNote_ = nullptr;
     QComboBox* classChoice_ = nullptr;
     QTableWidget* pupils_ = nullptr;
     QLabel* skippedHeading_ = nullptr;
@@ -97,7 +114,11 @@ class ClassWindow : public QWidget {
     QTableWidget* errors_ = nullptr;
     QSpinBox* board_ = nullptr;
     QTableWidget* race_ = nullptr;
+    QTabWidget* raceTabs_ = nullptr;
+    ClassAssignmentView* assignment_ = nullptr;
     QPushButton* exportButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
+    QPushButton* setAssignmentButton_ = nullptr;
+    QPushButton* withdrawAssignmentButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
 };
