@@ -12,6 +12,7 @@
 
 #include "classroom/assignment/assignment.h"
 #include "classroom/assignment/assignment_file.h"
+#include "classroom/teacher/class_review_kinds.h"
 #include "core/review/review_boxes.h"
 #include "files/file_calls.h"
 
@@ -34,5 +35,6 @@ QString AssignmentSummary(const Assignment& assignment);
 // in force, one past its time, none set, or why the pupils' games do not take the file and
 // whose it is.
 QString AssignmentLookText(const AssignmentLook& look, const QString& folder, const QDateTime& now);
-// "わり算（負の数）に符号、同類項": the kinds of a class review board with their errors.
+// "わり算（負の数）（符号の誤り）、同類項": a class review board's kinds (ClassReviewKinds)
+// with their errors.
 QString ClassReviewKindsText(const std::vector<DueKind>& kinds);

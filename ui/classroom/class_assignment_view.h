@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "classroom/teacher/class_folder_reads.h"
+#include "play/classroom/class_table_texts.h"
 
 class QLabel;
 class QTableWidget;

@@ -15,7 +15,6 @@
 #include <QTextDocument>
 #include <QTimer>
 
-#include "classroom/teacher/class_review_kinds.h"
 #include "generator/deal/numbered_deal.h"
 #include "play/classroom/class_assignments.h"
 #include "play/classroom/class_export.h"
