@@ -158,16 +158,21 @@ class HangingCalls : public SystemFileCalls {
         std::unique_lock<std::mutex> lock(mutex_);
         entered_ = true;
         wake_.wait(lock, [this] { return released_; });
-        return SystemFileCalls::Lstat(path, status);
+        const int looked = SystemFileCalls::Lstat(path, status);
+        returned_ = true;
+        wake_.notify_all();
+        return looked;
     }
     bool Entered() {
         const std::lock_guard<std::mutex> lock(mutex_);
         return entered_;
     }
+    // Lets the look go, and waits until it has come back.
     void Release() {
-        const std::lock_guard<std::mutex> lock(mutex_);
+        std::unique_lock<std::mutex> lock(mutex_);
         released_ = true;
         wake_.notify_all();
+        wake_.wait_for(lock, std::chrono::seconds(5), [this] { return returned_; });
     }
 
   private:
@@ -175,6 +180,7 @@ class HangingCalls : public SystemFileCalls {
     std::condition_variable wake_;
     bool entered_ = false;
     bool released_ = false;
+    bool returned_ = false;
 };
 
 TEST_F(AssignmentWatchTest, AHangingFileServerHoldsUpNeitherTheGameNorItsEnd) {
@@ -196,6 +202,7 @@ TEST_F(AssignmentWatchTest, AHangingFileServerHoldsUpNeitherTheGameNorItsEnd) {
     watch.reset();
     EXPECT_LT(end.elapsed(), 1000);
     calls.Release();
+    QTest::qWait(100);  // the thread left to itself ends before the calls it uses do
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ namespace {
 constexpr double kPointSize = 9;  // the size of the system's own dialogs
 constexpr int kDefaultLevel = 2;  // 初級
 constexpr int kHourFromNow = 60 * 60;
+constexpr int kKindsEms = 36;
 
 }  // namespace
 
@@ -63,6 +64,8 @@ void AssignmentDialog::MakeControls(int preset) {
     kinds_->setObjectName(QStringLiteral("reviewKinds"));
     kinds_->setTextFormat(Qt::PlainText);
     kinds_->setWordWrap(true);
+    // Room for the four kinds and their errors on a line or two, not a word a line.
+    kinds_->setMinimumWidth(kinds_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * kKindsEms);
     kinds_->setText(classKinds_.empty()
                         ? tr("クラスにまだ間違いがないので、復習の盤面は配れません。")
                         : tr("クラスに多い間違い：%1").arg(ClassReviewKindsText(classKinds_)));
@@ -119,6 +122,7 @@ void AssignmentDialog::ShowChoice() {
     number_->setEnabled(numbered && !newNumber_->isChecked());
     newNumber_->setEnabled(numbered);
     until_->setEnabled(untilOn_->isChecked());
+    kinds_->setEnabled(!numbered);
 }
 
 QDateTime AssignmentDialog::Until() const {

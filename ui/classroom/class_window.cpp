@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -127,6 +129,10 @@ void ClassWindow::MakeControls() {
     problemNote_->setObjectName(QStringLiteral("problemNote"));
     readingNote_->setObjectName(QStringLiteral("readingNote"));
     assignmentNote_->setObjectName(QStringLiteral("assignmentNote"));
+    // A long line, with a long path in it, goes over two lines rather than widening the
+    // window.
+    assignmentNote_->setWordWrap(true);
+    assignmentNote_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     const bool withClass = folders_.size() > 1;
     pupils_ = MakeClassTable("pupils", ClassTableHeadings(withClass), this);
     layout->addWidget(pupils_, 2);
@@ -174,6 +180,12 @@ QLayout* ClassWindow::MakeLowerPart() {
     racePage->setLayout(raceColumn);
     raceTabs_ = new QTabWidget(this);
     raceTabs_->setObjectName(QStringLiteral("raceTabs"));
+    // The pages lie on the window's green as the lists beside them do; the tabs themselves
+    // are drawn as the desktop draws tabs, their names readable.
+    raceTabs_->setDocumentMode(true);
+    QPalette tabs = style()->standardPalette();
+    tabs.setResolveMask(~QPalette::ResolveMask(0));  // every colour its own, none the window's
+    raceTabs_->tabBar()->setPalette(tabs);
     raceTabs_->addTab(racePage, tr("同じ盤面での競争"));
     assignment_ = new ClassAssignmentView(folders_.size() > 1, *assignmentNote_, this);
     raceTabs_->addTab(assignment_, tr("課題"));
