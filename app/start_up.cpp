@@ -14,6 +14,7 @@
 #include "core/platform/random_source.h"
 #include "core/platform/time_of_day.h"
 #include "ui/classroom/class_window.h"
+#include "ui/export/export_folder.h"
 #include "ui/main_window/main_window.h"
 #include "ui/printing/loaded_printer.h"
 
@@ -21,8 +22,11 @@ namespace {
 
 // The teacher's window on its own: no game, no ranking, no record of the teacher's.
 int RunClassWindow(QApplication& app, const QStringList& folders) {
+    ExportFolder exportFolder;
     LoadedPrinter printer;
+    printer.ShareExportFolder(exportFolder);
     ClassWindow window(folders, &printer);
+    window.ShareExportFolder(exportFolder);
     window.show();
     return app.exec();
 }

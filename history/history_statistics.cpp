@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 #include "history/history_rows.h"
@@ -17,6 +19,20 @@ struct Tally {
     CategoryFigures figures;
     std::vector<int> clearedSeconds;
 };
+
+// Level, review, form: the rows in the order the window lists them.
+using Category = std::tuple<int, bool, int>;
+
+// Normal games by their level and form; review boards, which mix the forms whatever form was
+// chosen, by their level alone. A mode this program does not know counts nowhere.
+std::optional<Category> CategoryOf(int level, int form, const QString& mode) {
+    GameMode m = GameMode::Normal;
+    if (!ModeFromCode(mode, m))
+        return std::nullopt;
+    if (m == GameMode::Review)
+        return Category{level, true, 0};
+    return Category{level, false, form};
+}
 
 double Median(std::vector<int> seconds) {
     if (seconds.empty())
@@ -33,11 +49,10 @@ double Median(std::vector<int> seconds) {
 // One pass over the games in the order they were played, counting runs of clears as it goes.
 // A game still in play, or one whose program was ended before it, counts for nothing: the
 // player neither cleared it nor gave it up.
-bool TallyGames(const QSqlDatabase& db, std::map<std::pair<int, int>, Tally>& tallies,
-                QSqlError& error) {
+bool TallyGames(const QSqlDatabase& db, std::map<Category, Tally>& tallies, QSqlError& error) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT level, form, ending = :cleared, seconds FROM games"
+    if (!q.prepare(QStringLiteral("SELECT level, form, ending = :cleared, seconds, mode FROM games"
                                   " WHERE ending NOT IN (:playing, :interrupted) ORDER BY id"))) {
         error = q.lastError();
         return false;
@@ -47,7 +62,11 @@ bool TallyGames(const QSqlDatabase& db, std::map<std::pair<int, int>, Tally>& ta
     q.bindValue(QStringLiteral(":interrupted"), EndingCode(GameEnding::Interrupted));
     q.exec();
     while (q.next()) {
-        Tally& t = tallies[{q.value(0).toInt(), q.value(1).toInt()}];
+        const std::optional<Category> category =
+            CategoryOf(q.value(0).toInt(), q.value(1).toInt(), q.value(4).toString());
+        if (!category)
+            continue;
+        Tally& t = tallies[*category];
         CategoryFigures& f = t.figures;
         ++f.games;
         if (q.value(2).toInt() == 0) {
@@ -65,7 +84,8 @@ bool TallyGames(const QSqlDatabase& db, std::map<std::pair<int, int>, Tally>& ta
     return !error.isValid();
 }
 
-// Expressions of picks that did not belong together, from either press.
+// Expressions of picks that did not belong together, from either press; two copies of one
+// expression pressed together are one pick of it.
 bool ReadWrongExpressions(const QSqlDatabase& db, std::vector<WrongExpression>& wrong,
                           QSqlError& error) {
     QSqlQuery q(db);
@@ -76,7 +96,9 @@ bool ReadWrongExpressions(const QSqlDatabase& db, std::vector<WrongExpression>& 
         "  WHERE reason = :tags AND first_answer <> '' GROUP BY first_text, first_answer"
         " UNION ALL"
         " SELECT second_text, second_answer, count(*) FROM mistakes"
-        "  WHERE reason = :tags AND second_answer <> '' GROUP BY second_text, second_answer)"
+        "  WHERE reason = :tags AND second_answer <> ''"
+        "   AND NOT (second_text = first_text AND second_answer = first_answer)"
+        "  GROUP BY second_text, second_answer)"
         " GROUP BY text, answer ORDER BY total DESC, text LIMIT :shown"));
     if (!prepared) {
         error = q.lastError();
@@ -115,7 +137,7 @@ RecordFigures ReadFigures(const QSqlDatabase& db) {
     RecordFigures figures;
     if (!db.isValid() || !db.isOpen())
         return figures;
-    std::map<std::pair<int, int>, Tally> tallies;
+    std::map<Category, Tally> tallies;
     QSqlError error;
     if (!TallyGames(db, tallies, error) || !ReadWrongExpressions(db, figures.wrong, error)) {
         RecordFigures none;
@@ -130,8 +152,7 @@ RecordFigures ReadFigures(const QSqlDatabase& db) {
     }
     for (auto& [category, tally] : tallies) {
         CategoryFigures f = tally.figures;
-        f.level = category.first;
-        f.form = category.second;
+        std::tie(f.level, f.review, f.form) = category;
         f.medianSeconds = Median(tally.clearedSeconds);
         const std::vector<int>& all = tally.clearedSeconds;
         const std::size_t from = all.size() > kChartedClears ? all.size() - kChartedClears : 0;

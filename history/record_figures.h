@@ -1,6 +1,7 @@
 // The figures the statistics window shows: per level and form the games, clears, times and
 // runs of clears, the latest clears, and the expressions most often paired wrongly with the
-// error each is most often missed by. Plain values.
+// error each is most often missed by. Review boards have a row of their own per level: they
+// mix the forms, and their times say nothing of a form's. Plain values.
 #pragma once
 
 #include <QString>
@@ -16,7 +17,8 @@ constexpr int kWrongExpressionsShown = 10;
 
 struct CategoryFigures {
     int level = 0;
-    int form = 0;
+    int form = 0;         // 0 on a review row
+    bool review = false;  // the level's review boards, whatever form was chosen
     int games = 0;
     int cleared = 0;
     int bestSeconds = -1;       // -1: nothing cleared yet
@@ -34,7 +36,8 @@ struct WrongExpression {
 };
 
 struct RecordFigures {
-    std::vector<CategoryFigures> categories;  // only those with a game, by level then form
-    std::vector<WrongExpression> wrong;       // most often first, at most kWrongExpressionsShown
-    RecordProblem problem;                    // a query failed: there are no figures
+    // Only those with a game, by level, then form, a level's review row after its forms.
+    std::vector<CategoryFigures> categories;
+    std::vector<WrongExpression> wrong;  // most often first, at most kWrongExpressionsShown
+    RecordProblem problem;               // a query failed: there are no figures
 };

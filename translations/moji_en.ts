@@ -514,18 +514,6 @@
         <translation>Export the class record</translation>
     </message>
     <message>
-        <source>%1 と %2 に書き出しました。</source>
-        <translation>Exported to %1 and %2.</translation>
-    </message>
-    <message>
-        <source>%1 は書き出しましたが、%2 は書き出せませんでした。%3</source>
-        <translation>%1 was exported, but %2 could not be. %3</translation>
-    </message>
-    <message>
-        <source>%1 を書き出せませんでした。%2 どちらのファイルも前のままです。</source>
-        <translation>Could not export %1. %2 Both files are as they were.</translation>
-    </message>
-    <message>
         <source>印刷できませんでした。%1</source>
         <translation>Could not print. %1</translation>
     </message>
@@ -576,6 +564,10 @@
     <message>
         <source>課題を取り消す</source>
         <translation>Withdraw Assignment</translation>
+    </message>
+    <message>
+        <source>どちらのファイルも前のままです。</source>
+        <translation>Both files are as they were.</translation>
     </message>
 </context>
 <context>
@@ -639,21 +631,29 @@
         <translation>Confirm</translation>
     </message>
     <message>
-        <source>%1 と %2</source>
-        <translation>%1 and %2</translation>
-    </message>
-    <message>
-        <source>%1、%2 と %3</source>
-        <translation>%1, %2 and %3</translation>
-    </message>
-    <message>
-        <source>%1 はもうあります。置き換えますか？</source>
+        <source>次のファイルはもうあります。置き換えますか？</source>
         <comment>several files</comment>
-        <translation>%1 already exist. Replace them?</translation>
+        <translation>These files already exist. Replace them?</translation>
     </message>
     <message>
-        <source>%1 はもうあります。置き換えますか？</source>
-        <translation>%1 already exists. Replace it?</translation>
+        <source>次のファイルはもうあります。置き換えますか？</source>
+        <translation>This file already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>次のファイルに書き出しました。</source>
+        <translation>Saved as:</translation>
+    </message>
+    <message>
+        <source>書き出したファイル：</source>
+        <translation>Saved:</translation>
+    </message>
+    <message>
+        <source>書き出せなかったファイル：</source>
+        <translation>Not saved:</translation>
+    </message>
+    <message>
+        <source>前のままのファイル：</source>
+        <translation>Unchanged:</translation>
     </message>
 </context>
 <context>
@@ -1113,10 +1113,6 @@
         <translation>They are not in line</translation>
     </message>
     <message>
-        <source>%1 は %2、%3 は %4 です</source>
-        <translation>%1 is %2 and %3 is %4</translation>
-    </message>
-    <message>
         <source>%1 と %2 はどちらも答えです</source>
         <translation>%1 and %2 are both answers</translation>
     </message>
@@ -1127,6 +1123,38 @@
     <message>
         <source>%1 は %2、%3 ではありません（%4）</source>
         <translation>%1 is %2, not %3 (%4)</translation>
+    </message>
+    <message>
+        <source>どちらも式です（%1 は %2）</source>
+        <translation>Both are expressions (%1 is %2)</translation>
+    </message>
+    <message>
+        <source>どちらも式です（%1 は %2、%3 は %4）</source>
+        <translation>Both are expressions (%1 is %2, %3 is %4)</translation>
+    </message>
+    <message>
+        <source>どちらも答えの %1 です</source>
+        <translation>Both are the answer %1</translation>
+    </message>
+    <message>
+        <source>%1・%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 は %2 ですが、この二つは組になりません</source>
+        <translation>%1 is %2, but these two do not go together</translation>
+    </message>
+    <message>
+        <source>%1 は %2 ですが、この %2 は %3 の答えです</source>
+        <translation>%1 is %2, but this %2 goes with %3</translation>
+    </message>
+    <message>
+        <source>%1 は %2、%3 ではありません（この二つは組になりません）</source>
+        <translation>%1 is %2, not %3 (these two do not go together)</translation>
+    </message>
+    <message>
+        <source>%1 は %2、%3 ではありません（%3 は %4 の答え）</source>
+        <translation>%1 is %2, not %3 (%3 goes with %4)</translation>
     </message>
 </context>
 <context>
@@ -1228,8 +1256,8 @@
         <translation>Print</translation>
     </message>
     <message>
-        <source>%1 に書き込めません（%2）。</source>
-        <translation>%1 cannot be written (%2).</translation>
+        <source>次のファイルに書き込めません（%1）。</source>
+        <translation>The following file cannot be written (%1).</translation>
     </message>
     <message>
         <source>プリンターが見つかりません。</source>
@@ -1240,8 +1268,8 @@
         <translation>The document could not be sent to the printer %1.</translation>
     </message>
     <message>
-        <source>%1 に書き込めませんでした。</source>
-        <translation>%1 could not be written.</translation>
+        <source>次のファイルに書き込めませんでした。</source>
+        <translation>The following file could not be written.</translation>
     </message>
 </context>
 <context>
@@ -1516,10 +1544,6 @@
         <translation>The learning record cannot be read, so nothing was saved. %1</translation>
     </message>
     <message>
-        <source>%1 は書き出しましたが、%2 は書き出せませんでした。%3</source>
-        <translation>%1 was saved, but %2 could not be. %3</translation>
-    </message>
-    <message>
         <source>学習の記録を消去できませんでした。%1</source>
         <translation>The learning record could not be erased. %1</translation>
     </message>
@@ -1528,34 +1552,20 @@
         <translation>No clears yet</translation>
     </message>
     <message>
-        <source>%1 は前のままです。</source>
-        <comment>several files</comment>
-        <translation>%1 are as they were.</translation>
-    </message>
-    <message>
-        <source>%1 は前のままです。</source>
-        <translation>%1 is as it was.</translation>
-    </message>
-    <message>
-        <source>%1 に書き出しました。</source>
-        <translation>Saved as %1.</translation>
-    </message>
-    <message>
-        <source>%1 を書き出せませんでした。%2 どのファイルも前のままです。</source>
-        <translation>%1 could not be saved. %2 Every file is as it was.</translation>
-    </message>
-    <message>
-        <source>%1 は書き出しましたが、%2 は書き出せませんでした。%3</source>
-        <comment>several files</comment>
-        <translation>%1 were saved, but %2 could not be. %3</translation>
-    </message>
-    <message>
         <source>よくある誤り</source>
         <translation>Commonest error</translation>
     </message>
     <message>
         <source>式の種類ごとの成績</source>
         <translation>Results by kind of expression</translation>
+    </message>
+    <message>
+        <source>復習</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>どのファイルも前のままです。</source>
+        <translation>Every file is as it was.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "core/algebra/pick_error.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "core/algebra/block_text_reading.h"
 
@@ -54,32 +55,69 @@ std::optional<PickError> ErrorFromCode(std::string_view code) {
 }
 
 PickError ErrorOfPick(const ExpressionNumbers& e, AnswerValue answer, bool partners) {
-    if (partners)
-        return PickError::Position;
-    const AnswerValue right = RightAnswer(e);
-    if (answer == right)
-        return PickError::Other;
-    if (FitsSign(right, answer))
-        return PickError::Sign;
-    if (FitsConstant(e, right, answer))
-        return PickError::Constant;
-    if (FitsOperation(e, answer))
-        return PickError::Operation;
-    if (FitsCombine(e, answer))
-        return PickError::Combine;
-    return PickError::Other;
+    return ErrorsOfPick(e, answer, partners).front();
 }
 
-PickError ErrorOfWithdrawnPick(const Board& board, Int16 firstIndex, Int16 secondIndex) {
+std::vector<PickError> ErrorsOfPick(const ExpressionNumbers& e, AnswerValue answer, bool partners) {
+    if (partners)
+        return {PickError::Position};
+    const AnswerValue right = RightAnswer(e);
+    if (answer == right)
+        return {PickError::Other};
+    const bool sign = FitsSign(right, answer);
+    const bool constant = FitsConstant(e, right, answer);
+    const bool combine = FitsCombine(e, answer);
+    // The rules above judge the whole answer; combining looks at the x terms alone, and
+    // leaves the constant to be judged on its own.
+    const bool constantToo = e.form == 1 && combine && !sign && !constant && answer.c != right.c;
+    const std::array<std::pair<PickError, bool>, 4> fits = {
+        {{PickError::Sign, sign},
+         {PickError::Constant, constant},
+         {PickError::Operation, FitsOperation(e, answer)},
+         {PickError::Combine, combine}}};
+    std::vector<PickError> errors;
+    for (const auto& [error, fit] : fits)
+        if (fit)
+            errors.push_back(error);
+    if (errors.empty())
+        return {PickError::Other};
+    if (constantToo)
+        errors.push_back(PickError::Constant);
+    return errors;
+}
+
+namespace {
+
+// The expression's group and the answer's, when the two blocks are one of each.
+struct PickGroups {
+    BlockGroup expression;
+    BlockGroup answer;
+};
+
+std::optional<PickGroups> GroupsOfPick(const Board& board, Int16 firstIndex, Int16 secondIndex) {
     const std::optional<BlockGroup> first = GroupOfBlock(board, firstIndex);
     const std::optional<BlockGroup> second = GroupOfBlock(board, secondIndex);
     if (!first || !second || first->expression == second->expression)
-        return PickError::Other;
-    const BlockGroup& expression = first->expression ? *first : *second;
-    const BlockGroup& answer = first->expression ? *second : *first;
-    return ErrorOfPick(GroupNumbers(board, expression.group),
-                       RightAnswer(GroupNumbers(board, answer.group)),
-                       expression.group == answer.group);
+        return std::nullopt;
+    if (first->expression)
+        return PickGroups{*first, *second};
+    return PickGroups{*second, *first};
+}
+
+}  // namespace
+
+PickError ErrorOfWithdrawnPick(const Board& board, Int16 firstIndex, Int16 secondIndex) {
+    return ErrorsOfWithdrawnPick(board, firstIndex, secondIndex).front();
+}
+
+std::vector<PickError> ErrorsOfWithdrawnPick(const Board& board, Int16 firstIndex,
+                                             Int16 secondIndex) {
+    const std::optional<PickGroups> pick = GroupsOfPick(board, firstIndex, secondIndex);
+    if (!pick)
+        return {PickError::Other};
+    return ErrorsOfPick(GroupNumbers(board, pick->expression.group),
+                        RightAnswer(GroupNumbers(board, pick->answer.group)),
+                        pick->expression.group == pick->answer.group);
 }
 
 PickError ErrorOfPickTexts(std::u16string_view first, std::u16string_view second,

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/algebra/expression_numbers.h"
 #include "core/board/board.h"
@@ -34,9 +35,19 @@ std::optional<PickError> ErrorFromCode(std::string_view code);
 // e's own group's. An answer of e's value from another group is no error of algebra.
 PickError ErrorOfPick(const ExpressionNumbers& e, AnswerValue answer, bool partners);
 
+// Every error that fits the same pick, for an explanation that says all it knows: each
+// rule ErrorOfPick tries that fits, in its order, so that the first is ErrorOfPick's; then,
+// for an answer whose x terms were combined wrongly, its constant judged on its own, which
+// those rules leave alone: a wrong or missing one is a constant error too. A pick that fits
+// no rule gives `other` alone.
+std::vector<PickError> ErrorsOfPick(const ExpressionNumbers& e, AnswerValue answer, bool partners);
+
 // A pick as the rules report it withdrawn: the board as it was before the second press,
 // and the two blocks' indices in either order.
 PickError ErrorOfWithdrawnPick(const Board& board, Int16 firstIndex, Int16 secondIndex);
+// Every error that fits it, as ErrorsOfPick lists them; the first is ErrorOfWithdrawnPick's.
+std::vector<PickError> ErrorsOfWithdrawnPick(const Board& board, Int16 firstIndex,
+                                             Int16 secondIndex);
 
 // A pick as an older record kept it: the two texts in either order and why it was
 // withdrawn. Texts that cannot be read as an expression and an answer are `other`.

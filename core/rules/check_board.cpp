@@ -49,22 +49,30 @@ void FindPartner(Board& board) {
         board.hintSecond = BlockIndex(c + 1, r - 1);
 }
 
-std::optional<GameEnd> CheckBoard(GameContext& game) {
-    Board& board = game.board;
-    if (TagSumInPlay(board) == board.rows * 400) {
-        GameCleared(game);
-        return GameEnd::Cleared;
-    }
+bool FindHintPair(Board& board) {
     board.hintSecond = -1;
     for (board.scanCol = 0; board.scanCol <= 3; ++board.scanCol) {
         for (board.scanRow = 0; board.scanRow <= board.rows - 1; ++board.scanRow) {
             FindPartner(board);
             if (board.hintSecond != -1) {
                 board.hintFirst = BlockIndex(board.scanCol, board.scanRow);
-                return std::nullopt;
+                return true;
             }
         }
     }
+    return false;
+}
+
+std::optional<GameEnd> CheckBoard(GameContext& game) {
+    Board& board = game.board;
+    if (TagSumInPlay(board) == board.rows * 400) {
+        // The pair just taken was the last: an empty board has none to offer サーチ.
+        board.hintSecond = -1;
+        GameCleared(game);
+        return GameEnd::Cleared;
+    }
+    if (FindHintPair(board))
+        return std::nullopt;
     // The clock runs on while the player reads the message; it stops once that is closed.
     return GameEnd::Stuck;
 }

@@ -12,6 +12,9 @@
 std::optional<GameEnd> CheckBoard(GameContext& game);
 // Looks for a partner of the scan cell (scanCol, scanRow); sets hintSecond on a hit.
 void FindPartner(Board& board);
+// Remembers the first pair the scan of the board in play finds as the hint pair, cell by
+// cell from column 0, row 0 up; hintSecond -1 when there is none. Shows nothing.
+bool FindHintPair(Board& board);
 // The end of a cleared game: the clock stopped and no move left to take back.
 void GameCleared(GameContext& game);
 // The time a cleared game's result gives: its elapsed seconds, as far as a ranking holds them.

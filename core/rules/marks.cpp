@@ -11,7 +11,9 @@ bool ShowHintPair(GameContext& game) {
 }
 
 bool CanShowHintPair(const Board& board) {
-    return board.moveCounter != 1 && board.hintSecond != -1;
+    if (board.hintSecond == -1)
+        return false;
+    return HasDealtBoard(board) || board.moveCounter != 1;
 }
 
 void ClearHintMarks(GameContext& game) {

@@ -1,6 +1,7 @@
 #include "core/rules/undo_restart.h"
 
 #include "core/board/show_board.h"
+#include "core/rules/check_board.h"
 #include "core/rules/clock.h"
 #include "core/rules/marks.h"
 
@@ -31,7 +32,9 @@ void RaiseColumn(Board& board, int col, int row, Int16 tag, const std::u16string
     board.tagGrid[col][row] = tag;
 }
 
-// The pair was found on the board before the move; no new one is looked for until the next.
+// The pair was found on the board before the move; the board the move is taken back to
+// has one of its own, at least the pair taken back. The numbered blocks before the first
+// deal offer none until the next move on them.
 void ForgetHintPair(GameContext& game) {
     ClearHintMarks(game);
     game.board.hintSecond = -1;
@@ -66,6 +69,8 @@ void UndoMove(GameContext& game) {
     const std::u16string& secondText = board.undoTexts[board.moveCounter][1];
     RaiseColumn(board, board.secondCol, board.secondRow, entry[kSecondTagSlot], secondText);
     RaiseColumn(board, board.firstCol, board.firstRow, entry[kFirstTagSlot], firstText);
+    if (HasDealtBoard(board))
+        FindHintPair(board);
     ShowBoardOn(board, game.window);
     if (game.observer != nullptr)
         game.observer->MoveUndone(board);
@@ -91,6 +96,8 @@ void RestartBoard(GameContext& game) {
             game.window.SetBlockBold(k, board.dealtTags[c][r] < 0);
         }
     }
+    // The dealt board's pair, as the deal found it.
+    FindHintPair(board);
     // startSeconds stays: the time spent before the restart still counts.
     game.window.SetTimerInterval(kClockInterval);
     if (game.observer != nullptr)

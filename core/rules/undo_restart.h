@@ -4,11 +4,13 @@
 #include "core/board/game_context.h"
 
 // Runs the last undo entry backwards. Does nothing when no move can be taken back. A pending
-// pick is withdrawn and the hint pair forgotten.
+// pick is withdrawn, the hint marks cleared, and on a dealt board the hint pair looked for
+// again on the board taken back to.
 void UndoMove(GameContext& game);
 // Puts the dealt board back, forgets all moves and sets the clock running; the clock keeps
-// counting from the deal. A pending pick is withdrawn and the hint marks cleared. Before the
-// first deal there is nothing to put back, and it does nothing.
+// counting from the deal. A pending pick is withdrawn, the hint marks cleared and the dealt
+// board's hint pair found again. Before the first deal there is nothing to put back, and it
+// does nothing.
 void RestartBoard(GameContext& game);
 
 // Whether the menus offer Undo and Restart right now. Moves made on the numbered blocks

@@ -1,6 +1,7 @@
 #include "generator/deal/deal_steps.h"
 
 #include "core/algebra/number_text.h"
+#include "core/rules/check_board.h"
 #include "core/rules/marks.h"
 #include "generator/deal/block_texts.h"
 #include "generator/deal/group_rules.h"
@@ -66,6 +67,8 @@ void WriteBlock(GameContext& game, Cell cell, int j, Int16 groupForm, Int16 a, I
 void FinishDeal(GameContext& game) {
     ClearHintMarks(game);
     WithdrawPick(game);
+    // サーチ is offered from the deal on: a pupil who sees no first pair can ask for one.
+    FindHintPair(game.board);
     ShowDealtBlocks(game);
     game.board.startSeconds = RoundHalfEven(game.clock.SecondsSinceMidnight());
 }

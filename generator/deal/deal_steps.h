@@ -28,5 +28,6 @@ void WriteBlock(GameContext& game, Cell cell, int j, Int16 groupForm, Int16 a, I
                 bool answer);
 
 // The old board's pick and hint marks cleared, which would otherwise stand on the new
-// blocks, the dealt blocks shown, the clock counting from now.
+// blocks, the new board's hint pair found, the dealt blocks shown, the clock counting from
+// now.
 void FinishDeal(GameContext& game);

@@ -8,9 +8,11 @@ ResultsService::ResultsService(QString rankingPath) : path_(std::move(rankingPat
     best_.FillAll(kNoTime);
 }
 
+// The kept result is shown, never ranked again: it took its place, if any, when it was made.
 std::unique_ptr<ShownRanking> ResultsService::ShowList(Int16 level, Int16 form, Int32 boardNumber) {
-    const ShownResult none{level, form, 0, false};
-    return std::make_unique<ShownRanking>(none, boardNumber, best_, path_, use_);
+    const bool kept = kept_ && kept_->level == level && kept_->form == form;
+    const ShownResult shown{level, form, kept ? kept_->seconds : Int16{0}, false};
+    return std::make_unique<ShownRanking>(shown, boardNumber, best_, path_, use_);
 }
 
 std::unique_ptr<ShownRanking> ResultsService::ShowResult(const ClearedGame& game) {

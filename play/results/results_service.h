@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 #include "core/board/types.h"
 #include "play/results/shown_ranking.h"
@@ -21,9 +22,14 @@ class ResultsService {
     void SetUse(RankingUse use) { use_ = use; }
     RankingUse Use() const { return use_; }
 
-    // The ranking list: the ranking of the category of `level` and `form` with no result;
+    // The ranking list: the ranking of the category of `level` and `form`, with the result
+    // kept of the game just cleared there as 今回の記録, placed nowhere again, or with none;
     // the board in play is `boardNumber` (0: none, or a review board).
     std::unique_ptr<ShownRanking> ShowList(Int16 level, Int16 form, Int32 boardNumber);
+    // The result of the game just cleared, kept for the ranking list until the next deal
+    // forgets it.
+    void KeepResult(const ClearedGame& game) { kept_ = game; }
+    void ForgetResult() { kept_.reset(); }
     // After a cleared game: its result shown, and placed in the ranking and in the player's
     // own list when it is ranked.
     std::unique_ptr<ShownRanking> ShowResult(const ClearedGame& game);
@@ -37,4 +43,5 @@ class ResultsService {
     QString path_;
     RankingUse use_ = RankingUse::Own;
     PersonalBest best_;
+    std::optional<ClearedGame> kept_;
 };

@@ -18,3 +18,7 @@ QString ShownText(const std::u16string& text);
 // Block k of the board, its texts as ShownText gives them. An expression on the board
 // always has a partner in play, since blocks go in pairs.
 PickedBlock DescribeBlock(const Board& board, Int16 k);
+
+// An expression that answer block k is the answer of, the first on the board column by
+// column, as ShownText gives it; empty for an expression block or when none is in play.
+QString ExpressionOfAnswer(const Board& board, Int16 k);

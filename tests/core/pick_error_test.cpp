@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/platform/random_source.h"
 #include "core/rules/pick_block.h"
@@ -23,8 +24,11 @@ struct RuleCase {
     ExpressionNumbers e;
     AnswerValue answer;
     bool partners;
-    PickError error;
+    PickError error;                  // the first that fits, as the record keeps it
+    std::vector<PickError> all = {};  // every error that fits, when there are more
 };
+
+using E = PickError;
 
 const RuleCase kRuleCases[] = {
     {"partners out of line", Product(2, -3), {-6, 0}, kPartners, PickError::Position},
@@ -37,9 +41,21 @@ const RuleCase kRuleCases[] = {
     {"12x÷(-3) is -4x, not 4x", Quotient(-3, -4), {4, 0}, kOthers, PickError::Sign},
     {"2x×(-3) is -6x, not 6x", Product(2, -3), {6, 0}, kOthers, PickError::Sign},
     {"both terms turned round", WithConstant(5, -3, 7), {-2, -7}, kOthers, PickError::Sign},
-    {"sign before combine", Like(-3, -2), {5, 0}, kOthers, PickError::Sign},
-    {"sign before constant", WithConstant(3, -3, 7), {0, -7}, kOthers, PickError::Sign},
-    {"sign before operation", Product(-2, -2), {-4, 0}, kOthers, PickError::Sign},
+    {"sign before combine", Like(-3, -2), {5, 0}, kOthers, E::Sign, {E::Sign, E::Combine}},
+    {"sign before constant",
+     WithConstant(3, -3, 7),
+     {0, -7},
+     kOthers,
+     E::Sign,
+     {E::Sign, E::Constant}},
+    {"sign before operation", Product(-2, -2), {-4, 0}, kOthers, E::Sign, {E::Sign, E::Operation}},
+    // The constant turned round with the x terms is the sign's doing, not an error of its own.
+    {"signs turned with like terms",
+     WithConstant(-3, -2, 4),
+     {5, -4},
+     kOthers,
+     E::Sign,
+     {E::Sign, E::Combine}},
     {"half the signs turned is no sign error",
      WithConstant(5, -3, 7),
      {-2, 7},
@@ -59,12 +75,14 @@ const RuleCase kRuleCases[] = {
      WithConstant(3, 2, 7),
      {5, 0},
      kOthers,
-     PickError::Constant},
+     E::Constant,
+     {E::Constant, E::Combine}},
     {"(k + c) x before combine: a - b",
      WithConstant(3, -1, 2),
      {4, 0},
      kOthers,
-     PickError::Constant},
+     E::Constant,
+     {E::Constant, E::Combine}},
     {"a quotient's C is no constant term", Quotient(3, 4), {4, 3}, kOthers, PickError::Other},
     {"a sum without constant has none to lose", Like(3, -4), {-1, 2}, kOthers, PickError::Other},
 
@@ -80,11 +98,25 @@ const RuleCase kRuleCases[] = {
     {"|a| + |b|", Like(5, -3), {8, 0}, kOthers, PickError::Combine},
     {"-(|a| + |b|)", Like(5, -3), {-8, 0}, kOthers, PickError::Combine},
     {"combined wrongly, constant kept", WithConstant(5, 3, 7), {2, 7}, kOthers, PickError::Combine},
+    // The x terms judged by combining, the constant then on its own.
     {"combined wrongly, constant lost too",
      WithConstant(5, 3, 7),
      {-2, 0},
      kOthers,
-     PickError::Combine},
+     E::Combine,
+     {E::Combine, E::Constant}},
+    {"x+2+7x is 8x+2, not 6x-6",
+     WithConstant(1, 7, 2),
+     {6, -6},
+     kOthers,
+     E::Combine,
+     {E::Combine, E::Constant}},
+    {"combined wrongly, the constant's sign lost",
+     WithConstant(5, 3, 7),
+     {2, -7},
+     kOthers,
+     E::Combine,
+     {E::Combine, E::Constant}},
     {"a product has one x term", Product(5, 3), {2, 0}, kOthers, PickError::Other},
 
     {"nothing the rules know", Like(3, 2), {7, 0}, kOthers, PickError::Other},
@@ -97,9 +129,11 @@ void PrintTo(const RuleCase& c, std::ostream* out) {
 
 class PickErrorRules : public testing::TestWithParam<RuleCase> {};
 
-TEST_P(PickErrorRules, FirstRuleThatFits) {
+TEST_P(PickErrorRules, FirstRuleThatFitsAndEveryErrorThatDoes) {
     const RuleCase& c = GetParam();
     EXPECT_EQ(ErrorOfPick(c.e, c.answer, c.partners), c.error);
+    const std::vector<PickError> all = c.all.empty() ? std::vector<PickError>{c.error} : c.all;
+    EXPECT_EQ(ErrorsOfPick(c.e, c.answer, c.partners), all);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PickErrorRules, testing::ValuesIn(kRuleCases),
@@ -131,6 +165,7 @@ class NamingObserver : public GameObserver {
   public:
     void PickWithdrawn(const Board& board, Int16 first, Int16 second, PickRefusal reason) override {
         errors.push_back(ErrorOfWithdrawnPick(board, first, second));
+        allErrors.push_back(ErrorsOfWithdrawnPick(board, first, second));
         reasons.push_back(reason);
     }
     void MoveTaken(const Board&) override {}
@@ -139,6 +174,7 @@ class NamingObserver : public GameObserver {
     void GameEnded(const Board&, GameEnd) override {}
 
     std::vector<PickError> errors;
+    std::vector<std::vector<PickError>> allErrors;
     std::vector<PickRefusal> reasons;
 };
 
@@ -179,6 +215,7 @@ TEST(PickErrorOfTheBoard, NamesEachPickTheRulesWithdraw) {
         Press(t.game, c.first, c.second);
         ASSERT_EQ(t.observer.errors.size(), 1u) << c.what;
         EXPECT_EQ(t.observer.errors[0], c.error) << c.what;
+        EXPECT_EQ(t.observer.allErrors[0], std::vector<PickError>{c.error}) << c.what;
         EXPECT_EQ(t.observer.reasons[0] == PickRefusal::Position, c.error == PickError::Position)
             << c.what;
     }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/rules/check_board.h"
 #include "tests/core/move_cases.h"
 #include "tests/support/fakes.h"
 #include "tests/support/hand_made_board.h"
@@ -17,6 +18,8 @@ TEST(UndoMove, GivesBackTheBoardBeforeTheMoveAndTheSamePairTakesItAgain) {
         TestGame t;
         SetUpBoard(t.board, m.rows, m.columns);
         const std::vector<std::string> before = Blocks(t.board);
+        Board dealt = t.board;
+        ASSERT_TRUE(FindHintPair(dealt));
         Press(t.game, m.first, m.second);
         const std::vector<std::string> after = Blocks(t.board);
         const Int16 hintFirst = t.board.hintFirst;
@@ -28,7 +31,9 @@ TEST(UndoMove, GivesBackTheBoardBeforeTheMoveAndTheSamePairTakesItAgain) {
         EXPECT_EQ(t.board.moveCounter, 1);
         EXPECT_EQ(t.board.undoStack[1][kFirstCloseUpSlot], 0);
         EXPECT_EQ(t.board.undoStack[1][kSecondCloseUpSlot], 0);
-        EXPECT_EQ(t.board.hintSecond, -1);
+        // The board taken back to offers its own pair again.
+        EXPECT_EQ(t.board.hintFirst, dealt.hintFirst);
+        EXPECT_EQ(t.board.hintSecond, dealt.hintSecond);
         EXPECT_EQ(BlockIndex(t.board.firstCol, t.board.firstRow), m.entry[kFirstIndexSlot]);
         EXPECT_EQ(BlockIndex(t.board.secondCol, t.board.secondRow), m.entry[kSecondIndexSlot]);
         std::vector<std::string> calls = {"Italic " + std::to_string(m.first) + " off",
@@ -154,9 +159,13 @@ TEST(RestartBoard, PutsTheDealtBoardBackBlockByBlockAndRunsTheClock) {
     // The pick that was pending is withdrawn, the hint marks are gone with the moves.
     EXPECT_EQ(t.board.pickCount, 0);
     EXPECT_FALSE(t.window.blocks[30].italic);
+    // The dealt board's pair is found again, and サーチ offered on it.
+    Board dealtBoard;
+    SetUpBoard(dealtBoard, 3, kFull);
+    ASSERT_TRUE(FindHintPair(dealtBoard));
+    EXPECT_EQ(t.board.hintFirst, dealtBoard.hintFirst);
+    EXPECT_EQ(t.board.hintSecond, dealtBoard.hintSecond);
     // What a restart leaves alone.
-    EXPECT_EQ(t.board.hintFirst, before.hintFirst);
-    EXPECT_EQ(t.board.hintSecond, before.hintSecond);
     EXPECT_EQ(t.board.startSeconds, 1000);
     EXPECT_EQ(t.board.elapsedSeconds, 77);
 }

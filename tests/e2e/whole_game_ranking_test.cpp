@@ -197,14 +197,15 @@ TEST_P(WholeGameCases, ClearedGameEntersTheNameInTheFileAndTheList) {
     QByteArray expected = Record("Taro", kGameSeconds) + Record("", 3600).repeated(74);
     EXPECT_EQ(ReadBytes(Path()).toHex(' ').toStdString(), expected.toHex(' ').toStdString());
 
-    // The clock button opens the list; it shows the name at place 1 and asks for nothing.
+    // The clock button opens the list; it shows the name at place 1 and the result just
+    // made, and asks for nothing.
     QTest::mouseClick(Find<QPushButton>(*mainWindow_, "clockButton"), Qt::LeftButton);
     ResultsWindow* again = mainWindow_->RankingList();
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->isVisible());
     EXPECT_EQ(Find<QLabel>(*again, "name_0")->text(), QStringLiteral("Taro      "));
     EXPECT_EQ(Find<QLabel>(*again, "time_0")->text(), QStringLiteral("0:01:23"));
-    EXPECT_EQ(Find<QLabel>(*again, "resultTime")->text(), QStringLiteral("0:00:00"));
+    EXPECT_EQ(Find<QLabel>(*again, "resultTime")->text(), QStringLiteral("0:01:23"));
     EXPECT_TRUE(Find<QLineEdit>(*again, "nameBox")->isHidden());
     QTest::mouseClick(Find<QPushButton>(*again, "backButton"), Qt::LeftButton);
     EXPECT_EQ(ReadBytes(Path()).toHex().toStdString(), expected.toHex().toStdString())

@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "core/rules/check_board.h"
+#include "core/rules/marks.h"
 #include "tests/generator/deal_script.h"
 #include "tests/generator/dealt_board_checks.h"
 #include "tests/generator/marked_text.h"
@@ -128,14 +130,20 @@ TEST(DealBoardScripted, Form0BoardWorkedByHand) {
     EXPECT_EQ(Joined(DealFaults(b, deal.choices.form, deal.window)), "");
 }
 
-TEST(DealBoardScripted, ClearsTheOldMarksButLeavesTheHintPairAndCellsOutsidePlay) {
+// The new board's hint pair is the first the scan finds, so that サーチ is offered at once.
+TEST(DealBoardScripted, ClearsTheOldMarksFindsTheNewHintPairAndLeavesCellsOutsidePlay) {
     SmallDealWith<StdRandomSource> deal(0, 11);
 
     DealBoard(deal.game, deal.choices.form);
 
     const Board& b = deal.board;
-    EXPECT_EQ(b.hintFirst, 12);
-    EXPECT_EQ(b.hintSecond, 27);
+    Board scanned = b;
+    ASSERT_TRUE(FindHintPair(scanned));
+    EXPECT_EQ(b.hintFirst, scanned.hintFirst);
+    EXPECT_EQ(b.hintSecond, scanned.hintSecond);
+    EXPECT_EQ(b.tagGrid[ColumnOf(b.hintFirst)][RowOf(b.hintFirst)],
+              -b.tagGrid[ColumnOf(b.hintSecond)][RowOf(b.hintSecond)]);
+    EXPECT_TRUE(CanShowHintPair(b));
     EXPECT_EQ(b.elapsedSeconds, 321);
     EXPECT_EQ(Utf8(b.textGrid[2][9]), "old");
     EXPECT_EQ(b.dealtTags[1][5], 6);

@@ -61,6 +61,46 @@ TEST(HistoryStatistics, CountsTimesAndRunsPerLevelAndForm) {
     EXPECT_DOUBLE_EQ(mixed.medianSeconds, 300);
 }
 
+GameRow Review(int n, int level, int form, GameEnding ending, int seconds = 0) {
+    GameRow g = At(n, level, form, ending, seconds);
+    g.mode = GameMode::Review;
+    return g;
+}
+
+// A review board mixes the forms whatever form was chosen: its games count in a row of
+// their level's own, never in the row of the form chosen when it was dealt.
+TEST(HistoryStatistics, ReviewGamesHaveARowOfTheirOwnPerLevel) {
+    ScratchRecord scratch;
+    HistoryDatabase db(scratch.Path());
+    GameRow unknown = At(9, 2, 0, GameEnding::Cleared, 5);
+    const GameRow games[] = {
+        At(1, 2, 0, GameEnding::Cleared, 40),
+        Review(2, 2, 0, GameEnding::Cleared, 26),  // dealt while -3x+2x was chosen
+        At(3, 2, 0, GameEnding::Stuck, 30),
+        Review(4, 2, 3, GameEnding::Cleared, 31),
+        Review(5, 3, 0, GameEnding::Stuck, 50),
+        At(6, 2, 0, GameEnding::Cleared, 45),
+    };
+    for (const GameRow& g : games)
+        ASSERT_TRUE(db.WriteGame(g));
+    ASSERT_TRUE(db.WriteGame(unknown));
+    ASSERT_TRUE(QSqlQuery(db.Connection())
+                    .exec(QStringLiteral("UPDATE games SET mode = 'race' WHERE game = 'game-9'")));
+    const RecordFigures figures = ReadFigures(db.Connection());
+    ASSERT_EQ(figures.categories.size(), 3u);
+    const auto row = [](const CategoryFigures& f) {
+        return std::make_tuple(f.level, f.review, f.form, f.games, f.cleared, f.bestSeconds,
+                               f.runNow, f.runMost);
+    };
+    EXPECT_EQ(row(figures.categories[0]), std::make_tuple(2, false, 0, 3, 2, 40, 1, 1))
+        << "the normal games of 初級 · -3x+2x alone; a mode not known counts nowhere";
+    EXPECT_THAT(figures.categories[0].latestClears, ElementsAre(40, 45));
+    EXPECT_EQ(row(figures.categories[1]), std::make_tuple(2, true, 0, 2, 2, 26, 2, 2));
+    EXPECT_THAT(figures.categories[1].latestClears, ElementsAre(26, 31));
+    EXPECT_DOUBLE_EQ(figures.categories[1].medianSeconds, 28.5);
+    EXPECT_EQ(row(figures.categories[2]), std::make_tuple(3, true, 0, 1, 0, -1, 0, 0));
+}
+
 TEST(HistoryStatistics, TheChartTakesTheLatestThirtyClearsOldestFirst) {
     ScratchRecord scratch;
     HistoryDatabase db(scratch.Path());
@@ -88,6 +128,7 @@ TEST(HistoryStatistics, WrongExpressionsCountBothPressesOfPicksThatDoNotBelongTo
     add(Mistake("g", "4x-x", "3x", "2x×4", "8x"));  // two expressions: both count
     add(Mistake("g", "4x-x", "3x", "3x", "", PickRefusal::Position), 5);  // right pair
     add(Mistake("g", "5x", "", "6x", ""), 5);                             // two answers
+    add(Mistake("g", "7x-x", "6x", "7x-x", "6x"), 2);  // two copies: one pick each
     for (int i = 0; i < 12; ++i)
         add(Mistake("g", QStringLiteral("%1x+x").arg(i + 2), QStringLiteral("%1x").arg(i + 3), "x",
                     ""));
@@ -96,10 +137,12 @@ TEST(HistoryStatistics, WrongExpressionsCountBothPressesOfPicksThatDoNotBelongTo
     EXPECT_EQ(wrong[0].expression, QStringLiteral("3x+2x"));
     EXPECT_EQ(wrong[0].answer, QStringLiteral("5x"));
     EXPECT_EQ(wrong[0].count, 4);
-    for (std::size_t i = 1; i < wrong.size(); ++i)
+    EXPECT_EQ(wrong[1].expression, QStringLiteral("7x-x"));
+    EXPECT_EQ(wrong[1].count, 2);
+    for (std::size_t i = 2; i < wrong.size(); ++i)
         EXPECT_EQ(wrong[i].count, 1) << i;
     // Equal counts in the order of their texts.
-    EXPECT_EQ(wrong[1].expression, QStringLiteral("10x+x"));
+    EXPECT_EQ(wrong[2].expression, QStringLiteral("10x+x"));
 }
 
 // The list names each expression's commonest error, of either press, as the window shows it.

@@ -61,4 +61,35 @@ TEST(ResultsService, TheOwnBestsOfARunGatherEveryRankedResult) {
     EXPECT_TRUE(list->OfferedName().isEmpty());
 }
 
+// After a clear the ranking list of the game's category shows its result until the next
+// deal, and places it nowhere again: neither in the ranking nor in the player's own list.
+TEST(ResultsService, TheRankingListShowsTheResultJustMadeUntilTheNextDeal) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ResultsService run(dir.filePath(QStringLiteral("moji.rnk")));
+    const ClearedGame cleared{95, 31, 3, 2, std::nullopt};
+    run.ShowResult(cleared)->Close();
+    run.KeepResult(cleared);
+    const struct {
+        const char* what;
+        Int16 level, form;
+        Int16 seconds;
+    } lists[] = {
+        {"its own category", 3, 2, 95},
+        {"another form", 3, 1, 0},
+        {"another level", 4, 2, 0},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.what);
+        const std::unique_ptr<ShownRanking> list = run.ShowList(l.level, l.form, 31);
+        EXPECT_EQ(list->Seconds(), l.seconds);
+        EXPECT_FALSE(list->ResultPlaced());
+        list->Close();
+    }
+    EXPECT_EQ(OwnList(*run.ShowList(3, 2, 31)), (std::array<Int16, 3>{95, 3600, 3600}))
+        << "placed once, when it was made";
+    run.ForgetResult();
+    EXPECT_EQ(run.ShowList(3, 2, 31)->Seconds(), 0);
+}
+
 }  // namespace

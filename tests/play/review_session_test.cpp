@@ -33,12 +33,18 @@ struct ReviewSession {
         session.SetReviewSource(&source);
         session.ChooseLevel(2);
     }
+    // Besides the repaint and the focus; a deal also takes the last board's hint marks
+    // away, which a block never told of is told as an underline off.
     std::vector<std::string> Told() const {
         std::vector<std::string> told;
         for (const std::string& call : watch.Folded())
-            if (call != "ShowBoard" && call != "Focus")
+            if (call != "ShowBoard" && call != "Focus" && !IsMarkTakenAway(call))
                 told.push_back(call);
         return told;
+    }
+    static bool IsMarkTakenAway(const std::string& call) {
+        return call.rfind("Underline ", 0) == 0 && call.size() > 4 &&
+               call.compare(call.size() - 4, 4, " off") == 0;
     }
     int GroupsOf(ExpressionKind kind) const {
         int n = 0;
@@ -190,6 +196,54 @@ TEST(ReviewSession, AClearedReviewBoardIsNotRanked) {
         ASSERT_TRUE(t.watch.cleared.has_value());
         EXPECT_EQ(t.watch.cleared->unranked, c.unranked);
         EXPECT_EQ(t.watch.cleared->boardNumber, 0) << "a review board has no number";
+    }
+}
+
+// サーチ from the deal on: every way a board comes to be dealt, and 再開, offers the pair the
+// deal found at once, the underlined pair can be taken, and the game is then not ranked.
+TEST(ReviewSession, EveryDealOffersSearchAtOnceAndUsingItKeepsTheGameOutOfTheRanking) {
+    const struct {
+        const char* what;
+        void (*deal)(ReviewSession&);
+        Int32 boardNumber;
+    } cases[] = {
+        {"a new game", [](ReviewSession& t) { t.session.DealByNumber(4711); }, 4711},
+        {"a review board", [](ReviewSession& t) { t.session.Review(); }, 0},
+        {"再開 after a move",
+         [](ReviewSession& t) {
+             t.session.DealByNumber(4711);
+             const std::optional<std::pair<Int16, Int16>> pair = PlayablePair(t.session.board());
+             ASSERT_TRUE(pair.has_value());
+             t.session.PressBlock(pair->first);
+             t.session.PressBlock(pair->second);
+             t.session.Restart();
+         },
+         4711},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReviewSession t;
+        t.session.SetClearableOnly(true);
+        t.source.due = kTimesDue;
+        c.deal(t);
+        ASSERT_EQ(t.session.board().moveCounter, 1);
+        EXPECT_TRUE(t.session.Offered().hint);
+        const Board dealt = t.session.board();
+        t.watch.calls.clear();
+        t.session.Hint();
+        const std::string first = "Underline " + std::to_string(dealt.hintFirst) + " on";
+        const std::string second = "Underline " + std::to_string(dealt.hintSecond) + " on";
+        EXPECT_THAT(t.watch.calls, ElementsAre(first, second));
+        EXPECT_EQ(t.session.Unranked(), UnrankedReason::Hint);
+        const std::optional<Moves> moves = ClearingMoves(t.session.board());
+        ASSERT_TRUE(moves.has_value());
+        for (const auto& [a, b] : *moves) {
+            t.session.PressBlock(a);
+            t.session.PressBlock(b);
+        }
+        ASSERT_TRUE(t.watch.cleared.has_value());
+        EXPECT_EQ(t.watch.cleared->unranked, UnrankedReason::Hint);
+        EXPECT_EQ(t.watch.cleared->boardNumber, c.boardNumber);
     }
 }
 

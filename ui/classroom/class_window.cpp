@@ -31,6 +31,7 @@
 #include "ui/look/window_look.h"
 #include "ui/look/window_placement.h"
 #include "ui/printing/document_printer.h"
+#include "ui/printing/print_failure.h"
 
 namespace {
 
@@ -50,16 +51,11 @@ QLabel* Heading(const QString& text, QWidget* parent) {
 
 // Both files named when both were written; else the one that failed, and whether the
 // table's took its name before it.
-QString OutcomeText(const ClassExportOutcome& outcome, const QStringList& paths) {
-    const auto native = [](const QString& p) { return QDir::toNativeSeparators(p); };
+QList<ExportPart> OutcomeMessage(const ClassExportOutcome& outcome, const QStringList& paths) {
     if (outcome)
-        return ClassWindow::tr("%1 と %2 に書き出しました。")
-            .arg(native(paths[0]), native(paths[1]));
-    if (!outcome.inPlace.isEmpty())
-        return ClassWindow::tr("%1 は書き出しましたが、%2 は書き出せませんでした。%3")
-            .arg(native(paths[0]), native(outcome.failedPath), outcome.reason);
-    return ClassWindow::tr("%1 を書き出せませんでした。%2 どちらのファイルも前のままです。")
-        .arg(native(outcome.failedPath), outcome.reason);
+        return AllWritten(paths);
+    return StoppedAt(paths, outcome.failedPath, outcome.reason, outcome.inPlace,
+                     ClassWindow::tr("どちらのファイルも前のままです。"));
 }
 
 // One folder by its path; a year group's by the folder they share and each class's name.
@@ -344,9 +340,9 @@ void ClassWindow::ExportClicked() {
     flow.pathsFor = ClassExportPathsFor;
     flow.write = [this](const QStringList& paths) {
         const ClassExportOutcome outcome = ExportClass(shown_, paths);
-        return ExportWritten{static_cast<bool>(outcome), OutcomeText(outcome, paths)};
+        return ExportWritten{static_cast<bool>(outcome), OutcomeMessage(outcome, paths)};
     };
-    RunExport(*this, flow, chooseFile_);
+    RunExport(*this, flow, *exportFolder_, chooseFile_);
 }
 
 void ClassWindow::PrintClicked() {
@@ -360,7 +356,8 @@ void ClassWindow::PrintClicked() {
     LayOutClassPrintout(document, shown_, watch_->Now().date());
     const PrintOutcome outcome = printer_->Print(this, document, tr("クラスの記録"));
     if (outcome.result == PrintOutcome::Result::Failed)
-        Warn(tr("印刷できませんでした。%1").arg(outcome.problem));
+        ShowPrintFailure(*this, tr("クラスの記録"),
+                         tr("印刷できませんでした。%1").arg(outcome.problem), outcome);
 }
 
 void ClassWindow::Warn(const QString& text) {

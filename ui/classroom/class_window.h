@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "play/classroom/class_folder_watch.h"
+#include "ui/export/export_folder.h"
 
 class ClassAssignmentView;
 class DocumentPrinter;
@@ -52,6 +53,8 @@ class ClassWindow : public QWidget {
     using AssignmentAsker =
         std::function<std::optional<Assignment>(const std::vector<DueKind>&, int board)>;
     void SetAssignmentAsker(AssignmentAsker asker) { askAssignment_ = std::move(asker); }
+    // 書き出す… opens in a folder of the window's own unless it shares the game's.
+    void ShareExportFolder(ExportFolder& folder) { exportFolder_ = &folder; }
 
     // What the 5-second timer runs: a new reading, unless one is under way.
     void Tick();
@@ -95,6 +98,8 @@ class ClassWindow : public QWidget {
     DocumentPrinter* printer_;
     std::function<QString(const QString&)> chooseFile_;
     AssignmentAsker askAssignment_;
+    ExportFolder ownExportFolder_;
+    ExportFolder* exportFolder_ = &ownExportFolder_;
     ClassFolderWatch* watch_ = nullptr;
     QTimer* timer_ = nullptr;
     ClassReading all_;    // every class, as the latest reading brought it

@@ -1,22 +1,26 @@
 // Writing a window's files out, the same for every window that exports: the file dialog
-// with a name suggested in the player's documents, one question about every name already
-// taken, the write through the window's service, and the message naming every file written
-// or what failed.
+// with a name suggested in the folder of the run's exports, one question about every name
+// already taken, the write through the window's service, and the message naming every file
+// written or what failed, each path on lines of its own.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
+#include "ui/export/export_message.h"
+
+class ExportFolder;
 class QWidget;
 
 // Where the first file goes, from the name suggested; an empty answer writes nothing.
 using FileChooser = std::function<QString(const QString& suggested)>;
 
 struct ExportWritten {
-    bool whole = false;  // every file written
-    QString text;        // naming every file written, or what failed and why
+    bool whole = false;         // every file written
+    QList<ExportPart> message;  // naming every file written, or what failed and why
 };
 
 struct ExportFlow {
@@ -31,11 +35,19 @@ struct ExportFlow {
 };
 
 // Runs `flow` over `window`: `chooser` in place of the file dialog unless it is empty. The
-// dialog asks nothing about a name already taken; the one question covers every file.
-void RunExport(QWidget& window, const ExportFlow& flow, const FileChooser& chooser);
+// dialog opens in `folder`, which keeps the folder chosen. It asks nothing about a name
+// already taken; the one question covers every file.
+void RunExport(QWidget& window, const ExportFlow& flow, ExportFolder& folder,
+               const FileChooser& chooser);
 
-// "a", "a と b", "a、b と c": an export has three files at most.
-QString ListedNames(const QStringList& names);
-// "record.csv と record-pairs.csv はもうあります。置き換えますか？": the file names of every
-// path of `taken`, one or more, in their order.
-QString ReplaceQuestion(const QStringList& taken);
+// The message of an export that wrote every file of `paths`.
+QList<ExportPart> AllWritten(const QStringList& paths);
+// The message of an export that stopped at `failed` for `reason`: the files written before
+// it, then it, then the files after it as they were; `noneChanged` said in their place when
+// none was written.
+QList<ExportPart> StoppedAt(const QStringList& paths, const QString& failed, const QString& reason,
+                            const QStringList& inPlace, const QString& noneChanged);
+
+// The question before an export replaces files: every path of `taken`, one or more, in their
+// order, under the one sentence.
+QList<ExportPart> ReplaceQuestion(const QStringList& taken);

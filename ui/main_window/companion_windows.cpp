@@ -46,9 +46,11 @@ CompanionWindows::CompanionWindows(QWidget& owner, const QString& rankingPath,
       results_(rankingPath),
       scale_(scale),
       statisticsPlugin_(QStringLiteral(MOJI_STATISTICS_PLUGIN)),
-      statisticsKit_(std::make_unique<GameWindowKit>()),
+      statisticsKit_(std::make_unique<GameWindowKit>(exportFolder_)),
       ownPrinter_(std::make_unique<LoadedPrinter>()),
-      printer_(ownPrinter_.get()) {}
+      printer_(ownPrinter_.get()) {
+    ownPrinter_->ShareExportFolder(exportFolder_);
+}
 
 CompanionWindows::~CompanionWindows() = default;
 
@@ -139,7 +141,9 @@ void CompanionWindows::ShowClassRecord() {
     }
     if (classRecord_ != nullptr)
         classRecord_->deleteLater();
-    classRecord_ = new ClassWindow(classFolder_, printer_, &owner_);
+    auto* classRecord = new ClassWindow(classFolder_, printer_, &owner_);
+    classRecord->ShareExportFolder(exportFolder_);
+    classRecord_ = classRecord;
     classRecord_->setAttribute(Qt::WA_DeleteOnClose);
     CentreOver(*classRecord_, owner_);
     KeepFrameOnScreen(*classRecord_);
@@ -163,6 +167,7 @@ void CompanionWindows::AnnounceStuck() {
 
 // A game that used サーチ is told nothing: the player knows why.
 bool CompanionWindows::AnnounceCleared(const ClearedGame& cleared) {
+    results_.KeepResult(cleared);
     ShowEndMessage(owner_, GameEnd::Cleared);
     if (!cleared.ResultsWanted())
         return false;

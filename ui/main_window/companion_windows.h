@@ -10,6 +10,7 @@
 #include "core/board/deal_choices.h"
 #include "core/board/types.h"
 #include "play/results/results_service.h"
+#include "ui/export/export_folder.h"
 #include "ui/help/manual_pages.h"
 #include "ui/look/plugin_loader.h"
 #include "ui/results/results_window.h"
@@ -37,8 +38,11 @@ class CompanionWindows {
     ResultsService& Results() { return results_; }
 
     // The ranking list beside the game, of the category chosen and with the board in play
-    // (0: none): only brought to the front when open.
+    // (0: none), showing the result of the game cleared last until the next deal: only
+    // brought to the front when open.
     void ShowRankingList(const DealChoices& choices, Int32 boardNumber);
+    // A new board: the ranking list no longer shows the last game's result.
+    void GameDealt() { results_.ForgetResult(); }
     // Made on the first "説明"; afterwards only shown again, where the player left it.
     void ShowHelp();
     // Made on the first "使い方", on the contents, beside the game within the screen;
@@ -93,6 +97,7 @@ class CompanionWindows {
     ManualWindow* manual_ = nullptr;
     QPointer<ResultsWindow> rankingList_;
     PluginLoader statisticsPlugin_;
+    ExportFolder exportFolder_;  // where the exports and the printed PDF files open
     std::unique_ptr<RecordWindowKit> statisticsKit_;  // lent to the statistics window
     QPointer<QWidget> statistics_;
     QString classFolder_;

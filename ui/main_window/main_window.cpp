@@ -165,10 +165,12 @@ void MainWindow::ConnectSession() {
     connect(session_, &GameSession::BoardDealt, this, [this](Int32 number) {
         ShowBoardNumberInTitle(*this, number);
         feedback_->GameDealt();
+        companions_->GameDealt();
     });
     connect(session_, &GameSession::ReviewBoardDealt, this, [this] {
         ShowReviewInTitle(*this);
         feedback_->GameDealt();
+        companions_->GameDealt();
     });
     connect(session_, &GameSession::AssignmentDealt, this, [this](Int32 number) {
         ShowAssignmentInTitle(*this, number);

@@ -5,13 +5,20 @@
 
 #include <QString>
 
+#include <utility>
+
 class QTextDocument;
 class QWidget;
 
 struct PrintOutcome {
     enum class Result { Printed, Cancelled, Failed };
+    PrintOutcome() = default;
+    PrintOutcome(Result r, QString why, QString file = QString())
+        : result(r), problem(std::move(why)), path(std::move(file)) {}
+
     Result result = Result::Failed;
     QString problem;  // why it failed, in the player's language; empty otherwise
+    QString path;     // the file the problem is about, in the system's separators; or none
 };
 
 class DocumentPrinter {

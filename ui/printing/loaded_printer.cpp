@@ -1,6 +1,7 @@
 #include "ui/printing/loaded_printer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include "ui/printing/plugin_printer.h"
 
@@ -8,8 +9,14 @@ LoadedPrinter::LoadedPrinter(const QString& folder)
     : plugin_(QStringLiteral(MOJI_PRINTING_PLUGIN), folder) {}
 
 PrintOutcome LoadedPrinter::Print(QWidget* parent, QTextDocument& document, const QString& title) {
-    if (PluginPrinter* printer = plugin_.Load<PluginPrinter>())
-        return printer->Print(parent, document, title);
+    if (PluginPrinter* printer = plugin_.Load<PluginPrinter>()) {
+        printer->OfferPdfFile(
+            QDir(exportFolder_->Start()).filePath(title + QStringLiteral(".pdf")));
+        const PrintOutcome outcome = printer->Print(parent, document, title);
+        if (outcome.result == PrintOutcome::Result::Printed)
+            exportFolder_->Remember(printer->PdfPrinted());
+        return outcome;
+    }
     return {PrintOutcome::Result::Failed,
             QCoreApplication::translate(
                 "LoadedPrinter", "%1 を読み込めませんでした（%2）。ゲームを入れ直してください。")

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "ui/export/export_folder.h"
 #include "ui/look/plugin_loader.h"
 #include "ui/printing/document_printer.h"
 
@@ -13,9 +14,14 @@ class LoadedPrinter : public DocumentPrinter {
     // The plugin in `folder`; the program's own plugin folder by default.
     explicit LoadedPrinter(const QString& folder = QString());
 
-    // A plugin that cannot be loaded fails the printing, naming its file.
+    // A plugin that cannot be loaded fails the printing, naming its file. "Print to File"
+    // proposes the title's PDF file in the export folder, which keeps the folder printed into.
     PrintOutcome Print(QWidget* parent, QTextDocument& document, const QString& title) override;
+    // A folder of the printer's own unless it shares the game's exports'.
+    void ShareExportFolder(ExportFolder& folder) { exportFolder_ = &folder; }
 
   private:
     PluginLoader plugin_;
+    ExportFolder ownExportFolder_;
+    ExportFolder* exportFolder_ = &ownExportFolder_;
 };

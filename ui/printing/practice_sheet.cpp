@@ -8,6 +8,7 @@
 #include "ui/look/warning_box.h"
 #include "ui/printing/document_printer.h"
 #include "ui/printing/practice_sheet_document.h"
+#include "ui/printing/print_failure.h"
 
 // A record that cannot be read is said so, never shown as one without mistakes.
 void PrintPracticeSheet(QWidget& owner, LearningRecord& record, DocumentPrinter& printer,
@@ -31,8 +32,9 @@ void PrintPracticeSheet(QWidget& owner, LearningRecord& record, DocumentPrinter&
         LayOutPracticeSheet({pupil, today, misses.expressions});
     const PrintOutcome printed = printer.Print(&owner, *sheet, PracticeSheetTitle());
     if (printed.result == PrintOutcome::Result::Failed)
-        ShowWarning(
+        ShowPrintFailure(
             owner, PracticeSheetTitle(),
             QCoreApplication::translate("PracticeSheet", "練習プリントを印刷できませんでした。%1")
-                .arg(printed.problem));
+                .arg(printed.problem),
+            printed);
 }

@@ -2,6 +2,7 @@
 // system's printing libraries it pulls in, only when something is first printed.
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QObject>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -11,8 +12,8 @@
 
 namespace {
 
-PrintOutcome Failed(const QString& problem) {
-    return {PrintOutcome::Result::Failed, problem};
+PrintOutcome Failed(const QString& problem, const QString& path = QString()) {
+    return {PrintOutcome::Result::Failed, problem, QDir::toNativeSeparators(path)};
 }
 
 }  // namespace
@@ -29,10 +30,15 @@ class PrintingPlugin : public QObject, public PluginPrinter {
         printer.setDocName(title);
         QPrintDialog dialog(&printer, parent);
         dialog.setWindowTitle(tr("印刷"));
+        ProposePdfFile(dialog);
         if (dialog.exec() != QDialog::Accepted)
             return {PrintOutcome::Result::Cancelled, QString()};
+        pdfPrinted_ = printer.outputFileName();
         return PrintOn(printer, document);
     }
+
+    void OfferPdfFile(const QString& path) override { offeredPdf_ = path; }
+    QString PdfPrinted() const override { return pdfPrinted_; }
 
     PrintOutcome PrintToFile(QTextDocument& document, const QString& title,
                              const QString& pdfPath) override {
@@ -44,15 +50,28 @@ class PrintingPlugin : public QObject, public PluginPrinter {
     }
 
   private:
+    // Qt's own dialog proposes a file in the working folder (or the home); a file named on
+    // the printer instead would make printing into it the dialog's choice over the printers.
+    // The field is there only in that dialog, not in a system's own.
+    void ProposePdfFile(QPrintDialog& dialog) const {
+        auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (field != nullptr && !offeredPdf_.isEmpty())
+            field->setText(QDir::toNativeSeparators(offeredPdf_));
+    }
+
+    QString offeredPdf_;
+    QString pdfPrinted_;
+
     // QTextDocument::print says nothing of a file it could not open: the file is tried
-    // first, so that the player hears which one and why.
+    // first, so that the player hears which one and why. The file is named apart from the
+    // sentence, for the message to show it on lines of its own.
     PrintOutcome PrintOn(QPrinter& printer, QTextDocument& document) const {
         const QString path = printer.outputFileName();
         if (!path.isEmpty()) {
             QFile file(path);
             if (!file.open(QIODevice::WriteOnly))
-                return Failed(tr("%1 に書き込めません（%2）。")
-                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
+                return Failed(tr("次のファイルに書き込めません（%1）。").arg(file.errorString()),
+                              path);
         } else if (!printer.isValid()) {
             return Failed(tr("プリンターが見つかりません。"));
         }
@@ -61,7 +80,7 @@ class PrintingPlugin : public QObject, public PluginPrinter {
             return {PrintOutcome::Result::Printed, QString()};
         if (path.isEmpty())
             return Failed(tr("プリンター %1 に送れませんでした。").arg(printer.printerName()));
-        return Failed(tr("%1 に書き込めませんでした。").arg(QDir::toNativeSeparators(path)));
+        return Failed(tr("次のファイルに書き込めませんでした。"), path);
     }
 };
 

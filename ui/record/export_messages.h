@@ -2,8 +2,11 @@
 // of the export, or why the record could not be written out at all.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "ui/export/export_message.h"
 
 struct ExportOutcome;
 class LearningRecord;
@@ -14,5 +17,5 @@ QString ExportRefusalText(const QString& problem);
 // What came of writing `paths` (as the record's ExportPaths gives them): every file written,
 // or the file that failed with why, which files are in place and which hold what they held
 // before; a record that could not be read in `record`'s words.
-QString ExportOutcomeText(const ExportOutcome& outcome, const QStringList& paths,
-                          const LearningRecord& record);
+QList<ExportPart> ExportOutcomeMessage(const ExportOutcome& outcome, const QStringList& paths,
+                                       const LearningRecord& record);

@@ -41,5 +41,5 @@ QString GameWindowKit::Time(double seconds) const {
 
 void GameWindowKit::Export(QWidget& window, LearningRecord& record,
                            const std::function<QString(const QString&)>& chooser) const {
-    ExportLearningRecord(window, record, chooser);
+    ExportLearningRecord(window, record, *folder_, chooser);
 }

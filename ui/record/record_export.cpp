@@ -6,7 +6,8 @@
 #include "play/record/learning_record.h"
 #include "ui/record/export_messages.h"
 
-void ExportLearningRecord(QWidget& window, LearningRecord& record, const FileChooser& chooser) {
+void ExportLearningRecord(QWidget& window, LearningRecord& record, ExportFolder& folder,
+                          const FileChooser& chooser) {
     ExportFlow flow;
     flow.title = QCoreApplication::translate("StatisticsWindow", "学習の記録");
     flow.dialogTitle = QCoreApplication::translate("StatisticsWindow", "学習の記録を書き出す");
@@ -18,7 +19,8 @@ void ExportLearningRecord(QWidget& window, LearningRecord& record, const FileCho
     flow.pathsFor = [&record](const QString& chosen) { return record.ExportPaths(chosen); };
     flow.write = [&record](const QStringList& paths) {
         const ExportOutcome outcome = record.Export(paths);
-        return ExportWritten{static_cast<bool>(outcome), ExportOutcomeText(outcome, paths, record)};
+        return ExportWritten{static_cast<bool>(outcome),
+                             ExportOutcomeMessage(outcome, paths, record)};
     };
-    RunExport(window, flow, chooser);
+    RunExport(window, flow, folder, chooser);
 }

@@ -8,5 +8,7 @@
 class LearningRecord;
 class QWidget;
 
-// Messages over `window`; `chooser` in place of the file dialog unless it is empty.
-void ExportLearningRecord(QWidget& window, LearningRecord& record, const FileChooser& chooser);
+// Messages over `window`; the dialog opens in `folder`, `chooser` in its place unless it is
+// empty.
+void ExportLearningRecord(QWidget& window, LearningRecord& record, ExportFolder& folder,
+                          const FileChooser& chooser);

@@ -112,6 +112,11 @@ QLabel* StatisticsWindow::Heading(const QString& text, double pointSize) {
     return kit_.Heading(text, pointSize, this);
 }
 
+// A level's review boards mix the forms: their row is named for 復習 instead of a form.
+QString StatisticsWindow::FormOf(const CategoryFigures& f) const {
+    return f.review ? tr("復習") : kit_.FormName(f.form);
+}
+
 QString StatisticsWindow::Time(double seconds) const {
     if (seconds < 0)
         return QStringLiteral("-");
@@ -226,14 +231,14 @@ void StatisticsWindow::ShowFigures() {
     for (int i = 0; i < figuresTable_->rowCount(); ++i) {
         const CategoryFigures& f = figures.categories[static_cast<std::size_t>(i)];
         SetCell(*figuresTable_, i, 0, kit_.LevelName(f.level));
-        SetCell(*figuresTable_, i, 1, kit_.FormName(f.form));
+        SetCell(*figuresTable_, i, 1, FormOf(f));
         SetCell(*figuresTable_, i, 2, QString::number(f.games));
         SetCell(*figuresTable_, i, 3, QString::number(f.cleared));
         SetCell(*figuresTable_, i, 4, Time(f.bestSeconds));
         SetCell(*figuresTable_, i, 5, Time(f.medianSeconds));
         SetCell(*figuresTable_, i, 6, QString::number(f.runNow));
         SetCell(*figuresTable_, i, 7, QString::number(f.runMost));
-        if (f.level == level_ && f.form == form_)
+        if (f.level == level_ && f.form == form_ && !f.review)
             chosen = i;
     }
     wrongTable_->setRowCount(static_cast<int>(figures.wrong.size()));
@@ -267,7 +272,7 @@ void StatisticsWindow::ShowChart(int row) {
     }
     const CategoryFigures& f = categories[static_cast<std::size_t>(row)];
     chartHeading_->setText(
-        tr("%1・%2 の最近のクリア時間（秒）").arg(kit_.LevelName(f.level), kit_.FormName(f.form)));
+        tr("%1・%2 の最近のクリア時間（秒）").arg(kit_.LevelName(f.level), FormOf(f)));
     if (f.latestClears.empty()) {
         chart->setTitle(tr("まだクリアしていません"));
         return;

@@ -1,6 +1,7 @@
-// The learning record at a glance: figures per level and form, a chart of the latest clears,
-// the expressions most often paired wrongly, a table by kind of expression, and the export
-// and erasing of the record; or, when the record cannot be read, why.
+// The learning record at a glance: figures per level and form, and per level for the review
+// boards, a chart of the latest clears, the expressions most often paired wrongly, a table
+// by kind of expression, and the export and erasing of the record; or, when the record
+// cannot be read, why.
 #pragma once
 
 #include <QDate>
@@ -53,6 +54,7 @@ class StatisticsWindow : public QWidget {
     void MakeControls();
     QLabel* Heading(const QString& text, double pointSize);
     QString Time(double seconds) const;
+    QString FormOf(const CategoryFigures& f) const;
     void ShowFigures();
     void ShowChart(int row);
     void ShowOnView(QChart* chart);

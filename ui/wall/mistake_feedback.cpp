@@ -10,14 +10,12 @@
 
 #include <algorithm>
 
-#include "core/algebra/pick_error.h"
-#include "play/session/picked_block.h"
-#include "texts/game_words.h"
 #include "ui/look/client_scale.h"
 #include "ui/look/japanese_font.h"
 #include "ui/look/text_fit.h"
 #include "ui/look/view_scale.h"
 #include "ui/wall/block_wall.h"
+#include "ui/wall/mistake_explanation.h"
 
 namespace {
 
@@ -73,21 +71,7 @@ void MistakeFeedback::GameDealt() {
 
 QString MistakeFeedback::Explanation(const Board& board, Int16 firstIndex, Int16 secondIndex,
                                      PickRefusal reason) {
-    if (reason == PickRefusal::Position)
-        return QCoreApplication::translate("MistakeFeedback", "並んでいません");
-    PickedBlock a = DescribeBlock(board, firstIndex);
-    PickedBlock b = DescribeBlock(board, secondIndex);
-    if (a.expression && b.expression)
-        return QCoreApplication::translate("MistakeFeedback", "%1 は %2、%3 は %4 です")
-            .arg(a.text, a.answer, b.text, b.answer);
-    if (!a.expression && !b.expression)
-        return QCoreApplication::translate("MistakeFeedback", "%1 と %2 はどちらも答えです")
-            .arg(a.text, b.text);
-    const QString error = ErrorText(ErrorOfWithdrawnPick(board, firstIndex, secondIndex));
-    if (!a.expression)
-        std::swap(a, b);
-    return QCoreApplication::translate("MistakeFeedback", "%1 は %2、%3 ではありません（%4）")
-        .arg(a.text, a.answer, b.text, error);
+    return ExplainWithdrawnPick(board, firstIndex, secondIndex, reason);
 }
 
 QString MistakeFeedback::NotRankedNote() {

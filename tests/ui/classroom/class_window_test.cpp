@@ -23,6 +23,7 @@
 #include "tests/history/planted_files.h"
 #include "tests/support/pupil_files.h"
 #include "tests/support/unprivileged_user.h"
+#include "tests/ui/export/message_text.h"
 #include "tests/ui/main_window/main_window_fixture.h"
 #include "tests/ui/modal_answerer.h"
 #include "ui/classroom/class_tables.h"
@@ -272,19 +273,21 @@ TEST_F(ClassWindowTest, TheExportSaysWhichFilesWereWrittenOrWhichFailed) {
         ASSERT_EQ(answerer.seen.size(), 1u);
         EXPECT_EQ(answerer.seen[0].title, QStringLiteral("クラスの記録"));
         EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Information);
-        EXPECT_EQ(answerer.seen[0].text,
-                  QStringLiteral("%1 と %2 に書き出しました。").arg(native(table), native(race)));
+        EXPECT_EQ(PlainMessage(answerer.seen[0].text),
+                  QStringLiteral("次のファイルに書き出しました。\n%1\n%2")
+                      .arg(native(table), native(race)));
     }
     ASSERT_TRUE(QFile::remove(race));
     ASSERT_TRUE(QDir().mkdir(race));
     ModalAnswerer answerer;
     QTest::mouseClick(exportButton, Qt::LeftButton);
     ASSERT_EQ(answerer.seen.size(), 2u);
-    EXPECT_EQ(answerer.seen[0].text,
-              QStringLiteral("class.csv と class-race.csv はもうあります。置き換えますか？"));
+    EXPECT_EQ(PlainMessage(answerer.seen[0].text),
+              QStringLiteral("次のファイルはもうあります。置き換えますか？\n%1\n%2")
+                  .arg(native(table), native(race)));
     EXPECT_EQ(answerer.seen[1].icon, QMessageBox::Warning);
-    EXPECT_EQ(answerer.seen[1].text,
-              QStringLiteral("%1 を書き出せませんでした。同じ名前のフォルダーがあります。"
+    EXPECT_EQ(PlainMessage(answerer.seen[1].text),
+              QStringLiteral("書き出せなかったファイル：\n%1\n同じ名前のフォルダーがあります。"
                              " どちらのファイルも前のままです。")
                   .arg(native(race)));
 }

@@ -45,9 +45,10 @@ TEST_F(EnabledStatesTest, OffersFollowDealMovesUndoAndRestart) {
                         {"after presses on the numbered blocks",
                          [this] { PressPair(0, 3); },
                          {false, false, false}},
+                        // サーチ from the deal on, for a pupil who sees no first pair.
                         {"after a deal",
                          [this] { Choose("startMenu", QStringLiteral("newGame")); },
-                         {false, false, false}},
+                         {false, true, false}},
                         {"after a move that leaves pairs",
                          [this] {
                              LayBoard(7, {{1, -1, 2, -2}, {3, -3}, {4, -4}});
@@ -55,16 +56,17 @@ TEST_F(EnabledStatesTest, OffersFollowDealMovesUndoAndRestart) {
                          },
                          {true, true, true}},
                         {"after a second move", [this] { PressPair(0, 1); }, {true, true, true}},
+                        // The board taken back to has a pair: at least the one taken back.
                         {"after an undo",
                          [this] { Choose("helpMenu", QStringLiteral("undo")); },
-                         {true, false, true}},
+                         {true, true, true}},
                         {"after undoing every move",
                          [this] { Choose("helpMenu", QStringLiteral("undo")); },
-                         {false, false, false}},
+                         {false, true, false}},
                         {"after another move", [this] { PressPair(0, 1); }, {true, true, true}},
                         {"after a restart",
                          [this] { Choose("startMenu", QStringLiteral("restart")); },
-                         {false, false, false}},
+                         {false, true, false}},
                     });
     EXPECT_EQ(mainWindow->board().tagGrid, mainWindow->board().dealtTags);
 }
@@ -80,7 +82,7 @@ TEST_F(EnabledStatesTest, AStuckBoardOffersUndoAndRestartButNoSearch) {
                          {true, false, true}},
                         {"after the undo",
                          [this] { Choose("helpMenu", QStringLiteral("undo")); },
-                         {false, false, false}},
+                         {false, true, false}},
                     });
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0].text, QStringLiteral("もうできません"));

@@ -24,7 +24,8 @@ TEST_F(ExitTest, ExitButtonItemAndFrameAllEndTheProgram) {
     EXPECT_FALSE(QFile::exists(scratch.filePath("moji.rnk")));
 }
 
-// The list shows no result, nor asks for a name, even right after a cleared game.
+// Right after a cleared game the list shows its result as 今回の記録 until the next deal,
+// and asks for no name: the results window did.
 TEST_F(RankingListTest, RankingListOpensModelessOnceAndIsOnlyRaisedAgain) {
     ModalAnswerer answerer;
     LayBoard(7, {{1, -1}});
@@ -36,7 +37,7 @@ TEST_F(RankingListTest, RankingListOpensModelessOnceAndIsOnlyRaisedAgain) {
     QPointer<ResultsWindow> list = mainWindow->RankingList();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->findChild<QLabel*>(QStringLiteral("resultTime"))->text(),
-              QStringLiteral("0:00:00"));
+              QStringLiteral("0:01:17"));
     EXPECT_TRUE(list->findChild<QLineEdit*>(QStringLiteral("nameBox"))->isHidden());
     EXPECT_TRUE(list->isVisible());
     EXPECT_FALSE(list->isModal());
@@ -53,8 +54,18 @@ TEST_F(RankingListTest, RankingListOpensModelessOnceAndIsOnlyRaisedAgain) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(list, nullptr);
     QTest::mouseClick(Button("clockButton"), Qt::LeftButton);
-    EXPECT_NE(mainWindow->RankingList(), nullptr);
+    ASSERT_NE(mainWindow->RankingList(), nullptr);
     EXPECT_TRUE(mainWindow->RankingList()->isVisible());
+    EXPECT_EQ(mainWindow->RankingList()->findChild<QLabel*>(QStringLiteral("resultTime"))->text(),
+              QStringLiteral("0:01:17"));
+
+    mainWindow->RankingList()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::mouseClick(Button("startButton"), Qt::LeftButton);  // the next deal
+    QTest::mouseClick(Button("clockButton"), Qt::LeftButton);
+    ASSERT_NE(mainWindow->RankingList(), nullptr);
+    EXPECT_EQ(mainWindow->RankingList()->findChild<QLabel*>(QStringLiteral("resultTime"))->text(),
+              QStringLiteral("0:00:00"));
 }
 
 TEST_F(RankingListTest, AClearWhileTheListIsOpenClosesItAndOpensTheResultModally) {

@@ -128,13 +128,16 @@ const IdleCase kIdleCases[] = {
          t.Press(1);
      },
      PickStillPending},
-    {"H after an undo", Qt::Key_H, Qt::NoModifier,
+    {"H on a cleared board", Qt::Key_H, Qt::NoModifier,
      [](KeysTest& t) {
          t.LayBoard(7, kTwoPairs);
          t.PressPair(0, 15);
-         t.Choose("helpMenu", QStringLiteral("undo"));  // worked out before the undo
+         ASSERT_TRUE(t.Offered("helpMenu", "hint"));
+         ModalAnswerer answerer;
+         t.PressPair(0, 15);  // the last pair
+         ASSERT_FALSE(answerer.seen.empty());
      },
-     [](KeysTest& t) { return !t.Session().Unranked(); }},
+     [](KeysTest& t) { return !t.Session().Unranked() && !t.Block(0)->Underline(); }},
     {"Ctrl+Y after a new move", Qt::Key_Y, Qt::ControlModifier,
      [](KeysTest& t) {
          t.LayBoard(7, kRowPairs);

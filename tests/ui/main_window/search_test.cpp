@@ -1,5 +1,5 @@
 // Search from the expression-form button and the help menu: it underlines the remembered
-// pair once a move has found one, and otherwise changes nothing.
+// pair, found by the deal and after every move, and otherwise changes nothing.
 #include "tests/ui/main_window/main_window_fixture.h"
 #include "tests/ui/modal_answerer.h"
 
@@ -15,12 +15,31 @@ std::vector<int> Underlined(MainWindowTest& t) {
     return marked;
 }
 
-TEST_F(SearchTest, RightAfterADealTheFormButtonFindsNothing) {
-    QTest::mouseClick(Button("startButton"), Qt::LeftButton);
-    QTest::mouseClick(Button("formButton"), Qt::LeftButton);
-    EXPECT_THAT(Underlined(*this), ::testing::IsEmpty());
-    EXPECT_EQ(Session().Unranked(), std::nullopt);
-    EXPECT_EQ(Button("formButton")->text(), QStringLiteral("-3x+2x"));
+// A pupil who cannot see a first pair asks at once: the button and the menu item both
+// underline a pair that can be taken, and the game is then not ranked.
+TEST_F(SearchTest, RightAfterADealTheButtonAndTheMenuUnderlineAPlayablePair) {
+    for (const char* ask : {"formButton", "hint"}) {
+        SCOPED_TRACE(ask);
+        Renew();
+        QTest::mouseClick(Button("startButton"), Qt::LeftButton);
+        ASSERT_EQ(mainWindow->board().moveCounter, 1);
+        EXPECT_TRUE(Offered("helpMenu", "hint"));
+        EXPECT_EQ(Session().Unranked(), std::nullopt);
+        if (std::string(ask) == "hint")
+            Choose("helpMenu", QStringLiteral("hint"));
+        else
+            QTest::mouseClick(Button("formButton"), Qt::LeftButton);
+        const std::vector<int> marked = Underlined(*this);
+        ASSERT_EQ(marked.size(), 2u);
+        const Board& board = mainWindow->board();
+        EXPECT_EQ(board.tagGrid[ColumnOf(marked[0])][RowOf(marked[0])],
+                  -board.tagGrid[ColumnOf(marked[1])][RowOf(marked[1])]);
+        EXPECT_EQ(Session().Unranked(), UnrankedReason::Hint);
+        EXPECT_EQ(Button("formButton")->text(), QStringLiteral("-3x+2x"));
+        // The pair underlined is taken like any other.
+        PressPair(marked[0], marked[1]);
+        EXPECT_EQ(mainWindow->board().moveCounter, 2);
+    }
 }
 
 TEST_F(SearchTest, AfterAMoveTheFormButtonUnderlinesAPlayablePairUntilTheNextPick) {

@@ -1,12 +1,14 @@
 // The practice sheet printed into a PDF and read back: the pupil's page with the name, the
 // date, the expressions and their kinds but no answer, then the answers' page, in either
 // language; the printing plugin itself printing through Qt Print Support, or failing and
-// naming the file; and 練習プリント… on the real window with every message it can end in.
+// naming the file; and 練習プリント… on the real window with every message it can end in,
+// a file it could not write named whole.
 #include <gmock/gmock.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -14,6 +16,8 @@
 #include "ranking/shift_jis_name.h"
 #include "tests/core/expression_cases.h"
 #include "tests/history/planted_files.h"
+#include "tests/ui/export/message_text.h"
+#include "tests/ui/export/scoped_home.h"
 #include "tests/ui/language/language_fixture.h"
 #include "tests/ui/modal_answerer.h"
 #include "tests/ui/printing/pdf_printer.h"
@@ -24,6 +28,7 @@
 #include "ui/printing/plugin_printer.h"
 #include "ui/printing/practice_sheet_document.h"
 
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::SizeIs;
@@ -128,7 +133,46 @@ TEST(PrintingPlugin, PrintsIntoAPdfFileThroughQtPrintSupport) {
     const QString nowhere = dir.filePath("gone/sheet.pdf");
     const PrintOutcome failed = printer->PrintToFile(*document, PracticeSheetTitle(), nowhere);
     EXPECT_EQ(failed.result, PrintOutcome::Result::Failed);
-    EXPECT_THAT(S(failed.problem), HasSubstr(S(QDir::toNativeSeparators(nowhere))));
+    EXPECT_EQ(failed.path, QDir::toNativeSeparators(nowhere));
+    QFile file(nowhere);
+    ASSERT_FALSE(file.open(QIODevice::WriteOnly));
+    EXPECT_EQ(failed.problem,
+              QStringLiteral("次のファイルに書き込めません（%1）。").arg(file.errorString()));
+}
+
+// "Print to File" proposes the sheet's PDF file in the documents folder, not in the working
+// folder as Qt's dialog does, and next in the folder the player printed into. Offscreen
+// there is no printer: the dialog prints into the file at once.
+TEST(LoadedPrinterTest, ThePrintDialogProposesThePdfFileInTheExportFolder) {
+    const ScopedHome home;
+    const QString documents = home.MakeFolder(QStringLiteral("Documents"));
+    const QString chosen = home.MakeFolder(QStringLiteral("プリント"));
+    LoadedPrinter printer(QFileInfo(kBuiltPrinting).path());
+    const std::unique_ptr<QTextDocument> document = LayOutPracticeSheet(Sheet());
+    std::vector<QString> proposed;
+    QString answer;  // the file the player writes into the field; empty: the one proposed
+    ModalAnswerer answerer;
+    answerer.whileOpen = [&](QWidget& dialog) {
+        auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(field, nullptr);
+        proposed.push_back(field->text());
+        if (!answer.isEmpty())
+            field->setText(answer);
+        static_cast<QDialog&>(dialog).accept();
+    };
+    EXPECT_EQ(printer.Print(nullptr, *document, PracticeSheetTitle()).result,
+              PrintOutcome::Result::Printed);
+    answer = chosen + QStringLiteral("/mine.pdf");
+    EXPECT_EQ(printer.Print(nullptr, *document, PracticeSheetTitle()).result,
+              PrintOutcome::Result::Printed);
+    answer.clear();
+    EXPECT_EQ(printer.Print(nullptr, *document, PracticeSheetTitle()).result,
+              PrintOutcome::Result::Printed);
+    const QString name = PracticeSheetTitle() + QStringLiteral(".pdf");
+    EXPECT_THAT(proposed, ElementsAre(QDir(documents).filePath(name),
+                                      QDir(documents).filePath(name), QDir(chosen).filePath(name)));
+    EXPECT_EQ(PdfPageCount(QDir(documents).filePath(name)), 2);
+    EXPECT_EQ(PdfPageCount(chosen + QStringLiteral("/mine.pdf")), 2);
 }
 
 // A plugin missing, a file in its place that is none, or another of the game's plugins
@@ -253,6 +297,46 @@ TEST_F(PracticeSheetMenuTest, EachEndOfThePrintingIsSaidOrNot) {
         EXPECT_EQ(answerer.seen[0].title, QStringLiteral("練習プリント"));
         EXPECT_EQ(answerer.seen[0].icon, c.icon);
         EXPECT_EQ(answerer.seen[0].text, QString::fromUtf8(c.text));
+    }
+}
+
+// The file the plugin could not print into, deep in folders of long names, is named whole
+// under the sentence, in either language.
+TEST_F(PracticeSheetMenuTest, AFileThatCannotBeWrittenIsNamedWholeUnderTheSentence) {
+    PluginLoader loader(QFileInfo(kBuiltPrinting).fileName(), QFileInfo(kBuiltPrinting).path());
+    PluginPrinter* plugin = loader.Load<PluginPrinter>();
+    ASSERT_NE(plugin, nullptr) << S(loader.Reason());
+    const QString nowhere = scratch.filePath(QStringLiteral(
+        "さんねんにくみ/すうがくのしゅくだい/もじのしきのれんしゅう/練習プリント-2026-12-24.pdf"));
+    MissOnce();
+    for (Language language : {Language::Japanese, Language::English}) {
+        SCOPED_TRACE(LanguageCode(language));
+        ScopedLanguage shown(language);
+        QTextDocument document(QStringLiteral("x"));
+        printer.answer = plugin->PrintToFile(document, PracticeSheetTitle(), nowhere);
+        ASSERT_EQ(printer.answer.result, PrintOutcome::Result::Failed);
+        QFile file(nowhere);
+        ASSERT_FALSE(file.open(QIODevice::WriteOnly));
+        const QString reason = file.errorString();  // in the language shown
+        ModalAnswerer answerer;
+        answerer.whileOpen = [&](QWidget& modal) {
+            auto& box = dynamic_cast<QMessageBox&>(modal);
+            ExpectEveryPathWhole(box, {QDir::toNativeSeparators(nowhere)});
+            if (const QString keep = qEnvironmentVariable("MOJI_TEST_GRABS"); !keep.isEmpty())
+                box.grab().save(QDir(keep).filePath(
+                    QStringLiteral("print-failure-%1.png").arg(LanguageCode(language))));
+        };
+        Choose("startMenu", QStringLiteral("practiceSheet"));
+        ASSERT_THAT(answerer.seen, SizeIs(1));
+        EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Warning);
+        EXPECT_EQ(PlainMessage(answerer.seen[0].text).toStdString(),
+                  (InLanguage(language, "練習プリントを印刷できませんでした。",
+                              "The practice sheet could not be printed. ") +
+                   InLanguage(language, "次のファイルに書き込めません（%1）。",
+                              "The following file cannot be written (%1).")
+                       .arg(reason) +
+                   QLatin1Char('\n') + QDir::toNativeSeparators(nowhere))
+                      .toStdString());
     }
 }
 

@@ -1,17 +1,20 @@
 // What the window says of an export of three files: every file named when all were
 // written; when one failed, which, why, which files are in place and which are as they
-// were; and the question about names taken, in both languages where they differ.
+// were; and the question about names taken, in both languages.
 #include "ui/record/export_messages.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 
 #include <optional>
 #include <utility>
 
 #include "history/history_export.h"
 #include "play/record/record_service.h"
+#include "tests/ui/export/message_text.h"
 #include "tests/ui/language/language_fixture.h"
 #include "ui/export/export_flow.h"
 
@@ -41,22 +44,22 @@ void PrintTo(const OutcomeCase& c, std::ostream* os) {
 }
 
 const OutcomeCase kOutcomes[] = {
-    {"all written", Language::Japanese, std::nullopt, "%1、%2 と %3 に書き出しました。"},
-    {"all written", Language::English, std::nullopt, "Saved as %1, %2 and %3."},
+    {"all written", Language::Japanese, std::nullopt, "次のファイルに書き出しました。\n%1\n%2\n%3"},
+    {"all written", Language::English, std::nullopt, "Saved as:\n%1\n%2\n%3"},
     {"the first failed", Language::Japanese, 0,
-     "%1 を書き出せませんでした。%4 どのファイルも前のままです。"},
+     "書き出せなかったファイル：\n%1\n%4 どのファイルも前のままです。"},
+    {"the first failed", Language::English, 0, "Not saved:\n%1\n%4 Every file is as it was."},
     {"the mistakes' failed after the games' took its name", Language::Japanese, 1,
-     "%1 は書き出しましたが、%2 は書き出せませんでした。%4 %3 は前のままです。"},
+     "書き出したファイル：\n%1\n書き出せなかったファイル：\n%2\n%4\n前のままのファイル：\n%3"},
     {"the mistakes' failed after the games' took its name", Language::English, 1,
-     "%1 was saved, but %2 could not be. %4 %3 is as it was."},
+     "Saved:\n%1\nNot saved:\n%2\n%4\nUnchanged:\n%3"},
     {"the pairs' failed after the other two took theirs", Language::Japanese, 2,
-     "%1 と %2 は書き出しましたが、%3 は書き出せませんでした。%4"},
-    {"the pairs' failed after the other two took theirs", Language::English, 2,
-     "%1 and %2 were saved, but %3 could not be. %4"},
+     "書き出したファイル：\n%1\n%2\n書き出せなかったファイル：\n%3\n%4"},
 };
 
 class ExportOutcomeTextTest : public testing::TestWithParam<OutcomeCase> {};
 
+// Every path on a line of its own, the message read as the player reads it.
 TEST_P(ExportOutcomeTextTest, NamesEveryFileAndWhatItHolds) {
     const OutcomeCase& c = GetParam();
     ScopedLanguage language(c.language);
@@ -67,22 +70,30 @@ TEST_P(ExportOutcomeTextTest, NamesEveryFileAndWhatItHolds) {
                                      std::pair{"%3", native(2)}, std::pair{"%4", kReason}})
         want.replace(QLatin1String(mark), text);
     const RecordService record{QString()};
-    EXPECT_EQ(ExportOutcomeText(outcome, kPaths, record).toStdString(), want.toStdString());
+    const QString text = ExportMessageText(ExportOutcomeMessage(outcome, kPaths, record),
+                                           QFontMetrics(QApplication::font()), 2000);
+    EXPECT_EQ(PlainMessage(text).toStdString(), want.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, ExportOutcomeTextTest, testing::ValuesIn(kOutcomes));
 
-TEST(ReplaceQuestion, ListsEveryNameTakenByItsFileName) {
-    EXPECT_EQ(ReplaceQuestion({kPaths[2]}),
-              QStringLiteral("record-pairs.csv はもうあります。置き換えますか？"));
-    EXPECT_EQ(ReplaceQuestion(kPaths),
-              QStringLiteral("record.csv、record-mistakes.csv と record-pairs.csv はもうあります。"
-                             "置き換えますか？"));
+// The one sentence, then every path taken on a line of its own, in the order of the files.
+TEST(ReplaceQuestion, ListsEveryPathTakenUnderTheQuestion) {
+    const auto question = [](const QStringList& taken) {
+        return PlainMessage(
+            ExportMessageText(ReplaceQuestion(taken), QFontMetrics(QApplication::font()), 2000));
+    };
+    EXPECT_EQ(question({kPaths[2]}),
+              QStringLiteral("次のファイルはもうあります。置き換えますか？\n/r/record-pairs.csv"));
+    EXPECT_EQ(question(kPaths),
+              QStringLiteral("次のファイルはもうあります。置き換えますか？\n/r/record.csv\n"
+                             "/r/record-mistakes.csv\n/r/record-pairs.csv"));
     ScopedLanguage english(Language::English);
-    EXPECT_EQ(ReplaceQuestion({kPaths[0]}),
-              QStringLiteral("record.csv already exists. Replace it?"));
-    EXPECT_EQ(ReplaceQuestion({kPaths[0], kPaths[2]}),
-              QStringLiteral("record.csv and record-pairs.csv already exist. Replace them?"));
+    EXPECT_EQ(question({kPaths[0]}),
+              QStringLiteral("This file already exists. Replace it?\n/r/record.csv"));
+    EXPECT_EQ(question({kPaths[0], kPaths[2]}),
+              QStringLiteral("These files already exist. Replace them?\n/r/record.csv\n"
+                             "/r/record-pairs.csv"));
 }
 
 }  // namespace
