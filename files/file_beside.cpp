@@ -54,6 +54,21 @@ bool FileBeside::PutInPlace() {
     return true;
 }
 
+bool FileBeside::PutAtFreeName(const QByteArray& target) {
+    if (!IsWritten()) {
+        errno = ENOENT;
+        return false;
+    }
+    int renamed = calls_->RenameNoReplace(name_.constData(), target.constData());
+    if (renamed != 0 && (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP))
+        renamed = calls_->Rename(name_.constData(), target.constData());
+    if (renamed != 0)
+        return false;
+    name_.clear();
+    file_.Reset();
+    return true;
+}
+
 void FileBeside::Remove() {
     if (IsWritten()) {
         const int error = errno;

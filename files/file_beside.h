@@ -42,6 +42,11 @@ class FileBeside {
     // Renames the new file over the target; false with errno set, and the file removed,
     // when the rename fails.
     bool PutInPlace();
+    // Renames the new file to `target` (not the target it was made beside) only where
+    // nothing lies at that name; where the filesystem cannot rename so, a plain rename, which
+    // a sticky folder refuses over another user's file. False with errno set (EEXIST or EPERM
+    // for a name taken) when it fails; the new file then stays, to be put at another name.
+    bool PutAtFreeName(const QByteArray& target);
     // Removes the new file unless it is in place; errno is kept.
     void Remove();
 

@@ -86,6 +86,8 @@ bool HistoryDatabase::OpenFile(bool create) {
     }
     int heldTries = 0;
     for (int attempt = 0; attempt < 2;) {
+        if (create && !TakeHold(folder))
+            return false;
         const OpenState state = TryOpen();
         if (state == OpenState::Open)
             return true;
@@ -98,6 +100,24 @@ bool HistoryDatabase::OpenFile(bool create) {
             return false;
         ++attempt;
     }
+    return false;
+}
+
+// On a file server, a game of another computer (or of another mount of this one) writing the
+// record at the same time would lose rows of both: the record is left to it.
+bool HistoryDatabase::TakeHold(const QString& folder) {
+    if (!OnNetworkFilesystem(*calls_, QFile::encodeName(folder)))
+        return true;
+    switch (hold_.Take(path_)) {
+        case RecordHold::Taken::Held:
+            return true;
+        case RecordHold::Taken::Elsewhere:
+            problem_ = {RecordFault::InUseElsewhere, QDir::toNativeSeparators(path_)};
+            return false;
+        case RecordHold::Taken::Failed:
+            break;
+    }
+    problem_ = {RecordFault::FolderNotWritable, QDir::toNativeSeparators(folder)};
     return false;
 }
 
@@ -192,6 +212,7 @@ void HistoryDatabase::CloseConnection() {
     insertPair_.reset();
     open_ = false;
     RemoveSqliteConnection(connectionName_);
+    hold_.Release();
 }
 
 QSqlDatabase HistoryDatabase::Connection() const {

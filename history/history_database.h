@@ -14,6 +14,7 @@
 
 #include "files/file_calls.h"
 #include "history/history_rows.h"
+#include "history/record_hold.h"
 #include "history/record_problem.h"
 
 class QSqlQuery;
@@ -90,6 +91,7 @@ class HistoryDatabase {
     };
 
     bool OpenFile(bool create);
+    bool TakeHold(const QString& folder);
     OpenState TryOpen();
     OpenState ChooseJournal(QSqlQuery& query);
     OpenState Classify(const QSqlError& error);
@@ -111,6 +113,7 @@ class HistoryDatabase {
 
     QString path_;
     ChosenFileCalls calls_;
+    RecordHold hold_{*calls_};  // on a file server, while the file is open to write
     QString connectionName_;
     bool open_ = false;
     bool swept_ = false;        // the games left in play by earlier runs are marked

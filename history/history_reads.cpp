@@ -29,6 +29,7 @@ GameRow GameOf(const QSqlQuery& q) {
     r.moves = q.value(12).toInt();
     r.ranked = q.value(13).toInt() != 0;
     ModeFromCode(q.value(14).toString(), r.mode);
+    r.assignment = q.value(15).toString();
     return r;
 }
 
@@ -83,7 +84,8 @@ std::vector<Row> HistoryDatabase::ReadRows(const char* select, Row (*rowOf)(cons
 std::vector<GameRow> HistoryDatabase::Games() {
     return ReadRows<GameRow>(
         "SELECT game, started_at, level, form, board_number, clearable_only, seconds, ending,"
-        " search_used, feedback, undos, restarts, moves, ranked, mode FROM games ORDER BY id",
+        " search_used, feedback, undos, restarts, moves, ranked, mode, assignment FROM games"
+        " ORDER BY id",
         GameOf);
 }
 

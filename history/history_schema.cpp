@@ -134,6 +134,49 @@ const char* const kFourthStepCounts[] = {
     nullptr,
 };
 
+// The teacher's assignment a game was dealt for, and what the pupil's game has put into
+// each class folder (classroom/pupil/publish_state.h): the segments it has made there, and
+// the games it has put into them. The games below a folder's mark are all in the folder or
+// never go there; the few above it that are, or are on their way, are listed by key. So a
+// publish reads only the rows since the mark, by their numbers, and the record's big tables
+// need no index of their own for it.
+const char* const kFifthStep[] = {
+    "ALTER TABLE games ADD COLUMN assignment TEXT NOT NULL DEFAULT ''",
+    // `game` is the key of the game numbered `games_id`: a record emptied since shows
+    // itself by a different game there, or none.
+    "CREATE TABLE class_published_upto ("
+    " folder TEXT NOT NULL PRIMARY KEY,"
+    " games_id INTEGER NOT NULL,"
+    " game TEXT NOT NULL,"
+    " mistakes_id INTEGER NOT NULL,"
+    " pairs_id INTEGER NOT NULL)",
+    // `segment` is the segment that holds the game, or '' for a game the folder had before
+    // (in the file older games wrote there).
+    "CREATE TABLE class_published ("
+    " folder TEXT NOT NULL,"
+    " game TEXT NOT NULL,"
+    " segment TEXT NOT NULL,"
+    " PRIMARY KEY (folder, game)) WITHOUT ROWID",
+    // `state` is "pending" from before its file is put into the folder until it is known to
+    // be there, "published", or "replaced" by a merge and to be removed from the folder;
+    // `temporary` the name it is written under first; `merged_into` the pending merge that
+    // takes it in. A pending new segment carries the folder's mark as it will be once the
+    // segment is there.
+    "CREATE TABLE class_segments ("
+    " folder TEXT NOT NULL,"
+    " name TEXT NOT NULL,"
+    " tier INTEGER NOT NULL,"
+    " state TEXT NOT NULL,"
+    " temporary TEXT NOT NULL,"
+    " merged_into TEXT NOT NULL DEFAULT '',"
+    " upto_games_id INTEGER,"
+    " upto_game TEXT,"
+    " upto_mistakes_id INTEGER,"
+    " upto_pairs_id INTEGER,"
+    " PRIMARY KEY (folder, name)) WITHOUT ROWID",
+    nullptr,
+};
+
 const char* const kNothing[] = {nullptr};
 
 bool Failed(const QSqlQuery& query, QSqlError* error) {
@@ -193,7 +236,8 @@ const std::vector<Step>& Steps() {
     static const std::vector<Step> steps = {{kFirstSchema},
                                             {kSecondStep},
                                             {kThirdStep},
-                                            {kFourthStep, NameOlderMistakes, kFourthStepCounts}};
+                                            {kFourthStep, NameOlderMistakes, kFourthStepCounts},
+                                            {kFifthStep}};
     return steps;
 }
 

@@ -17,21 +17,22 @@ QString Text(const QString& s) {
 
 const char kUpsertGame[] =
     "INSERT INTO games (game, started_at, level, form, board_number, clearable_only, seconds,"
-    " ending, search_used, feedback, undos, restarts, moves, ranked, mode)"
-    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+    " ending, search_used, feedback, undos, restarts, moves, ranked, mode, assignment)"
+    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
     " ON CONFLICT (game) DO UPDATE SET started_at = excluded.started_at,"
     " level = excluded.level, form = excluded.form, board_number = excluded.board_number,"
     " clearable_only = excluded.clearable_only, seconds = excluded.seconds,"
     " ending = excluded.ending, search_used = excluded.search_used,"
     " feedback = excluded.feedback, undos = excluded.undos, restarts = excluded.restarts,"
-    " moves = excluded.moves, ranked = excluded.ranked, mode = excluded.mode";
+    " moves = excluded.moves, ranked = excluded.ranked, mode = excluded.mode,"
+    " assignment = excluded.assignment";
 
 // A game's row again, over the row its deal wrote.
 const char kUpdateGame[] =
     "UPDATE games SET started_at = ?, level = ?, form = ?, board_number = ?,"
     " clearable_only = ?, seconds = ?, ending = ?, search_used = ?, feedback = ?, undos = ?,"
-    " restarts = ?, moves = ?, ranked = ?, mode = ? WHERE game = ?";
-constexpr int kGameColumnsButKey = 14;
+    " restarts = ?, moves = ?, ranked = ?, mode = ?, assignment = ? WHERE game = ?";
+constexpr int kGameColumnsButKey = 15;
 
 const char kInsertMistake[] =
     "INSERT INTO mistakes (game, move, first_text, first_answer, second_text, second_answer,"
@@ -62,6 +63,7 @@ void BindGame(QSqlQuery& q, const GameRow& row, const QString& ending, int first
     q.bindValue(first + 11, row.moves);
     q.bindValue(first + 12, row.ranked ? 1 : 0);
     q.bindValue(first + 13, ModeCode(row.mode));
+    q.bindValue(first + 14, Text(row.assignment));
 }
 
 }  // namespace

@@ -88,6 +88,13 @@ QString RecordProblemText(const RecordProblem& problem) {
                           "ないやり方で開いているので、書き込めません。ほかのコンピューターの"
                           "ゲームを閉じてください。"))
                 .arg(problem.path);
+        case RecordFault::InUseElsewhere:
+            return Tr(QT_TRANSLATE_NOOP(
+                          "RecordProblem",
+                          "%1 はファイルサーバーにあり、ほかのコンピューターのゲームが"
+                          "使っているので、このゲームの記録は残せません。ほかの"
+                          "コンピューターのゲームを閉じてください。"))
+                .arg(problem.path);
         case RecordFault::NotAnswering:
             return Tr(QT_TRANSLATE_NOOP(
                           "RecordProblem",

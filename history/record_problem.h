@@ -15,9 +15,10 @@ enum class RecordFault {
     NewerProgram,  // made by a newer version of the game, and left as it is
     DamagedKept,   // damaged, and it could not be moved aside: left as it is
     DiskFull,
-    HeldElsewhere,  // on a file server, another program holds it open in WAL mode
-    NotAnswering,   // the file did not answer within the time a window waits for it
-    Failed,         // anything else, in SQLite's words
+    HeldElsewhere,   // on a file server, another program holds it open in WAL mode
+    InUseElsewhere,  // on a file server, a game of another computer keeps it
+    NotAnswering,    // the file did not answer within the time a window waits for it
+    Failed,          // anything else, in SQLite's words
 };
 
 struct RecordProblem {

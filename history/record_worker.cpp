@@ -7,6 +7,7 @@
 #include <QMutexLocker>
 #include <QWaitCondition>
 
+#include <algorithm>
 #include <deque>
 
 #include "history/sqlite_codes.h"
@@ -24,7 +25,8 @@ constexpr int kLateWaitMs = 200;
 struct RecordWorker::Job {
     std::function<void(HistoryDatabase&)> run;
     bool write = false;
-    QString game;  // whose rows a write changes; empty for the kept rows tried again
+    QString game;       // whose rows a write changes; empty for the kept rows tried again
+    qint64 number = 0;  // the write's count among those asked; 0 for the kept rows tried again
     bool abandoned = false;
     bool done = false;
 };
@@ -43,6 +45,7 @@ struct RecordWorker::Shared {
     QDeadlineTimer stopBy{QDeadlineTimer::Forever};
     News news;
     bool newsTold = false;
+    qint64 writesDone = 0;          // the count of the latest write asked that has run
     RecordWorker* owner = nullptr;  // null once the worker has gone
 
     void Run(const QString& path, FileCalls* calls);
@@ -114,15 +117,20 @@ void RecordWorker::Shared::Note(HistoryDatabase& db, const Job& job, bool keptBe
     const QString moved = db.TakeMovedAsidePath();
     if (!moved.isEmpty())
         news.movedAside << moved;
+    bool advanced = false;
     if (job.write) {
         if (db.Problem().Lasting() && !news.lasting)
             news.lasting = db.Problem();
         if (!job.game.isEmpty() && !news.changedGames.contains(job.game))
             news.changedGames << job.game;
         news.keptRowsWritten = news.keptRowsWritten || keptBefore;
+        writesDone = std::max(writesDone, job.number);
+        advanced = db.PendingRows() == 0 && writesDone > news.writtenUpTo;
+        if (advanced)
+            news.writtenUpTo = writesDone;
     }
     const bool any = !news.movedAside.isEmpty() || news.lasting || !news.changedGames.isEmpty() ||
-                     news.keptRowsWritten;
+                     news.keptRowsWritten || advanced;
     if (any && !newsTold && owner != nullptr) {
         newsTold = true;
         QMetaObject::invokeMethod(
@@ -172,6 +180,7 @@ void RecordWorker::Queue(QString game, std::function<void(HistoryDatabase&)> wri
     job->write = true;
     job->game = std::move(game);
     job->run = std::move(write);
+    job->number = ++writesAsked_;
     QMutexLocker lock(&shared_->mutex);
     shared_->jobs.push_back(std::move(job));
     shared_->asked.wakeAll();
@@ -195,6 +204,10 @@ void RecordWorker::WritePair(const PairRow& row) {
 
 void RecordWorker::DropGame(const QString& game) {
     Queue(game, [game](HistoryDatabase& db) { db.DropGame(game); });
+}
+
+void RecordWorker::Open() {
+    Queue(QString(), [](HistoryDatabase& db) { db.Open(); });
 }
 
 bool RecordWorker::Run(std::function<void(HistoryDatabase&)> job, std::chrono::milliseconds wait) {
@@ -237,6 +250,7 @@ RecordWorker::News RecordWorker::TakeNews() {
     QMutexLocker lock(&shared_->mutex);
     News news = std::move(shared_->news);
     shared_->news = News();
+    shared_->news.writtenUpTo = news.writtenUpTo;
     shared_->newsTold = false;
     return news;
 }

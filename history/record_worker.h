@@ -33,6 +33,9 @@ class RecordWorker : public QObject {
         RecordProblem lasting;         // the first fault that the next write would meet again
         QStringList changedGames;      // games whose rows reached the file, in order, once each
         bool keptRowsWritten = false;  // rows an earlier write kept went in meanwhile
+        // Every write up to this one is in the file, counted as WritesAsked counts them; it
+        // stays from one news to the next.
+        qint64 writtenUpTo = 0;
     };
 
     // An empty path keeps no record: every write is dropped and every reading is of an empty
@@ -53,6 +56,12 @@ class RecordWorker : public QObject {
     void WriteMistake(const MistakeRow& row);
     void WritePair(const PairRow& row);
     void DropGame(const QString& game);
+    // Opens the file, queued as a write: the games earlier runs left in play are marked
+    // interrupted once it is done.
+    void Open();
+    // How many writes were asked so far, Open included: a write is in the file once
+    // News::writtenUpTo reaches the count that followed it.
+    qint64 WritesAsked() const { return writesAsked_; }
 
     // Runs `job` on the record once every write asked before it is done, and waits for it at
     // most `wait` (much less while an earlier job has not come back in its time). False when
@@ -100,4 +109,5 @@ class RecordWorker : public QObject {
     std::thread thread_;                     // none before the first write or reading
     std::unique_ptr<HistoryDatabase> none_;  // the reading of a record kept nowhere
     std::function<void()> onNews_;
+    qint64 writesAsked_ = 0;
 };

@@ -3,18 +3,19 @@
 # machine, mounted twice (A and B) as two computers of a school would mount it. Pupils, each
 # an unprivileged user, play on A, some of their games killed -9 at random moments and
 # started again; the teacher reads the folder on B, and every pupil's games arrive there once,
-# none lost, none twice. Players on two computers save one moji.rnk at once, none of their
+# none lost, none twice. One pupil's home on A and on B, a game on each at once: every game
+# either ended is kept and published once, or the player is told that it is not kept.
+# Players on two computers save one moji.rnk at once, none of their
 # results lost: on A and B as mounted by default, and on C and D, mounted to cache nothing.
 # With a home on A, the budgets: a block press's answer through the real window, and the
 # record's writes beside those on a local disk. Prints how long the teacher's reading took
 # and what it read, and the budgets' figures.
 #   bash scripts/test-network-folder.sh         (as root, from the repository's root)
 # MOJI_BUILD: the build folder (default build); MOJI_NETFS_PUPILS (6), MOJI_NETFS_GAMES
-# (games each, 30), MOJI_NETFS_KILL_RATE (percent of a pupil's runs killed, 30),
+# (games each, 100), MOJI_NETFS_KILL_RATE (percent of a pupil's runs killed, 30),
 # MOJI_NETFS_PLAYERS (4) and MOJI_NETFS_SAVES (saves each, 30), MOJI_NETFS_SEED (random),
-# MOJI_NETFS_PRESSES (block presses timed, 200; 0 leaves the budgets out). A fault of the
-# game's that this test found and that is not mended yet fails it too, unless
-# MOJI_NETFS_LENIENT=1 has it only said.
+# MOJI_NETFS_PRESSES (block presses timed, 200; 0 leaves the budgets out),
+# MOJI_NETFS_TWO_GAMES (games each of two computers sharing one home, 60).
 # Skipped, with a line saying why, unless run as root with /dev/fuse. Whatever happens, it
 # unmounts, deletes its volume and stops the glusterd it started; one that already ran is
 # used and left running. What a run killed before its end left, the next one clears.
@@ -36,13 +37,14 @@ done
 
 build=${MOJI_BUILD:-build}
 pupils=${MOJI_NETFS_PUPILS:-6}
-games=${MOJI_NETFS_GAMES:-30}
+games=${MOJI_NETFS_GAMES:-100}
 kill_rate=${MOJI_NETFS_KILL_RATE:-30}
 players=${MOJI_NETFS_PLAYERS:-4}
 saves=${MOJI_NETFS_SAVES:-30}
 seed=${MOJI_NETFS_SEED:-$RANDOM}
 presses=${MOJI_NETFS_PRESSES:-200}
-for n in pupils games kill_rate players saves seed presses; do
+two_games=${MOJI_NETFS_TWO_GAMES:-60}
+for n in pupils games kill_rate players saves seed presses two_games; do
     [[ ${!n} =~ ^[0-9]+$ ]] ||
         { echo "test-network-folder.sh: $n must be a whole number, not '${!n}'" >&2; exit 2; }
 done
@@ -58,7 +60,8 @@ cmake --build "$build" -j 4 --target classroom_pupil classroom_teacher ranking_s
 # The budgets' programs, where the build has its benchmarks (MOJI_BENCH).
 budgets=0
 if [ "$presses" -gt 0 ] &&
-    cmake --build "$build" -j 4 --target press_probe history_bench >/dev/null 2>&1; then
+    cmake --build "$build" -j 4 --target press_probe history_bench class_publish_bench \
+        >/dev/null 2>&1; then
     budgets=1
 fi
 
@@ -200,16 +203,18 @@ ended_games() {
     echo "$count"
 }
 
+# Each game is put into the folder as it ends, before the next, as a pupil's games are.
 play() {  # LOGIN GAMES: the pupil's game on A, in the background
     exec_as "$1" sh -c 'umask 077; exec "$0" "$@"' "$bin/classroom_pupil" "$(history_of "$1")" \
-        "$A/$class" "$2" >"$scratch/run-$1" 2>&1 &
+        "$A/$class" "$2" each >"$scratch/run-$1" 2>&1 &
 }
 
 # Runs the pupil's games until their record holds $games that ended: a run killed -9 at a
 # random moment at the kill rate, at most $max_kills times, then one left to end. Leaves
-# "kills N" in the pupil's tally, or what went wrong.
+# "kills N tries M" in the pupil's tally (the signals sent, and those that came while the run
+# still went), or what went wrong.
 pupil() {
-    local login=$1 kills=0 ended left pid status
+    local login=$1 kills=0 tries=0 ended left pid status
     RANDOM=$((seed + $2))
     while :; do
         ended=$(ended_games "$login")
@@ -217,11 +222,19 @@ pupil() {
         left=$((games > ended ? games - ended : 0))
         play "$login" "$left"
         pid=$!
-        if [ "$left" -gt 0 ] && [ "$kills" -lt "$max_kills" ] && [ $((RANDOM % 100)) -lt "$kill_rate" ]; then
-            # A run of 30 games takes about 0.12 s here, a third of it the start.
-            sleep "$(printf '0.%03d' $((RANDOM % (40 + 4 * left) % 1000)))"
-            kill -9 "$pid" 2>/dev/null && kills=$((kills + 1))
-            wait "$pid" 2>/dev/null || true
+        if [ "$left" -gt 0 ] && [ "$tries" -lt "$max_kills" ] && [ $((RANDOM % 100)) -lt "$kill_rate" ]; then
+            tries=$((tries + 1))
+            # Somewhere in the run: a game and its publish take some 20 ms here, so that
+            # most signals come while it plays or publishes. Only a run still going counts.
+            sleep "$(printf '0.%03d' $((RANDOM % (20 + 10 * left) % 1000)))"
+            kill -9 "$pid" 2>/dev/null || true
+            status=0
+            wait "$pid" 2>/dev/null || status=$?
+            [ "$status" -eq 137 ] && kills=$((kills + 1))
+            [ "$status" -eq 137 ] || [ "$status" -eq 0 ] || {
+                echo "a run ended with status $status: $(cat "$scratch/run-$login")" >"$scratch/tally-$login"
+                return
+            }
             continue
         fi
         status=0
@@ -236,7 +249,7 @@ pupil() {
         echo "the last run said: $(cat "$scratch/run-$login")" >"$scratch/tally-$login"
         return
     fi
-    echo "kills $kills" >"$scratch/tally-$login"
+    echo "kills $kills tries $tries" >"$scratch/tally-$login"
 }
 
 driver_pids=()
@@ -248,16 +261,20 @@ done
 wait "${driver_pids[@]}" || true
 driver_pids=()
 kills=0
+tries=0
 for login in "${logins[@]}"; do
     tally=$(cat "$scratch/tally-$login" 2>/dev/null || echo "no tally")
-    if [[ $tally =~ ^kills\ ([0-9]+)$ ]]; then
+    if [[ $tally =~ ^kills\ ([0-9]+)\ tries\ ([0-9]+)$ ]]; then
         kills=$((kills + BASH_REMATCH[1]))
+        tries=$((tries + BASH_REMATCH[2]))
     else
         fail "$login: $tally"
     fi
 done
-say "$pupils pupils played $games games each on A in $((SECONDS - started)) s, $kills runs killed -9" \
-    "(seed $seed)"
+say "$pupils pupils played $games games each on A in $((SECONDS - started)) s; $tries runs" \
+    "signalled -9 at random moments, $kills while they still played (seed $seed)"
+[ "$tries" -eq 0 ] || [ "$kills" -gt 0 ] ||
+    fail "no run was still going when its signal came: the kill timer missed every run"
 
 # --- The teacher's reading on B, against each pupil's own record ---
 
@@ -285,62 +302,108 @@ read_ms=$((($(date +%s%N) - read_start) / 1000000))
 served=$(gluster_bytes_served)
 [ "$status" -eq 0 ] || fail "the teacher's reading on B ended with status $status"
 
-# known_fault WHAT: a failure, or only said with MOJI_NETFS_LENIENT=1, for the faults of the
-# game this test has found and that are not mended yet.
-known_fault() {
-    if [ "${MOJI_NETFS_LENIENT:-0}" = 1 ]; then
-        echo "KNOWN FAULT: $*; without MOJI_NETFS_LENIENT=1 it fails the run" >&2
-    else
-        fail "KNOWN FAULT: $*"
-    fi
+# Each pupil's segments on B, less those a present one names in `replaces`, one a line.
+segments_of() {
+    local login=$1 file replaced
+    replaced=$(for file in "$B/$class/$login".mojiclass.*; do
+        [ -e "$file" ] && sqlite3 -readonly "$file" "SELECT name FROM replaces"
+    done | sort -u)
+    for file in "$B/$class/$login".mojiclass.*; do
+        [ -e "$file" ] || continue
+        grep -qxF "${file##*/}" <<<"$replaced" || echo "$file"
+    done
 }
 
-# A game killed between making the pupil's file (under the pupil's umask) and setting its
-# mode leaves it 0600, and no later run mends it: the teacher is told it is unreadable.
-# The reading lists the pupils' files by name, then the files skipped.
-read_files=()
-unreadable=()
-skipped=()
-for login in "${logins[@]}"; do
-    if [ "$(stat -c '%U %G %a' "$B/$class/$login.mojiclass" 2>&1)" = "$login $teachers 600" ]; then
-        unreadable+=("$login")
-        skipped+=("skipped $login.mojiclass 7")  # PupilFileFault::Unreadable
-    else
-        read_files+=("pupil $login games $games")
-    fi
-done
-expected=$({
-    printf '%s\n' "${read_files[@]}" | LC_ALL=C sort
-    printf '%s\n' "${skipped[@]}" | LC_ALL=C sort
-} | sed '/^$/d')
-[ "${#unreadable[@]}" -eq 0 ] || known_fault "the file of ${unreadable[*]} was left 0600 by a game" \
-    "killed as it made the file, and the teacher cannot read it"
+# The rows of TABLE in every segment given, in the segments' columns, one line each, sorted;
+# and the same columns of the own record's rows (of ended games: all are, once a run ended).
+segment_rows() {
+    local table=$1 file columns
+    shift
+    for file in "$@"; do
+        columns=$(sqlite3 -readonly "$file"             "SELECT group_concat(name, ', ') FROM pragma_table_info('$table')")
+        sqlite3 -readonly "$file" "SELECT $columns FROM $table"
+    done | sort
+}
+record_rows() {
+    local columns
+    columns=$(sqlite3 -readonly "$2" "SELECT group_concat(name, ', ') FROM pragma_table_info('$3')")
+    sqlite3 -readonly "$1" "SELECT $columns FROM $3" | sort
+}
+
+expected=$(for login in "${logins[@]}"; do echo "pupil $login games $games"; done | LC_ALL=C sort)
 [ "$(cat "$scratch/teacher.out")" = "$expected" ] ||
     fail "the teacher read on B:"$'\n'"$(cat "$scratch/teacher.out")"$'\n'"expected:"$'\n'"$expected"
 
+segments=0
 for login in "${logins[@]}"; do
-    file=$B/$class/$login.mojiclass
-    mode=$(stat -c '%U %G %a' "$file" 2>&1)
-    [ "$mode" = "$login $teachers 640" ] || [ "$mode" = "$login $teachers 600" ] ||
-        fail "$login's file on B: $mode"
-    for table in games mistakes pairs kind_days review_kinds; do
-        if ! diff <(rows "$(history_of "$login")" "$table") <(rows "$file" "$table") \
-            >"$scratch/diff" 2>&1; then
+    mapfile -t files < <(segments_of "$login")
+    segments=$((segments + ${#files[@]}))
+    [ "${#files[@]}" -gt 0 ] || { fail "$login has no segment on B"; continue; }
+    for file in "${files[@]}"; do
+        mode=$(stat -c '%U %G %a' "$file" 2>&1)
+        [ "$mode" = "$login $teachers 640" ] || fail "${file##*/} on B: $mode"
+    done
+    for table in games mistakes pairs; do
+        if ! diff <(record_rows "$(history_of "$login")" "${files[0]}" "$table") \
+            <(segment_rows "$table" "${files[@]}") >"$scratch/diff" 2>&1; then
             fail "$login: the $table on B differ from the own record (<: own, >: B):"$'\n'"$(
                 head -n 20 "$scratch/diff")"
         fi
     done
-    [ -z "$(rows "$file" games | cut -d '|' -f 1 | uniq -d)" ] || fail "$login: a game twice on B"
+    [ -z "$(segment_rows games "${files[@]}" | cut -d '|' -f 1 | uniq -d)" ] ||
+        fail "$login: a game twice on B"
 done
-strays=$(find "$B/$class" -mindepth 1 ! -name '*.mojiclass' -printf '%f ')
+strays=$(find "$B/$class" -mindepth 1 ! -name '*.mojiclass.*' -printf '%f ')
 [ -z "$strays" ] || fail "left in the class folder: $strays"
-[ "$failures" -eq 0 ] && say "the teacher on B read every game of every pupil" \
-    "${unreadable[*]:+but ${unreadable[*]} }once, as each pupil's own record holds it"
+[ "$failures" -eq 0 ] && say "the teacher on B read every game of every pupil once, in" \
+    "$segments segments, as each pupil's own record holds it"
 
 io() { awk -v key="$1:" '$1 == key { print $2 }' "$scratch/teacher.io"; }
-say "the teacher's reading on B: ${read_ms} ms for $pupils files of $games games;" \
+say "the teacher's reading on B: ${read_ms} ms for $pupils pupils of $games games;" \
     "the reader read $(io rchar) bytes in $(io syscr) calls (/proc/PID/io, files and libraries);" \
     "the brick served ${served:-?} bytes (gluster volume profile)"
+
+# --- Two computers sharing one home: one pupil's record played on A and on B at once ---
+
+# Each computer's game publishes every game before the next; the record's write lock (a
+# rollback journal on a file server) keeps their rows and their publishes apart. Every game
+# that either ended is in the record and in the folder once, or the player was told.
+two_computers() {
+    local login=${logins[0]} n=$two_games shared=7b side status
+    local home=two-homes/$login
+    install -d -m 700 -o "$login" -g "$(id -g "$login")" "$A/two-homes" "$A/$home"
+    install -d -m 3753 -o root -g "$teachers" "$A/$shared"
+    local pids=()
+    for side in A B; do
+        exec_as "$login" "$bin/classroom_pupil" "${mounts}/$side/$home/history.sqlite" \
+            "${mounts}/$side/$shared" "$n" each >"$scratch/two-$side.out" 2>"$scratch/two-$side.err" &
+        pids+=($!)
+    done
+    for side in 0 1; do
+        status=0
+        wait "${pids[$side]}" || status=$?
+        [ "$status" -eq 0 ] || fail "two computers: the game on $([ "$side" = 0 ] && echo A || echo B)" \
+            "ended with status $status"
+    done
+    local record=$A/$home/history.sqlite kept folder twice told
+    kept=$(sqlite3 -readonly "$record" \
+        "SELECT count(*) FROM games WHERE ending NOT IN ('playing', 'interrupted')" 2>&1)
+    mapfile -t files < <(class=$shared segments_of "$login")
+    folder=$(segment_rows games "${files[@]}" | wc -l)
+    twice=$(segment_rows games "${files[@]}" | cut -d '|' -f 1 | uniq -d | wc -l)
+    told=$(cat "$scratch/two-A.err" "$scratch/two-B.err" | sort -u | sed '/^$/d')
+    say "two computers on one home, $n games each on A and B at once: the record keeps $kept" \
+        "of $((2 * n)) ended games, the folder holds $folder in ${#files[@]} segments, $twice" \
+        "twice; the games said: $(cat "$scratch/two-A.out" "$scratch/two-B.out" | tr '\n' ' ')" \
+        "${told:+and told: $told}"
+    [ "$twice" -eq 0 ] || fail "two computers: $twice games twice in the class folder"
+    if [ "$kept" != $((2 * n)) ]; then
+        [ -n "$told" ] || fail "two computers: $((2 * n - kept)) ended games lost from the" \
+            "record and nothing said"
+    fi
+    rm -rf "${A:?}/two-homes" "${A:?}/$shared"
+}
+two_computers
 
 # --- The budgets, with a home on A as mounted by default ---
 
@@ -397,6 +460,21 @@ budgets_on_a() {
         <(sort "$scratch/writes-A") <(sort "$scratch/writes-local") |
         awk '{ printf "%s%s %s / %s / %.1f", sep, $1, $2, $3, ($3 > 0 ? $2 / $3 : 0); sep = "; " }')"
     say "(RecordGame, RecordPair: the window's thread; WriteGame, WritePair: the record's thread)"
+    publish_figures
+}
+
+# The pupil's publishing with the home and the class folder on A, beside both on a local disk:
+# the bytes per pair taken (both threads, /proc/self/io), and per game ended the bytes into
+# the folder and the time of one publish, on records of 100 and 10,000 games.
+publish_figures() {
+    local place line
+    for place in "A:$A/publish-bench" "local disk:$scratch/publish-bench"; do
+        while IFS= read -r line; do
+            [[ $line == *BM_* ]] && say "publishing, home and folder on $line"
+        done < <(bench_on_mount "${place%%:*}" "${place#*:}" \
+            "$build/bench/classroom/class_publish_bench" --folder={} \
+            --benchmark_filter='BM_PairTakenWithClassFolder|BM_GameEndedIntoClassFolder/[0-9]+/512/')
+    done
 }
 if [ "$budgets" = 1 ]; then
     budgets_on_a

@@ -273,16 +273,8 @@
         <translation>The class folder cannot be reached. Your record will be copied there once it can be.</translation>
     </message>
     <message>
-        <source>クラスの記録のファイルがほかの人のものです。先生に知らせてください。</source>
-        <translation>The class record file under your name belongs to someone else. Please tell your teacher.</translation>
-    </message>
-    <message>
-        <source>クラスの記録のファイルの場所に、ふつうのファイルでないものがあります。先生に知らせてください。</source>
-        <translation>Something other than a plain file lies where your class record file should be. Please tell your teacher.</translation>
-    </message>
-    <message>
-        <source>クラスの記録のファイルは壊れているか新しい版のゲームのもので、使えません。先生に知らせてください。</source>
-        <translation>The class record file is damaged or was made by a newer version of the game, and cannot be used. Please tell your teacher.</translation>
+        <source>ほかの人がクラスのフォルダーにあなたの名前のファイルを置きましたが、記録は先生に届いています。先生に知らせてください。</source>
+        <translation>Someone else has put a file under your name in the class folder; your games still reach your teacher. Please tell your teacher.</translation>
     </message>
 </context>
 <context>
@@ -1313,6 +1305,10 @@
     <message>
         <source>%1 はファイルサーバーにあり、ほかのプログラムがそこでは安全でないやり方で開いているので、書き込めません。ほかのコンピューターのゲームを閉じてください。</source>
         <translation>%1 is on a file server, and another program has it open in a way that is not safe there, so it cannot be written. Close the game on the other computer.</translation>
+    </message>
+    <message>
+        <source>%1 はファイルサーバーにあり、ほかのコンピューターのゲームが使っているので、このゲームの記録は残せません。ほかのコンピューターのゲームを閉じてください。</source>
+        <translation>%1 is on a file server and a game on another computer is using it, so this game's record cannot be kept. Close the game on the other computer.</translation>
     </message>
     <message>
         <source>%1 が応答しません。ファイルサーバーが遅いか、止まっています。</source>

@@ -27,7 +27,7 @@
 #include <cstring>
 #include <random>
 
-#include "classroom/pupil/class_copier.h"
+#include "classroom/pupil/class_publisher.h"
 #include "core/board/game_context.h"
 #include "core/board/names.h"
 #include "generator/deal/deal_board.h"
@@ -157,7 +157,7 @@ Record& WriteRecord() {
     return *record;
 }
 
-// Caught up with the writing benchmarks' record once for the run.
+// The writing benchmarks' record published into it once for the run.
 QTemporaryDir& ClassFolder() {
     static QTemporaryDir* folder = new QTemporaryDir;
     return *folder;
@@ -296,8 +296,9 @@ void BM_RecordPair(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordPair)->Unit(benchmark::kMicrosecond)->Iterations(kStepsOnTheWindowsThread);
 
-// The same with a class folder set: the window's thread only asks for the copy, which the
-// copier's thread makes meanwhile, reading the same record. Compare the medians with
+// The same with a class folder set: a pair taken publishes nothing (only a game's end does),
+// and the publishing thread started with the folder has put the generated games in first.
+// Compare the medians with
 //   history_bench --benchmark_filter=BM_RecordPair --benchmark_repetitions=9
 //                 --benchmark_report_aggregates_only=true
 void BM_RecordPairWithClassFolder(benchmark::State& state) {
@@ -306,9 +307,9 @@ void BM_RecordPairWithClassFolder(benchmark::State& state) {
     LayPair(g.board);
     g.recorder.GameDealt(DealChoices{}, 0, false);
     g.recorder.MoveTaken(g.board);
-    g.recorder.ClassCopy()->WaitUntilIdle(60000);  // the catch-up of the generated games
+    g.recorder.WaitUntilPublished(std::chrono::seconds(600));  // the generated games go in first
     MeasureOnTheWindowsThread(state, g, [&] { g.recorder.MoveTaken(g.board); });
-    state.counters["copied"] = g.recorder.ClassCopy()->WaitUntilIdle(60000) ? 1 : 0;
+    state.counters["published"] = g.recorder.WaitUntilPublished(std::chrono::seconds(60)) ? 1 : 0;
 }
 BENCHMARK(BM_RecordPairWithClassFolder)
     ->Unit(benchmark::kMicrosecond)

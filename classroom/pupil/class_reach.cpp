@@ -19,18 +19,11 @@ QString ClassReachText(ClassReach reach) {
             return Tr(QT_TRANSLATE_NOOP(
                 "ClassReach",
                 "クラスのフォルダーに届きません。記録は届くようになってから写します。"));
-        case ClassReach::OthersFile:
-            return Tr(QT_TRANSLATE_NOOP(
-                "ClassReach",
-                "クラスの記録のファイルがほかの人のものです。先生に知らせてください。"));
-        case ClassReach::NotAFile:
+        case ClassReach::Planted:
             return Tr(QT_TRANSLATE_NOOP("ClassReach",
-                                        "クラスの記録のファイルの場所に、ふつうのファイルでない"
-                                        "ものがあります。先生に知らせてください。"));
-        case ClassReach::Unusable:
-            return Tr(QT_TRANSLATE_NOOP("ClassReach",
-                                        "クラスの記録のファイルは壊れているか新しい版のゲームの"
-                                        "もので、使えません。先生に知らせてください。"));
+                                        "ほかの人がクラスのフォルダーにあなたの名前のファイルを"
+                                        "置きましたが、記録は先生に届いています。先生に"
+                                        "知らせてください。"));
     }
     return QString();
 }

@@ -9,10 +9,15 @@
 
 // "<login>.mojiclass": the file older games wrote in place, a whole copy of the record.
 extern const char kLegacySuffix[];
+// The record's layout (its PRAGMA user_version) the last of those games wrote it in.
+constexpr int kLegacyFileLayout = 4;
 // A segment is "<login>.mojiclass.<id>", the id this many lower-case hexadecimal digits.
 constexpr int kSegmentIdLength = 16;
 // What a segment's table `segment` says of its layout.
 constexpr int kSegmentFormat = 1;
+// The most bytes a reader takes of one file in the folder: the pupil's game writes no
+// segment longer, and a longer legacy file is read by neither side.
+constexpr qint64 kLargestFolderFile = qint64{64} << 20;
 
 enum class FolderNameKind {
     Segment,    // <login>.mojiclass.<id>

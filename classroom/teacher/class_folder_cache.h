@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "classroom/teacher/checked_database.h"
+#include "classroom/sqlite/checked_database.h"
 #include "classroom/teacher/class_folder_reads.h"
 #include "classroom/teacher/file_layouts.h"
 #include "classroom/teacher/folder_listing.h"

@@ -33,13 +33,14 @@ const std::vector<QString>& FileLayout::Columns(const char* table) const {
     return none;
 }
 
-// Every layout step the record has had, each with and without the class copy's index where
-// the layout has pairs to index.
+// Every layout the record had while older games copied it into the class folder, each with
+// and without the class copy's index where the layout has pairs to index; the layouts after
+// them are the own record's alone.
 FileLayouts::FileLayouts() {
     segment_.made = LayoutMadeBy(Statements(kSegmentSchema));
     made_ = !segment_.made.schema.empty();
     std::vector<const char*> steps;
-    for (int version = 1; version <= CurrentSchemaVersion(); ++version) {
+    for (int version = 1; version <= kLegacyFileLayout; ++version) {
         const std::vector<const char*> step = Statements(LayoutStepStatements(version - 1));
         steps.insert(steps.end(), step.begin(), step.end());
         FileLayout plain{version, LayoutMadeBy(steps)};

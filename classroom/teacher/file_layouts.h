@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "classroom/teacher/checked_database.h"
+#include "classroom/sqlite/checked_database.h"
 
 struct FileLayout {
     int version = 0;  // a legacy file's PRAGMA user_version; 0 for a segment

@@ -9,7 +9,7 @@
 #include <unordered_set>
 
 #include "classroom/segments/segment_format.h"
-#include "classroom/teacher/checked_database.h"
+#include "classroom/sqlite/checked_database.h"
 #include "classroom/teacher/file_figures.h"
 #include "classroom/teacher/file_layouts.h"
 #include "classroom/teacher/pupil_file.h"

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "classroom/pupil/class_copier.h"
-#include "classroom/pupil/class_file.h"
+#include "classroom/pupil/class_publisher.h"
 #include "core/algebra/expression_kind.h"
 #include "core/algebra/expression_numbers.h"
 #include "core/algebra/number_text.h"
@@ -19,15 +18,15 @@ GameRecorder::GameRecorder(const QString& historyPath, GameContext& game)
     record_.SetNewsHandler([this] { TellNews(); });
 }
 
-// The class copy follows the last rows once they are in the file; a server that holds them
-// longer is left to the next run's catch-up.
+// The class folder gets the last game once its rows are in the file; a server that holds
+// them longer leaves it to the next run's publish.
 GameRecorder::~GameRecorder() {
     onDamage_ = nullptr;
     onNotKept_ = nullptr;
     onClassReach_ = nullptr;
     if (playing_)
         EndGame(stuck_ ? GameEnding::Stuck : GameEnding::Closed);
-    if (classCopy_ && record_.WaitUntilWritten(RecordWorker::kLastWritesWait))
+    if (!classFolder_.isEmpty() && record_.WaitUntilWritten(RecordWorker::kLastWritesWait))
         TellNews();
 }
 
@@ -49,6 +48,8 @@ void GameRecorder::GameDealt(const DealChoices& choices, Int32 boardNumber, bool
     mistakes_ = 0;
     lastPairAt_ = game_.clock.SecondsSinceMidnight();
     record_.WriteGameStart(row_);
+    if (classPublish_)
+        classPublish_->SetGamesInPlay(GamesInPlay());
 }
 
 void GameRecorder::DealReplacesGame() {
@@ -136,6 +137,7 @@ void GameRecorder::GameEnded(const Board& board, GameEnd end) {
     row_.ending = GameEnding::Cleared;
     WriteRow();
     playing_ = false;
+    NoteEnded();
 }
 
 void GameRecorder::Resume() {
@@ -145,17 +147,22 @@ void GameRecorder::Resume() {
 
 void GameRecorder::EndGame(GameEnding ending) {
     playing_ = false;
-    if (ending == GameEnding::Stuck && written_)
+    if (ending == GameEnding::Stuck && written_) {
+        NoteEnded();
         return;
+    }
     // A board given up untouched was no game: nothing was tried on it, and the row its deal
     // wrote goes again.
     if (row_.moves == 0 && mistakes_ == 0 && ending != GameEnding::Stuck) {
         record_.DropGame(row_.game);
+        if (classPublish_)
+            classPublish_->SetGamesInPlay(GamesInPlay());
         return;
     }
     row_.ending = ending;
     row_.seconds = ending == GameEnding::Stuck ? game_.board.elapsedSeconds : ClockSeconds();
     WriteRow();
+    NoteEnded();
 }
 
 // The clock of a game in play counts from the deal; its button may not have ticked yet.
@@ -169,13 +176,25 @@ void GameRecorder::WriteRow() {
     written_ = true;
 }
 
+// The record is opened first, which marks the games an earlier run left in play as
+// interrupted: the publisher starts once that is done, and its first publish puts them in.
 void GameRecorder::SetClassFolder(const QString& folder) {
-    classCopy_.reset();
-    const QString path = ClassFilePath(folder, QString::fromLocal8Bit(LoginName().c_str()));
-    if (record_.Path().isEmpty() || path.isEmpty())
+    classPublish_.reset();
+    classFolder_.clear();
+    const QString login = QString::fromLocal8Bit(LoginName().c_str());
+    if (record_.Path().isEmpty() || folder.isEmpty() || login.isEmpty() ||
+        login.contains(QLatin1Char('/')))
         return;
-    classCopy_ = std::make_unique<ClassCopier>(record_.Path(), path);
-    classCopy_->SetReachHandler([this](ClassReach reach) {
+    classFolder_ = folder;
+    record_.Open();
+    publishFrom_ = record_.WritesAsked();
+}
+
+void GameRecorder::StartPublisher() {
+    const QString login = QString::fromLocal8Bit(LoginName().c_str());
+    classPublish_ = std::make_unique<ClassPublisher>(record_.Path(), classFolder_, login);
+    classPublish_->SetGamesInPlay(GamesInPlay());
+    classPublish_->SetReachHandler([this](ClassReach reach) {
         if (onClassReach_)
             onClassReach_(reach);
     });
@@ -185,17 +204,41 @@ void GameRecorder::SetClassReachHandler(std::function<void(ClassReach)> handler)
     onClassReach_ = std::move(handler);
 }
 
-// Once the rows are written: the class file follows the games they changed, and compares
-// every game when rows the record kept for later, maybe of an earlier game, went in along
-// with them. Another game holding the file a moment is no fault to tell: its rows follow
-// later.
+// A game in play, a stuck one too, stays out of the class folder until it has ended and the
+// rows of its end are in the file.
+QStringList GameRecorder::GamesInPlay() const {
+    QStringList games;
+    if (playing_)
+        games << row_.game;
+    if (!ending_.isEmpty())
+        games << ending_;
+    return games;
+}
+
+// The rows just asked for end the game: the publisher is told once they are in the file.
+void GameRecorder::NoteEnded() {
+    ending_ = row_.game;
+    endingWrittenAt_ = record_.WritesAsked();
+}
+
+// Once the rows are written: the publisher starts once the record is open, and publishes
+// once a game's end is in the file, or rows the record kept for later, maybe of an ended
+// game, went in. Another game holding the file a moment is no fault to tell: its rows
+// follow later.
 void GameRecorder::TellNews() {
     const RecordWorker::News news = record_.TakeNews();
-    if (classCopy_) {
-        if (news.keptRowsWritten)
-            classCopy_->CatchUp();
-        for (const QString& game : news.changedGames)
-            classCopy_->GameChanged(game);
+    if (!classFolder_.isEmpty()) {
+        bool ended = news.keptRowsWritten;
+        if (!ending_.isEmpty() && news.writtenUpTo >= endingWrittenAt_) {
+            ending_.clear();
+            ended = true;
+        }
+        if (!classPublish_ && news.writtenUpTo >= publishFrom_)
+            StartPublisher();
+        else if (classPublish_ && ended) {
+            classPublish_->SetGamesInPlay(GamesInPlay());
+            classPublish_->GameEnded();
+        }
     }
     for (const QString& movedTo : news.movedAside)
         if (onDamage_)
@@ -204,4 +247,11 @@ void GameRecorder::TellNews() {
         notKeptTold_ = true;
         onNotKept_(RecordProblemText(news.lasting));
     }
+}
+
+bool GameRecorder::WaitUntilPublished(std::chrono::milliseconds wait) {
+    if (!record_.WaitUntilWritten(wait))
+        return false;
+    TellNews();
+    return classPublish_ && classPublish_->WaitUntilIdle(static_cast<int>(wait.count()));
 }

@@ -6,7 +6,9 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -17,7 +19,7 @@
 #include "history/history_rows.h"
 #include "history/record_worker.h"
 
-class ClassCopier;
+class ClassPublisher;
 
 class GameRecorder : public GameObserver {
   public:
@@ -52,13 +54,18 @@ class GameRecorder : public GameObserver {
     void SetNotKeptHandler(std::function<void(const QString& reason)> handler) {
         onNotKept_ = std::move(handler);
     }
-    // Every game of the record also goes into the pupil's file in the class folder, copied
-    // off the game's thread; games it lacks are caught up at once. An empty folder, or a
-    // record kept nowhere, copies nothing.
+    // Every game of the record also goes into the class folder once it has ended and its
+    // rows are in the record, put there off the game's thread; what the folder lacks goes
+    // once the record is open, so that the games an earlier run left in play go as
+    // interrupted. An empty folder, or a record kept nowhere, puts nothing there.
     void SetClassFolder(const QString& folder);
-    // Told on the game's thread each time the class file's reach changes.
+    // Told on the game's thread each time the class folder's reach changes.
     void SetClassReachHandler(std::function<void(ClassReach)> handler);
-    ClassCopier* ClassCopy() const { return classCopy_.get(); }
+    // None until the record is open.
+    ClassPublisher* ClassPublish() const { return classPublish_.get(); }
+    // For tests and benchmarks: waits for the rows asked so far, tells the publisher what
+    // they are, and waits for its publishing. False when a wait ran out or nothing publishes.
+    bool WaitUntilPublished(std::chrono::milliseconds wait);
     // The record the games are written to, which the statistics window reads and erases.
     RecordWorker& Record() { return record_; }
 
@@ -81,6 +88,9 @@ class GameRecorder : public GameObserver {
     int ClockSeconds() const;
     void WritePair(const Board& board);
     void TellNews();
+    void NoteEnded();
+    void StartPublisher();
+    QStringList GamesInPlay() const;
 
     RecordWorker record_;
     GameContext& game_;
@@ -94,5 +104,9 @@ class GameRecorder : public GameObserver {
     std::function<void(const QString&)> onDamage_;
     std::function<void(const QString&)> onNotKept_;
     std::function<void(ClassReach)> onClassReach_;
-    std::unique_ptr<ClassCopier> classCopy_;
+    QString classFolder_;         // the folder the publisher is for, started or to start
+    qint64 publishFrom_ = 0;      // the write after which the publisher starts
+    QString ending_;              // the game that ended while its last rows are on their way
+    qint64 endingWrittenAt_ = 0;  // the write that puts them in
+    std::unique_ptr<ClassPublisher> classPublish_;
 };

@@ -51,9 +51,9 @@ void GameSession::ClassReachChanged(ClassReach reach) {
         record_->SetClassNote(note);
         emit ClassNoteChanged(note);
     }
-    if (IsRefusal(reach) && !classRefusalTold_) {
-        classRefusalTold_ = true;
-        emit ClassFileRefused(note);
+    if (IsToldOnce(reach) && !classPlantedTold_) {
+        classPlantedTold_ = true;
+        emit ClassNamePlanted(note);
     }
 }
 

@@ -51,9 +51,10 @@ class GameSession : public QObject, private WindowOps {
     GameRecorder& Recorder() { return *recorder_; }
     // The record the recorder writes to, as the windows read, write out and erase it.
     LearningRecord& Record();
-    // The record's games also go into the pupil's file in the class folder (none: empty).
+    // The record's games also go into the class folder once they end (none: empty).
     void SetClassFolder(const QString& folder);
-    // One line on the class file when it is not kept up to date; empty while it is.
+    // One line on the class folder when the games do not reach it, or someone else put a
+    // file at the pupil's name there; empty while nothing is wrong.
     const QString& ClassNote() const { return classNote_; }
     // Told every event of the game after the record.
     void AddObserver(GameObserver& observer) { observers_.Add(observer); }
@@ -149,11 +150,12 @@ class GameSession : public QObject, private WindowOps {
     void RecordDamaged(const QString& movedTo);
     // The record cannot be kept, for the reason given; told once in the session's life.
     void RecordNotKept(const QString& reason);
-    // The class file's line changed (ClassNote).
+    // The class folder's line changed (ClassNote).
     void ClassNoteChanged(const QString& note);
-    // The file at the pupil's name in the class folder is never written, for the reason
-    // given; told once in the session's life, as play goes on with the own record.
-    void ClassFileRefused(const QString& reason);
+    // Someone else put a file at the pupil's name in the class folder, which the pupil's
+    // games go past into the folder all the same; told once in the session's life with the
+    // sentence given.
+    void ClassNamePlanted(const QString& reason);
 
   private:
     // WindowOps
@@ -201,5 +203,5 @@ class GameSession : public QObject, private WindowOps {
     bool announcing_ = false;
     Offers told_;
     QString classNote_;
-    bool classRefusalTold_ = false;
+    bool classPlantedTold_ = false;
 };

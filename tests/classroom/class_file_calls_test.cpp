@@ -1,11 +1,10 @@
 // The class folder's file calls made to fail, and things planted in the moment between a
-// look at a pupil's name and its opening: the pupil's game never writes what it did not
-// look at, and the teacher's reading never reads it as the pupil's.
+// look at a pupil's name and its opening: the pupil's game never reads what it did not look
+// at, and the teacher's reading never reads it as the pupil's.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QSqlQuery>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -19,7 +18,7 @@
 #include <ostream>
 #include <string>
 
-#include "classroom/pupil/class_file.h"
+#include "classroom/pupil/own_folder_file.h"
 #include "classroom/teacher/class_folder_cache.h"
 #include "classroom/teacher/pupil_file.h"
 #include "files/file_names.h"
@@ -86,8 +85,8 @@ class SlippedInTest : public testing::TestWithParam<Slipped> {
 };
 
 // The pupil's game finds its own file, and something else has taken the name when it opens
-// it: nothing is written, and the thing planted and what it leads to stay as they are.
-TEST_P(SlippedInTest, ThePupilsGameWritesNothing) {
+// it: none of it is read, and the thing planted and what it leads to stay as they are.
+TEST_P(SlippedInTest, ThePupilsGameReadsNothingOfIt) {
     WritePupilFile(Path(), AokiRows());
     FailingFileCalls calls;
     std::string planted;
@@ -97,14 +96,12 @@ TEST_P(SlippedInTest, ThePupilsGameWritesNothing) {
         planted = DescribeEntry(path);
         victim = DescribeEntry(Victim());
     });
-    ClassFile file(Path(), &calls);
-    EXPECT_EQ(file.Open(), ClassReach::NotAFile);
-    EXPECT_FALSE(file.Connection().isValid());
-    file.Close();
+    const OwnFileBytes read = ReadOwnFile(calls, Path(), 1 << 20);
+    EXPECT_FALSE(read.Read());
+    EXPECT_TRUE(read.bytes.isEmpty());
     ASSERT_FALSE(planted.empty()) << "planted while the name was opened";
     EXPECT_EQ(DescribeEntry(Path()), planted);
     EXPECT_EQ(DescribeEntry(Victim()), victim);
-    EXPECT_FALSE(QFileInfo::exists(Path() + QStringLiteral("-journal")));
 }
 
 TEST_P(SlippedInTest, TheTeachersReadingSkipsIt) {
@@ -121,50 +118,6 @@ TEST_P(SlippedInTest, TheTeachersReadingSkipsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Planted, SlippedInTest, testing::ValuesIn(kSlipped));
-
-struct FailedCall {
-    const char* what;
-    const char* call;
-    int error;
-    int nth;
-    bool fileThere;  // the pupil's file is there before
-    ClassReach reach;
-};
-
-void PrintTo(const FailedCall& c, std::ostream* os) {
-    *os << c.what;
-}
-
-class ClassFileCallTest : public testing::TestWithParam<FailedCall> {};
-
-// The folder out of reach for a moment: copied later, and the next try reaches it.
-TEST_P(ClassFileCallTest, IsTheFolderOutOfReachForNow) {
-    const FailedCall& c = GetParam();
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("aoki.mojiclass"));
-    if (c.fileThere)
-        WritePupilFile(path, AokiRows());
-    FailingFileCalls calls;
-    calls.Fail(c.call, c.error, c.nth);
-    ClassFile file(path, &calls);
-    EXPECT_EQ(file.Open(), c.reach);
-    EXPECT_FALSE(file.Connection().isValid());
-    EXPECT_EQ(file.Open(), ClassReach::Reached);
-    EXPECT_TRUE(QSqlQuery(file.Connection()).exec(QStringLiteral("SELECT count(*) FROM games")));
-}
-
-INSTANTIATE_TEST_SUITE_P(Calls, ClassFileCallTest,
-                         testing::Values(FailedCall{"the name cannot be looked at", "Lstat", EACCES,
-                                                    1, true, ClassReach::Unreachable},
-                                         FailedCall{"a journal's name cannot be looked at", "Lstat",
-                                                    EIO, 4, true, ClassReach::Unreachable},
-                                         FailedCall{"the file cannot be opened", "Open", EIO, 1,
-                                                    true, ClassReach::Unreachable},
-                                         FailedCall{"the open file cannot be looked at", "Fstat",
-                                                    EIO, 1, true, ClassReach::Unreachable},
-                                         FailedCall{
-                                             "the new file cannot be made readable by the group",
-                                             "Fchmod", EPERM, 1, false, ClassReach::Unreachable}));
 
 // Whatever stops the teacher's reading of one file, the file is listed as unreadable, and
 // read at the next reading.

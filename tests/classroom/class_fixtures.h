@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "classroom/pupil/class_file.h"
 #include "history/history_database.h"
 #include "tests/history/history_fixtures.h"
 

@@ -1,13 +1,14 @@
 // Writes the seeds of the pupil-file fuzzer into a folder: files as the games write them (a
-// segment, a legacy file of each layout the record has had, with and without the class
-// copy's index) and files made to harm the reading (views, triggers, a recursive view, a
-// text past SQLite's limit, values no game writes, WAL mode, cut short):
+// segment, a legacy file of each layout older games copied the record in, with and without the
+// class copy's index) and files made to harm the reading (views, triggers, a recursive view, a text
+// past SQLite's limit, values no game writes, WAL mode, cut short):
 //   classroom_fuzz_seeds FOLDER
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QUuid>
 
 #include <cstdio>
@@ -74,12 +75,60 @@ QString Segment(const char* name) {
     return path;
 }
 
+// A file at the layout `layout`, empty, made by the record's own layout steps.
+bool MadeAt(const QString& path, int layout) {
+    const QString name = QUuid::createUuid().toString();
+    bool made = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        made = db.open() && MigrateSchema(db, nullptr, layout) == MigrationResult::Done;
+    }
+    QSqlDatabase::removeDatabase(name);
+    return made;
+}
+
+// The rows of the record at `from` put into the file at `to`, column by column of the
+// file's own tables.
+bool CopyRows(const QString& from, const QString& to) {
+    const QString name = QUuid::createUuid().toString();
+    bool copied = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(to);
+        QSqlQuery q(db);
+        copied = db.open() && q.exec(QStringLiteral("ATTACH '%1' AS record").arg(from));
+        for (const char* table : {"games", "mistakes", "pairs"}) {
+            QStringList columns;
+            copied =
+                copied &&
+                q.exec(QStringLiteral("SELECT name FROM pragma_table_info('%1') WHERE name <> 'id'")
+                           .arg(QLatin1String(table)));
+            while (copied && q.next())
+                columns << q.value(0).toString();
+            const QString list = columns.join(QStringLiteral(", "));
+            copied = copied && q.exec(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM "
+                                                     "record.%1")
+                                          .arg(QLatin1String(table), list));
+        }
+        copied = copied && q.exec(QStringLiteral("DETACH record"));
+    }
+    QSqlDatabase::removeDatabase(name);
+    return copied;
+}
+
+// The file older games wrote: the last of their layouts with the rows of the record's own
+// writes, an earlier one with rows of its columns.
 QString Legacy(const char* name, int layout, bool classIndex) {
     const QString path = out.filePath(QLatin1String(name));
-    {
-        HistoryDatabase db(path);
-        db.Open();
-        if (layout == CurrentSchemaVersion()) {
+    QFile::remove(path);
+    if (!MadeAt(path, layout))
+        std::fprintf(stderr, "%s: the layout failed\n", name);
+    if (layout == kLegacyFileLayout) {
+        const QString record = out.filePath(QStringLiteral("record.scratch"));
+        {
+            HistoryDatabase db(record);
+            db.Open();
             const SegmentContent c = Content(QStringLiteral("eda"));
             for (const GameRow& g : c.games)
                 db.WriteGame(g);
@@ -88,17 +137,10 @@ QString Legacy(const char* name, int layout, bool classIndex) {
             for (const PairRow& p : c.pairs)
                 db.WritePair(p);
         }
-    }
-    if (layout < CurrentSchemaVersion()) {
-        QFile::remove(path);
-        const QString name = QUuid::createUuid().toString();
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(path);
-            db.open();
-            MigrateSchema(db, nullptr, layout);
-        }
-        QSqlDatabase::removeDatabase(name);
+        if (!CopyRows(record, path))
+            std::fprintf(stderr, "%s: the rows failed\n", name);
+        QFile::remove(record);
+    } else {
         Run(path, {QStringLiteral("INSERT INTO games (game, started_at, level, form, "
                                   "clearable_only, seconds, ending, search_used, undos, restarts,"
                                   " moves, ranked) VALUES ('g1', '2026-12-20T09:00:00', 2, 0, 0, "
@@ -129,9 +171,9 @@ int main(int argc, char** argv) {
     out = QDir(QString::fromLocal8Bit(argv[1]));
     out.mkpath(QStringLiteral("."));
     const QString segment = Segment("segment");
-    const QString legacy = Legacy("legacy", CurrentSchemaVersion(), false);
-    Legacy("legacy-class-copy", CurrentSchemaVersion(), true);
-    for (int layout = 1; layout < CurrentSchemaVersion(); ++layout)
+    const QString legacy = Legacy("legacy", kLegacyFileLayout, false);
+    Legacy("legacy-class-copy", kLegacyFileLayout, true);
+    for (int layout = 1; layout < kLegacyFileLayout; ++layout)
         Legacy(qPrintable(QStringLiteral("legacy-layout-%1").arg(layout)), layout, false);
     Changed(segment, "segment-view", {"CREATE VIEW v AS SELECT * FROM games"});
     Changed(segment, "segment-trigger",

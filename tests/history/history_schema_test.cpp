@@ -160,6 +160,27 @@ TEST(HistorySchema, AnOlderRecordsMistakesAreNamedFromTheirTexts) {
     }
 }
 
+// The fifth step gives every game the assignment it was dealt for: none for those before.
+TEST(HistorySchema, AGamesAssignmentIsKeptAndOlderGamesHaveNone) {
+    ScratchRecord scratch;
+    RunOnFile(
+        scratch.Path(),
+        {QStringLiteral("INSERT INTO games (game, started_at, level, form, clearable_only, seconds,"
+                        " ending, search_used, undos, restarts, moves, ranked) VALUES ('old',"
+                        " '2026-12-24T09:01:00Z', 2, 0, 0, 100, 'cleared', 0, 0, 0, 14, 0)")},
+        4);
+    HistoryDatabase db(scratch.Path());
+    GameRow given = Game(2);
+    given.assignment = QStringLiteral("week-2");
+    ASSERT_TRUE(db.WriteGameStart(given));
+    given.assignment = QStringLiteral("week-3");  // the row again at the game's end
+    ASSERT_TRUE(db.WriteGame(given));
+    const std::vector<GameRow> games = db.Games();
+    ASSERT_THAT(games, SizeIs(2));
+    EXPECT_EQ(games[0].assignment, QString());
+    EXPECT_EQ(games[1].assignment, QStringLiteral("week-3"));
+}
+
 TEST(HistorySchema, AFileOfANewerProgramIsLeftAsItIs) {
     ScratchRecord scratch;
     RunOnFile(scratch.Path(),

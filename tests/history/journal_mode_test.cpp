@@ -6,12 +6,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "history/history_database.h"
+#include "history/record_hold.h"
 #include "tests/history/history_fixtures.h"
 
 using ::testing::ElementsAre;
@@ -113,6 +118,54 @@ TEST(JournalMode, AWalFileAnotherProgramHoldsIsNotWrittenUntilItLetsGo) {
     ASSERT_TRUE(db.WriteGame(Game(3)));
     EXPECT_EQ(Pragma(db, "journal_mode"), QStringLiteral("delete"));
     EXPECT_THAT(db.Games(), ElementsAre(Game(1), Game(2), Game(3)));
+}
+
+// Another computer's game keeps the record on the file server (a lock on a byte beside the
+// record that is not this computer's): nothing is written, which would lose rows of both;
+// the rows wait and the player is told why. A second game of this computer and mount shares
+// the record; once the other computer's game ends, the rows go in.
+TEST(JournalMode, ARecordAnotherComputerKeepsOnAFileServerIsLeftToIt) {
+    ScratchRecord scratch;
+    FilesystemOfKind nfs(kNfs);
+    {
+        HistoryDatabase first(scratch.Path(), &nfs);
+        ASSERT_TRUE(first.WriteGame(Game(1)));
+        HistoryDatabase second(scratch.Path(), &nfs);
+        EXPECT_TRUE(second.WriteGame(Game(2))) << "a game of this computer and mount shares it";
+    }
+    const QByteArray held = QFile::encodeName(RecordHoldPath(scratch.Path()));
+    const int other = open(held.constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    // Two bytes, so that one at least is not this computer's own.
+    for (off_t byte : {off_t{4711}, off_t{815}}) {
+        struct flock lock {};
+        lock.l_type = F_RDLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = byte;
+        lock.l_len = 1;
+        ASSERT_EQ(fcntl(other, F_OFD_SETLK, &lock), 0);
+    }
+    HistoryDatabase db(scratch.Path(), &nfs);
+    EXPECT_FALSE(db.WriteGame(Game(3)));
+    EXPECT_EQ(db.Problem().fault, RecordFault::InUseElsewhere);
+    EXPECT_TRUE(db.Problem().Lasting());
+    EXPECT_EQ(db.PendingRows(), 1u);
+    EXPECT_TRUE(RecordProblemText(db.Problem()).contains(scratch.Path()));
+    close(other);
+    ASSERT_TRUE(db.WriteGame(Game(4)));
+    EXPECT_THAT(db.Games(), ElementsAre(Game(1), Game(2), Game(3), Game(4)));
+
+    FilesystemOfKind ext4(kExt4);
+    const int local = open(held.constData(), O_RDWR | O_CLOEXEC);
+    struct flock lock {};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 4711;
+    lock.l_len = 1;
+    ASSERT_EQ(fcntl(local, F_OFD_SETLK, &lock), 0);
+    HistoryDatabase onDisk(scratch.Path(), &ext4);
+    EXPECT_TRUE(onDisk.WriteGame(Game(5))) << "on a local disk every game shares the pages";
+    close(local);
 }
 
 }  // namespace

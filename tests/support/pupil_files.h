@@ -1,5 +1,6 @@
-// Pupils' files of a class folder made by hand for tests, with the record's own schema and
-// writes, in the rollback-journal mode a pupil's game writes them in; and a small class of
+// Pupils' files of a class folder made by hand for tests: segments as the pupil's game
+// writes them, and the file older games wrote, with the record's own layout steps and
+// writes, in the rollback-journal mode those games wrote it in; and a small class of
 // three whose figures each show a fault of the reading.
 #pragma once
 
@@ -10,6 +11,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include <unistd.h>
@@ -21,6 +24,7 @@
 #include "classroom/segments/segment_writer.h"
 #include "history/history_database.h"
 #include "history/history_rows.h"
+#include "history/history_schema.h"
 
 struct PupilRows {
     std::vector<GameRow> games;
@@ -42,20 +46,54 @@ inline bool RunOnFile(const QString& path, const QString& statement) {
     return ran;
 }
 
+// The rows written by the record's own writes into a record of the current layout.
+inline void WriteRecordFile(const QString& path, const PupilRows& rows) {
+    HistoryDatabase db(path);
+    ASSERT_TRUE(db.Open()) << path.toStdString();
+    for (const GameRow& g : rows.inPlay)
+        ASSERT_TRUE(db.WriteGameStart(g));
+    for (const GameRow& g : rows.games)
+        ASSERT_TRUE(db.WriteGame(g)) << path.toStdString();
+    for (const MistakeRow& m : rows.mistakes)
+        ASSERT_TRUE(db.WriteMistake(m));
+    for (const PairRow& p : rows.pairs)
+        ASSERT_TRUE(db.WritePair(p));
+}
+
+// The file older games wrote into the class folder: a copy of the record at the layout of
+// their day (kLegacyFileLayout), its rows taken column by column from a record the record's
+// own writes made; a file there already gets them after its own, as a game's later copy.
 inline void WritePupilFile(const QString& path, const PupilRows& rows) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString record = scratch.filePath(QStringLiteral("history.sqlite"));
+    WriteRecordFile(record, rows);
+    const QString name = QUuid::createUuid().toString();
     {
-        HistoryDatabase db(path);
-        ASSERT_TRUE(db.Open()) << path.toStdString();
-        for (const GameRow& g : rows.inPlay)
-            ASSERT_TRUE(db.WriteGameStart(g));
-        for (const GameRow& g : rows.games)
-            ASSERT_TRUE(db.WriteGame(g)) << path.toStdString();
-        for (const MistakeRow& m : rows.mistakes)
-            ASSERT_TRUE(db.WriteMistake(m));
-        for (const PairRow& p : rows.pairs)
-            ASSERT_TRUE(db.WritePair(p));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open()) << path.toStdString();
+        ASSERT_EQ(MigrateSchema(db, nullptr, kLegacyFileLayout), MigrationResult::Done);
+        QSqlQuery q(db);
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("ATTACH '%1' AS record")
+                       .arg(QString(record).replace(QLatin1Char('\''), QStringLiteral("''")))));
+        for (const char* table : {"games", "mistakes", "pairs"}) {
+            QStringList columns;
+            ASSERT_TRUE(
+                q.exec(QStringLiteral("SELECT name FROM pragma_table_info('%1') WHERE name <> 'id'")
+                           .arg(QLatin1String(table))));
+            while (q.next())
+                columns << q.value(0).toString();
+            const QString list = columns.join(QStringLiteral(", "));
+            ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM record.%1")
+                                   .arg(QLatin1String(table), list)))
+                << table;
+        }
+        ASSERT_TRUE(q.exec(QStringLiteral("DETACH record")));
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA journal_mode = DELETE")));
     }
-    ASSERT_TRUE(RunOnFile(path, QStringLiteral("PRAGMA journal_mode = DELETE")));
+    QSqlDatabase::removeDatabase(name);
 }
 
 // The ended games of `rows`, with their mistakes and pairs, as a segment of `login`'s in

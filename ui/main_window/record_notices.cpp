@@ -16,7 +16,7 @@ void FollowRecordNotices(QWidget& owner, GameSession& session, CompanionWindows&
     QObject::connect(&session, &GameSession::ClassNoteChanged, &owner,
                      [&companions](const QString& note) { companions.SetClassNote(note); });
     QObject::connect(
-        &session, &GameSession::ClassFileRefused, &owner, [&owner](const QString& reason) {
+        &session, &GameSession::ClassNamePlanted, &owner, [&owner](const QString& reason) {
             ShowWarning(owner, QCoreApplication::translate("ClassReach", "クラスの記録"), reason);
         });
     QObject::connect(&session, &GameSession::NothingToReview, &owner,

@@ -1,6 +1,6 @@
-// The class folder through the real window: a game played with one set reaches the pupil's
-// file in it; a folder out of reach is one line in 学習の記録 that goes once the folder is
-// back; a file at the pupil's name that is someone else's is told once, and play goes on.
+// The class folder through the real window: a game played with one set reaches it; a folder
+// out of reach is one line in 学習の記録 that goes once the folder is back; a file someone
+// else put at the pupil's name is told once, and the games still go in.
 #include <gmock/gmock.h>
 
 #include <QDir>
@@ -9,17 +9,19 @@
 
 #include <unistd.h>
 
-#include "classroom/pupil/class_copier.h"
-#include "classroom/pupil/class_file.h"
+#include "classroom/pupil/class_publisher.h"
 #include "classroom/pupil/class_reach.h"
+#include "classroom/segments/segment_format.h"
 #include "core/platform/login_name.h"
 #include "play/session/game_recorder.h"
 #include "tests/classroom/class_fixtures.h"
+#include "tests/classroom/segment_lines.h"
 #include "tests/history/planted_files.h"
 #include "tests/ui/modal_answerer.h"
 #include "tests/ui/record/record_fixture.h"
 #include "ui/record/statistics_window.h"
 
+using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
 namespace {
@@ -32,14 +34,11 @@ class ClassRecordTest : public RecordTest {
             QFileInfo(QStringLiteral(MOJI_STATISTICS_PLUGIN)).path());
     }
     QString ClassDir() const { return scratch.filePath("class"); }
-    QString ClassPath() const {
-        return ClassFilePath(ClassDir(), QString::fromLocal8Bit(LoginName().c_str()));
-    }
-    void WaitForTheCopy() {
-        Settle();  // the copy is asked for once the rows are in the own record
-        ClassCopier* copy = mainWindow->Recorder().ClassCopy();
-        ASSERT_NE(copy, nullptr);
-        ASSERT_TRUE(copy->WaitUntilIdle(10000));
+    QString Login() const { return QString::fromLocal8Bit(LoginName().c_str()); }
+    QString OlderPath() const { return QDir(ClassDir()).filePath(LegacyFileName(Login())); }
+    PublishedLines Published() const { return FolderLines(ClassDir(), Login()); }
+    void WaitForThePublish() {
+        ASSERT_TRUE(mainWindow->Recorder().WaitUntilPublished(std::chrono::seconds(10)));
         QCoreApplication::processEvents();
     }
     // A game with a mistake, given up for the next deal.
@@ -57,15 +56,15 @@ class ClassRecordTest : public RecordTest {
     }
 };
 
-TEST_F(ClassRecordTest, AGamePlayedOnTheWindowReachesThePupilsFileInTheClassFolder) {
+TEST_F(ClassRecordTest, AGamePlayedOnTheWindowReachesTheClassFolder) {
     ASSERT_TRUE(QDir().mkpath(ClassDir()));
     mainWindow->SetClassFolder(ClassDir());
     PlayAGame();
-    WaitForTheCopy();
-    const auto copied = FileLines(ClassPath());
-    EXPECT_THAT(copied.at("mistakes"), SizeIs(1));
-    EXPECT_THAT(copied.at("pairs"), SizeIs(1));
-    EXPECT_EQ(copied.at("games"), FileLines(HistoryPath()).at("games"));
+    WaitForThePublish();
+    const PublishedLines published = Published();
+    EXPECT_THAT(published.tables.at("mistakes"), SizeIs(1));
+    EXPECT_THAT(published.tables.at("pairs"), SizeIs(1));
+    EXPECT_EQ(published.tables, RecordLines(HistoryPath()));
     QLabel* note = ClassNote();
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isHidden());
@@ -74,7 +73,7 @@ TEST_F(ClassRecordTest, AGamePlayedOnTheWindowReachesThePupilsFileInTheClassFold
 TEST_F(ClassRecordTest, AFolderOutOfReachIsOneLineInTheStatisticsUntilItIsBack) {
     mainWindow->SetClassFolder(ClassDir());
     PlayAGame();
-    WaitForTheCopy();
+    WaitForThePublish();
     QLabel* note = ClassNote();
     ASSERT_NE(note, nullptr);
     EXPECT_FALSE(note->isHidden());
@@ -83,29 +82,32 @@ TEST_F(ClassRecordTest, AFolderOutOfReachIsOneLineInTheStatisticsUntilItIsBack) 
 
     ASSERT_TRUE(QDir().mkpath(ClassDir()));
     PlayAGame();
-    WaitForTheCopy();
+    WaitForThePublish();
     EXPECT_TRUE(note->isHidden()) << "the open window follows";
-    const auto copied = FileLines(ClassPath());
-    EXPECT_EQ(copied.at("games"), FileLines(HistoryPath()).at("games"));
-    EXPECT_THAT(copied.at("games"), SizeIs(3)) << "both games once each, and the board in play";
-    EXPECT_THAT(copied.at("mistakes"), SizeIs(2));
+    const PublishedLines published = Published();
+    EXPECT_EQ(published.tables, RecordLines(HistoryPath()));
+    EXPECT_THAT(published.tables.at("games"), SizeIs(2)) << "both games once each";
+    EXPECT_THAT(published.Twice(), IsEmpty());
+    EXPECT_THAT(published.tables.at("mistakes"), SizeIs(2));
 }
 
-TEST_F(ClassRecordTest, AnotherUsersFileAtThePupilsNameIsToldOnceAndPlayGoesOn) {
+TEST_F(ClassRecordTest, AnotherUsersFileAtThePupilsNameIsToldOnceAndTheGamesStillGoIn) {
     if (!CanPlant(Planted::OtherUsersFile))
         GTEST_SKIP() << "only root can give a file to another user";
     ASSERT_TRUE(QDir().mkpath(ClassDir()));
-    Plant(Planted::OtherUsersFile, ClassPath(), {});
-    const std::string planted = DescribeEntry(ClassPath());
+    Plant(Planted::OtherUsersFile, OlderPath(), {});
+    const std::string planted = DescribeEntry(OlderPath());
     ModalAnswerer answerer;
     mainWindow->SetClassFolder(ClassDir());
-    WaitForTheCopy();
+    WaitForThePublish();
     PlayAGame();
-    WaitForTheCopy();
+    WaitForThePublish();
     ASSERT_THAT(answerer.seen, SizeIs(1));
-    EXPECT_EQ(answerer.seen[0].text, ClassReachText(ClassReach::OthersFile));
-    EXPECT_EQ(DescribeEntry(ClassPath()), planted);
+    EXPECT_EQ(answerer.seen[0].text, ClassReachText(ClassReach::Planted));
+    EXPECT_EQ(DescribeEntry(OlderPath()), planted);
     EXPECT_THAT(Games(), SizeIs(2)) << "the own record keeps the game and the new deal";
+    EXPECT_EQ(Published().tables, RecordLines(HistoryPath()));
+    EXPECT_THAT(Published().tables.at("games"), SizeIs(1));
 }
 
 }  // namespace

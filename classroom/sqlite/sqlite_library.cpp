@@ -1,4 +1,4 @@
-#include "classroom/teacher/sqlite_library.h"
+#include "classroom/sqlite/sqlite_library.h"
 
 #include <dlfcn.h>
 
@@ -30,6 +30,7 @@ SqliteLibrary* Load() {
                      Take(library, "sqlite3_errcode", api.errcode) &&
                      Take(library, "sqlite3_errmsg", api.errmsg) &&
                      Take(library, "sqlite3_memory_used", api.memory_used) &&
+                     Take(library, "sqlite3_column_count", api.column_count) &&
                      Take(library, "sqlite3_column_type", api.column_type) &&
                      Take(library, "sqlite3_column_int64", api.column_int64) &&
                      Take(library, "sqlite3_column_double", api.column_double) &&

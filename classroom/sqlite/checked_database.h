@@ -1,7 +1,7 @@
-// A pupil's file read by the teacher as SQLite from its bytes in memory, never from its name:
-// read only, with every guard SQLite has against a file made to harm its reader, and with a
-// budget of time and memory that a statement stops at. The one unit that speaks to SQLite's
-// own interface.
+// A file of the class folder read as SQLite from its bytes in memory, never from its name (by
+// the teacher, and by the pupil for their own segments and older file): read only, with
+// every guard SQLite has against a file made to harm its reader, and with a budget of time
+// and memory that a statement stops at. The one unit that speaks to SQLite's own interface.
 #pragma once
 
 #include <QByteArray>
@@ -39,6 +39,7 @@ class SqlRow {
     enum class Type { Integer, Real, Text, Blob, Null };
 
     explicit SqlRow(void* statement) : statement_(statement) {}
+    int Columns() const;
     Type TypeOf(int column) const;
     std::int64_t Int(int column) const;
     double Real(int column) const;

@@ -1,6 +1,6 @@
-#include "classroom/teacher/checked_database.h"
+#include "classroom/sqlite/checked_database.h"
 
-#include "classroom/teacher/sqlite_library.h"
+#include "classroom/sqlite/sqlite_library.h"
 
 #include <time.h>
 
@@ -86,6 +86,10 @@ struct CheckedDatabase::Connection {
         return c->stoppedFor == SqlOutcome::Done ? 0 : 1;
     }
 };
+
+int SqlRow::Columns() const {
+    return Sqlite()->column_count(static_cast<sqlite3_stmt*>(statement_));
+}
 
 SqlRow::Type SqlRow::TypeOf(int column) const {
     switch (Sqlite()->column_type(static_cast<sqlite3_stmt*>(statement_), column)) {

@@ -20,6 +20,7 @@ struct SqliteLibrary {
     decltype(&sqlite3_errcode) errcode;
     decltype(&sqlite3_errmsg) errmsg;
     decltype(&sqlite3_memory_used) memory_used;
+    decltype(&sqlite3_column_count) column_count;
     decltype(&sqlite3_column_type) column_type;
     decltype(&sqlite3_column_int64) column_int64;
     decltype(&sqlite3_column_double) column_double;
