@@ -1,8 +1,9 @@
 // The teacher's assignment on a class folder made as the administrator is told to, with a
 // teacher and two pupils, each a process of their own unprivileged user: the teacher's file
 // is written for all to read; both pupils' games offer it within 10 seconds of its writing
-// and deal the very same board; the offer goes within 10 seconds of its withdrawal, and at
-// its time; and a file a pupil put where they could write is never offered.
+// and deal the very same board, and their games reach the assignment's race in the
+// teacher's reading; the offer goes within 10 seconds of its withdrawal, and at its time;
+// and a file a pupil put where they could write is never offered.
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -18,6 +19,7 @@
 #include <memory>
 
 #include "classroom/assignment/assignment_file.h"
+#include "core/board/game_ending.h"
 #include "tests/support/others_scratch.h"
 
 namespace {
@@ -33,6 +35,9 @@ struct User {
 const User kAoi{61011, "aoi"};
 const User kRen{61012, "ren"};
 const User kTeacher{61013, "sensei"};
+// The users' logins for the teacher's reading: the test users have no accounts.
+const QStringList kLogins = {QStringLiteral("0=root"), QStringLiteral("61011=aoi"),
+                             QStringLiteral("61012=ren"), QStringLiteral("61013=sensei")};
 
 QString Program(const char* built) {
     return ProgramOthersCanRun(QLatin1String(built));
@@ -198,8 +203,25 @@ TEST(AssignmentFolderTest, BothPupilsGamesOfferTheTeachersBoardSoonAndLetItGoWhe
         std::printf("offered %lld ms after the teacher's write\n", static_cast<long long>(after));
         boards << game->Next(QStringLiteral("board"));
         EXPECT_EQ(game->Next(QStringLiteral("cleared")), QStringLiteral("cleared ") + id);
+        EXPECT_EQ(game->Next(QStringLiteral("published")), QStringLiteral("published"));
     }
     EXPECT_EQ(boards[0], boards[1]) << "the same board for both";
+
+    // The teacher's reading finds both games in the assignment's race.
+    const QStringList race =
+        Teacher(QStringList{QStringLiteral("read"), dir, QString::number(kTeacher.id)} + kLogins)
+            .split(QLatin1Char('\n'));
+    ASSERT_EQ(race.size(), 3) << race.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(race[0],
+              QStringLiteral("look %1 -1 -").arg(static_cast<int>(AssignmentLook::State::Found)));
+    QStringList pupilsIn;
+    for (const QString& line : race.mid(1)) {
+        EXPECT_EQ(line.section(QLatin1Char(' '), 2, 2),
+                  QString::number(static_cast<int>(GameEnding::Cleared)));
+        pupilsIn << line.section(QLatin1Char(' '), 1, 1);
+    }
+    pupilsIn.sort();
+    EXPECT_EQ(pupilsIn, (QStringList{QStringLiteral("aoi"), QStringLiteral("ren")}));
 
     const qint64 withdrawn = QDateTime::currentMSecsSinceEpoch();
     EXPECT_EQ(Teacher({QStringLiteral("withdraw"), dir}), QStringLiteral("withdrawn"));
@@ -258,12 +280,10 @@ TEST(AssignmentFolderTest, AFileAPupilPutWhereTheyCouldWriteIsNeverOffered) {
         << onMade.Said().toStdString();
     EXPECT_EQ(onOpen.Next(QStringLiteral("")), QStringLiteral("none"))
         << onOpen.Said().toStdString();
-    const QStringList logins = {QStringLiteral("0=root"), QStringLiteral("61011=aoi"),
-                                QStringLiteral("61012=ren"), QStringLiteral("61013=sensei")};
     const std::pair<QString, const char*> whose[] = {{made, "ren"}, {open, "root"}};
     for (const auto& [dir, owner] : whose)
         EXPECT_EQ(Teacher(QStringList{QStringLiteral("read"), dir, QString::number(kTeacher.id)} +
-                          logins),
+                          kLogins),
                   QStringLiteral("look %1 %2 %3")
                       .arg(static_cast<int>(AssignmentLook::State::Refused))
                       .arg(static_cast<int>(AssignmentFault::FolderNotTeachers))

@@ -4,8 +4,9 @@
 // watches CLASS_FOLDER's assignment as the game does (the MEMBER_UIDs being the class
 // folder's group: the test users have no accounts). When one is offered within WAIT_MS it
 // prints "offered ID at MS" (the clock's milliseconds since the epoch), deals it, prints the
-// board ("board TEXTS") and clears it ("cleared ID"); then it waits WAIT_MS for the offer to
-// go and prints "gone at MS". Nothing offered: "none"; never gone: "still offered".
+// board ("board TEXTS") and clears it, recorded into HISTORY and published into the class
+// folder ("cleared ID", "published"); then it waits WAIT_MS for the offer to go and prints
+// "gone at MS". Nothing offered: "none"; never gone: "still offered".
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSet>
@@ -61,6 +62,12 @@ int main(int argc, char** argv) {
     StdRandomSource random(SeedFromClock());
     MonotonicTimeOfDay clock;
     GameSession session(random, clock, history);
+    // The game's end is answered as the window answers it, with no ranking place.
+    QObject::connect(&session, &GameSession::ClearedMessageWanted, &session,
+                     [&session] { session.ResultsClosed(false); });
+    QObject::connect(&session, &GameSession::StuckMessageWanted, &session,
+                     [&session] { session.StuckMessageClosed(); });
+    session.SetClassFolder(folder);
     AssignmentWatch watch;
     watch.SetMember([&members](uid_t user, gid_t) { return members.contains(user); });
     watch.Watch(folder);
@@ -82,6 +89,9 @@ int main(int argc, char** argv) {
         session.PressBlock(second);
     }
     Say(QStringLiteral("cleared %1").arg(session.AssignmentId()));
+    if (!session.Recorder().WaitUntilPublished(std::chrono::seconds(60)))
+        return 102;
+    Say(QStringLiteral("published"));
     if (!RunUntil([&] { return !watch.Offered().has_value(); }, wait)) {
         Say(QStringLiteral("still offered"));
         return 0;

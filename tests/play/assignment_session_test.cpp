@@ -129,7 +129,6 @@ TEST(AssignmentSession, AClearedNumberedAssignmentIsRankedAsItsBoard) {
     EXPECT_EQ(aoi.watch.cleared->form, 1);
 }
 
-// The record's rows carry the id where the record's layout has a place for it.
 TEST(AssignmentSession, TheGameIsRecordedWithTheAssignmentsId) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("history.sqlite"));
@@ -147,14 +146,6 @@ TEST(AssignmentSession, TheGameIsRecordedWithTheAssignmentsId) {
     }
     HistoryDatabase db(path);
     ASSERT_TRUE(db.Open(false));
-    QSqlQuery columns(db.Connection());
-    ASSERT_TRUE(columns.exec(QStringLiteral("SELECT name FROM pragma_table_info('games')")));
-    bool hasColumn = false;
-    while (columns.next())
-        hasColumn = hasColumn || columns.value(0).toString() == QLatin1String("assignment");
-    if (!hasColumn)
-        GTEST_SKIP() << "the record's layout keeps no games.assignment yet: the id is in the "
-                        "game's row (GameRow::assignment) and written once the layout has it";
     QSqlQuery games(db.Connection());
     ASSERT_TRUE(games.exec(QStringLiteral("SELECT assignment, board_number FROM games")));
     ASSERT_TRUE(games.next());
