@@ -5,11 +5,11 @@
     <name>Assignment</name>
     <message>
         <source>先生の課題</source>
-        <translation>Teacher's Assignment</translation>
+        <translation>Teacher&apos;s Assignment</translation>
     </message>
     <message>
         <source>先生の課題が届きました。スタート › 先生の課題 から始められます。</source>
-        <translation>Your teacher has set an assignment. Start it with Start › Teacher's Assignment.</translation>
+        <translation>Your teacher has set an assignment. Start it with Start › Teacher&apos;s Assignment.</translation>
     </message>
 </context>
 <context>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>クラスの復習の盤面</source>
-        <translation>The class's review board</translation>
+        <translation>The class&apos;s review board</translation>
     </message>
     <message>
         <source>新しい番号</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>クラスに多い間違い：%1</source>
-        <translation>The class's commonest mistakes: %1</translation>
+        <translation>The class&apos;s commonest mistakes: %1</translation>
     </message>
     <message>
         <source>今日のこの時刻まで</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>%1 には課題を出せません。課題のフォルダー %2 に書き込めません。クラスのフォルダーのグループに入っているか確かめてください。</source>
-        <translation>No assignment can be set in %1: the assignment folder %2 cannot be written. Check that you belong to the class folder's group.</translation>
+        <translation>No assignment can be set in %1: the assignment folder %2 cannot be written. Check that you belong to the class folder&apos;s group.</translation>
     </message>
     <message>
         <source>%1 には課題を出せません。ディスクがいっぱいです。</source>
@@ -176,31 +176,31 @@
     </message>
     <message>
         <source>課題のフォルダー %1 は、クラスのフォルダーのグループのものではないか、だれでも書き込めるので、生徒のゲームは課題を使いません（%2 のフォルダーです）。</source>
-        <translation>The assignment folder %1 is not the class folder's group's, or anyone may write it, so the pupils' games do not use the assignment (the folder is %2's).</translation>
+        <translation>The assignment folder %1 is not the class folder&apos;s group&apos;s, or anyone may write it, so the pupils&apos; games do not use the assignment (the folder is %2&apos;s).</translation>
     </message>
     <message>
         <source>%1 はふつうのファイルではないので、生徒のゲームは課題を使いません。</source>
-        <translation>%1 is not a regular file, so the pupils' games do not use the assignment.</translation>
+        <translation>%1 is not a regular file, so the pupils&apos; games do not use the assignment.</translation>
     </message>
     <message>
         <source>%1 は %2 が作ったファイルで、先生のものではないので、生徒のゲームは課題を使いません。</source>
-        <translation>%1 was made by %2, not by a teacher, so the pupils' games do not use the assignment.</translation>
+        <translation>%1 was made by %2, not by a teacher, so the pupils&apos; games do not use the assignment.</translation>
     </message>
     <message>
         <source>%1 はだれでも書き換えられるので、生徒のゲームは課題を使いません（%2 のファイルです）。</source>
-        <translation>Anyone may change %1, so the pupils' games do not use the assignment (the file is %2's).</translation>
+        <translation>Anyone may change %1, so the pupils&apos; games do not use the assignment (the file is %2&apos;s).</translation>
     </message>
     <message>
         <source>%1 は大きすぎるので、生徒のゲームは課題を読みません（%2 のファイルです）。</source>
-        <translation>%1 is too large, so the pupils' games do not read the assignment (the file is %2's).</translation>
+        <translation>%1 is too large, so the pupils&apos; games do not read the assignment (the file is %2&apos;s).</translation>
     </message>
     <message>
         <source>%1 は壊れているので、生徒のゲームは課題を使いません（%2 のファイルです）。</source>
-        <translation>%1 is damaged, so the pupils' games do not use the assignment (the file is %2's).</translation>
+        <translation>%1 is damaged, so the pupils&apos; games do not use the assignment (the file is %2&apos;s).</translation>
     </message>
     <message>
         <source>%1 はこのゲームより新しい版の課題なので、生徒のゲームは使いません（%2 のファイルです）。</source>
-        <translation>%1 was made by a newer version of the game, so the pupils' games do not use it (the file is %2's).</translation>
+        <translation>%1 was made by a newer version of the game, so the pupils&apos; games do not use it (the file is %2&apos;s).</translation>
     </message>
     <message>
         <source>%1 を読めないので、課題を使いません。</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>クラスの復習の盤面（%1）</source>
-        <translation>the class's review board (%1)</translation>
+        <translation>the class&apos;s review board (%1)</translation>
     </message>
     <message>
         <source>解ける盤面だけ</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>課題の期限が過ぎました：%1</source>
-        <translation>The assignment's time is over: %1</translation>
+        <translation>The assignment&apos;s time is over: %1</translation>
     </message>
     <message>
         <source>課題：%1</source>
@@ -260,6 +260,10 @@
     <message>
         <source>いま出ている課題はありません。</source>
         <translation>No assignment is in force.</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1041,7 +1045,7 @@
     </message>
     <message>
         <source>先生の課題</source>
-        <translation>Teacher's Assignment</translation>
+        <translation>Teacher&apos;s Assignment</translation>
     </message>
 </context>
 <context>
@@ -1308,7 +1312,7 @@
     </message>
     <message>
         <source>%1 はファイルサーバーにあり、ほかのコンピューターのゲームが使っているので、このゲームの記録は残せません。ほかのコンピューターのゲームを閉じてください。</source>
-        <translation>%1 is on a file server and a game on another computer is using it, so this game's record cannot be kept. Close the game on the other computer.</translation>
+        <translation>%1 is on a file server and a game on another computer is using it, so this game&apos;s record cannot be kept. Close the game on the other computer.</translation>
     </message>
     <message>
         <source>%1 が応答しません。ファイルサーバーが遅いか、止まっています。</source>

@@ -43,7 +43,7 @@ void ClassAssignmentView::Show(const ClassReading& reading) {
         const QString line =
             AssignmentLookText(reading.assignments[f], reading.folders[f].path, reading.at);
         lines << (reading.folders.size() > 1
-                      ? VisibleText(reading.folders[f].name) + QStringLiteral("：") + line
+                      ? tr("%1：%2").arg(VisibleText(reading.folders[f].name), line)
                       : line);
     }
     note_.setText(lines.join(QLatin1Char('\n')));
