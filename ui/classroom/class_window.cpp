@@ -363,30 +363,3 @@ void ClassWindow::PrintClicked() {
 void ClassWindow::Warn(const QString& text) {
     QMessageBox::warning(this, tr("クラスの記録"), text);
 }
-
-// The class chosen, or every class of the year group.
-QStringList ClassWindow::ChosenFolders() const {
-    const int chosen = classChoice_->currentIndex() - 1;
-    return chosen >= 0 && chosen < folders_.size() ? QStringList{folders_[chosen]} : folders_;
-}
-
-void ClassWindow::SetAssignmentClicked() {
-    const std::optional<Assignment> made =
-        askAssignment_(ClassReviewKinds(shown_), board_->value());
-    if (!made)
-        return;
-    AssignmentWritten(SetAssignmentIn(ChosenFolders(), *made));
-    raceTabs_->setCurrentWidget(assignment_);
-}
-
-void ClassWindow::WithdrawAssignmentClicked() {
-    AssignmentWritten(WithdrawAssignmentFrom(ChosenFolders()));
-}
-
-// The folders are read again at once, so that the window shows what they now hold; a
-// folder that took nothing is said so.
-void ClassWindow::AssignmentWritten(const QStringList& failed) {
-    Tick();
-    if (!failed.isEmpty())
-        Warn(failed.join(QLatin1Char('\n')));
-}

@@ -69,6 +69,9 @@ class ClassWindow : public QWidget {
     // on a board chosen is shown.
     void ReadingShown();
     void RaceShown();
+    // 課題を出す… or 課題を取り消す has written the folders, or failed to; they are being
+    // read again.
+    void AssignmentWrittenOut();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -91,6 +94,7 @@ class ClassWindow : public QWidget {
     QStringList ChosenFolders() const;
     void SetAssignmentClicked();
     void WithdrawAssignmentClicked();
+    void WriteAssignment(std::function<QStringList()> write);
     void AssignmentWritten(const QStringList& failed);
     void Warn(const QString& text);
 

@@ -64,8 +64,11 @@ class ClassAssignmentTest : public ::testing::Test {
     static QString Note(ClassWindow& w) {
         return w.findChild<QLabel*>(QStringLiteral("assignmentNote"))->text();
     }
+    // The button clicked, its writing done and the folders read again.
     static void Click(ClassWindow& w, const char* button) {
+        QSignalSpy written(&w, &ClassWindow::AssignmentWrittenOut);
         w.findChild<QPushButton*>(QLatin1String(button))->click();
+        ASSERT_TRUE(written.wait(10000));
         Reread(w);
     }
 
