@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimeEdit>
 
@@ -109,6 +110,40 @@ TEST_F(ClassAssignmentTest, SetShowsItInForceWithItsRaceAndWithdrawTakesItBack) 
     EXPECT_FALSE(QFile::exists(AssignmentPath(a_.path())));
     EXPECT_EQ(Note(*w), QStringLiteral("課題は出ていません。"));
     EXPECT_EQ(w->findChild<QSpinBox*>(QStringLiteral("board"))->value(), 4711);
+}
+
+// aoki gave the assignment's board up once and cleared it; baba is stuck on it; chiba has
+// only a game of an earlier assignment.
+TEST_F(ClassAssignmentTest, ThePageCountsWhoStartedAndClearedAndListsTheirGamesAsARace) {
+    const auto game = [](const char* key, const char* id, GameEnding ending, int seconds) {
+        GameRow g = PupilGame(QLatin1String(key), 0, ending, seconds, 815);
+        g.assignment = QLatin1String(id);
+        return g;
+    };
+    PupilRows aoki;
+    aoki.games = {game("x1", "00000000000000aa", GameEnding::NewDeal, 40),
+                  game("x2", "00000000000000aa", GameEnding::Cleared, 150)};
+    PupilRows baba;
+    baba.games = {game("y1", "00000000000000aa", GameEnding::Stuck, 90)};
+    PupilRows chiba;
+    chiba.games = {game("z1", "0000000000000099", GameEnding::Cleared, 60)};
+    WritePupilSegment(a_.path(), QStringLiteral("aoki"), aoki);
+    WritePupilSegment(a_.path(), QStringLiteral("baba"), baba);
+    WritePupilSegment(a_.path(), QStringLiteral("chiba"), chiba);
+    SystemFileCalls calls;
+    ASSERT_TRUE(PutAssignment(calls, a_.path(), Board815()));
+    auto w = Open({a_.path()});
+    auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("raceTabs"));
+    EXPECT_EQ(tabs->currentWidget()->objectName(), QStringLiteral("assignmentPage"))
+        << "opened on the assignment in force";
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("assignmentCount"))->text(),
+              QStringLiteral("2 人が始め、1 人がクリアしました。"));
+    auto* games = w->findChild<QTableWidget*>(QStringLiteral("assignmentGames"));
+    ASSERT_EQ(games->rowCount(), 3);
+    EXPECT_EQ(games->item(0, 0)->text(), QStringLiteral("aoki"));
+    EXPECT_EQ(games->item(0, 2)->text(), QStringLiteral("150"));
+    EXPECT_EQ(games->item(2, 0)->text(), QStringLiteral("baba"));
+    EXPECT_NE(games->item(2, 1)->text(), games->item(0, 1)->text()) << "stuck, not cleared";
 }
 
 TEST_F(ClassAssignmentTest, AYearGroupsAssignmentGoesToTheClassesChosen) {
