@@ -31,7 +31,7 @@ struct Assignment {
     std::vector<DueKind> kinds;  // for a class review board, the commonest first
     QDateTime until;             // not valid: offered until it is withdrawn
 
-    // Whether it is still offered at `now`: until its time, the time itself no longer.
+    // Whether it is offered at `now`: before its time, not at the time itself.
     bool InForceAt(const QDateTime& now) const { return !until.isValid() || now < until; }
     bool operator==(const Assignment& o) const;
 };

@@ -37,7 +37,7 @@ void ClassWindow::WriteAssignment(std::function<QStringList()> write) {
                [this](const QStringList& failed) { AssignmentWritten(failed); });
 }
 
-// The folders are read again at once, so that the window shows what they now hold; a
+// The folders are read again at once, so that the window shows what they hold after it; a
 // folder that took nothing is said so.
 void ClassWindow::AssignmentWritten(const QStringList& failed) {
     setAssignmentButton_->setEnabled(true);
