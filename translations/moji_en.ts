@@ -2,6 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
+    <name>Assignment</name>
+    <message>
+        <source>先生の課題</source>
+        <translation>Teacher&apos;s Assignment</translation>
+    </message>
+    <message>
+        <source>先生の課題が届きました。スタート › 先生の課題 から始められます。</source>
+        <translation>Your teacher has set an assignment. Start it with Start › Teacher&apos;s Assignment.</translation>
+    </message>
+</context>
+<context>
+    <name>AssignmentDialog</name>
+    <message>
+        <source>課題を出す</source>
+        <translation>Set Assignment</translation>
+    </message>
+    <message>
+        <source>番号の盤面</source>
+        <translation>A numbered board</translation>
+    </message>
+    <message>
+        <source>クラスの復習の盤面</source>
+        <translation>The class&apos;s review board</translation>
+    </message>
+    <message>
+        <source>新しい番号</source>
+        <translation>A new number</translation>
+    </message>
+    <message>
+        <source>解ける盤面だけ</source>
+        <translation>Clearable boards only</translation>
+    </message>
+    <message>
+        <source>クラスにまだ間違いがないので、復習の盤面は配れません。</source>
+        <translation>The class has made no mistakes yet, so there is no review board to deal.</translation>
+    </message>
+    <message>
+        <source>クラスに多い間違い：%1</source>
+        <translation>The class&apos;s commonest mistakes: %1</translation>
+    </message>
+    <message>
+        <source>今日のこの時刻まで</source>
+        <translation>Until this time today</translation>
+    </message>
+    <message>
+        <source>レベル</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>式の形</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>盤面番号</source>
+        <translation>Board number</translation>
+    </message>
+    <message>
+        <source>期限</source>
+        <translation>Until</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>期限には今より後の時刻を入れてください。</source>
+        <translation>Enter a time later than now.</translation>
+    </message>
+</context>
+<context>
     <name>BlockButton</name>
     <message>
         <source>式</source>
@@ -54,6 +124,10 @@
         <source>復習の盤面なので順位には入りません</source>
         <translation>Not ranked: a review board</translation>
     </message>
+    <message>
+        <source>&#x3000;課題</source>
+        <translation> Assignment</translation>
+    </message>
 </context>
 <context>
     <name>BoardNumberDialog</name>
@@ -76,6 +150,120 @@
     <message>
         <source>1 から 999999 までの番号を入れてください。</source>
         <translation>Type a number from 1 to 999999.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassAssignment</name>
+    <message>
+        <source>%1 には課題を出せません。課題のフォルダー %2 がありません。管理者に作ってもらってください：install -d -m 2775 -o root -g %3 %2</source>
+        <translation>No assignment can be set in %1: the assignment folder %2 does not exist. Ask the administrator to make it: install -d -m 2775 -o root -g %3 %2</translation>
+    </message>
+    <message>
+        <source>先生のグループ</source>
+        <translation>teachers-group</translation>
+    </message>
+    <message>
+        <source>%1 には課題を出せません。課題のフォルダー %2 に書き込めません。クラスのフォルダーのグループに入っているか確かめてください。</source>
+        <translation>No assignment can be set in %1: the assignment folder %2 cannot be written. Check that you belong to the class folder&apos;s group.</translation>
+    </message>
+    <message>
+        <source>%1 には課題を出せません。ディスクがいっぱいです。</source>
+        <translation>No assignment can be set in %1: the disk is full.</translation>
+    </message>
+    <message>
+        <source>%1 には課題を出せません（%2）。</source>
+        <translation>No assignment can be set in %1 (%2).</translation>
+    </message>
+    <message>
+        <source>課題のフォルダー %1 は、クラスのフォルダーのグループのものではないか、だれでも書き込めるので、生徒のゲームは課題を使いません（%2 のフォルダーです）。</source>
+        <translation>The assignment folder %1 is not the class folder&apos;s group&apos;s, or anyone may write it, so the pupils&apos; games do not use the assignment (the folder is %2&apos;s).</translation>
+    </message>
+    <message>
+        <source>%1 はふつうのファイルではないので、生徒のゲームは課題を使いません。</source>
+        <translation>%1 is not a regular file, so the pupils&apos; games do not use the assignment.</translation>
+    </message>
+    <message>
+        <source>%1 は %2 が作ったファイルで、先生のものではないので、生徒のゲームは課題を使いません。</source>
+        <translation>%1 was made by %2, not by a teacher, so the pupils&apos; games do not use the assignment.</translation>
+    </message>
+    <message>
+        <source>%1 はだれでも書き換えられるので、生徒のゲームは課題を使いません（%2 のファイルです）。</source>
+        <translation>Anyone may change %1, so the pupils&apos; games do not use the assignment (the file is %2&apos;s).</translation>
+    </message>
+    <message>
+        <source>%1 は大きすぎるので、生徒のゲームは課題を読みません（%2 のファイルです）。</source>
+        <translation>%1 is too large, so the pupils&apos; games do not read the assignment (the file is %2&apos;s).</translation>
+    </message>
+    <message>
+        <source>%1 は壊れているので、生徒のゲームは課題を使いません（%2 のファイルです）。</source>
+        <translation>%1 is damaged, so the pupils&apos; games do not use the assignment (the file is %2&apos;s).</translation>
+    </message>
+    <message>
+        <source>%1 はこのゲームより新しい版の課題なので、生徒のゲームは使いません（%2 のファイルです）。</source>
+        <translation>%1 was made by a newer version of the game, so the pupils&apos; games do not use it (the file is %2&apos;s).</translation>
+    </message>
+    <message>
+        <source>%1 を読めないので、課題を使いません。</source>
+        <translation>%1 cannot be read, so the assignment is not used.</translation>
+    </message>
+    <message>
+        <source>盤面番号 %1</source>
+        <translation>board %1</translation>
+    </message>
+    <message>
+        <source>クラスの復習の盤面（%1）</source>
+        <translation>the class&apos;s review board (%1)</translation>
+    </message>
+    <message>
+        <source>解ける盤面だけ</source>
+        <translation>Clearable boards only</translation>
+    </message>
+    <message>
+        <source>%1 まで</source>
+        <translation>until %1</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <translation> · </translation>
+    </message>
+    <message>
+        <source>課題は出ていません。</source>
+        <translation>No assignment is set.</translation>
+    </message>
+    <message>
+        <source>クラスのフォルダー %1 に届かないので、課題がわかりません。</source>
+        <translation>The class folder %1 cannot be reached, so the assignment is not known.</translation>
+    </message>
+    <message>
+        <source>課題の期限が過ぎました：%1</source>
+        <translation>The assignment&apos;s time is over: %1</translation>
+    </message>
+    <message>
+        <source>課題：%1</source>
+        <translation>Assignment: %1</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>ClassAssignmentView</name>
+    <message>
+        <source>%1 人が始め、%2 人がクリアしました。</source>
+        <translation>%1 started, %2 cleared.</translation>
+    </message>
+    <message>
+        <source>いま出ている課題はありません。</source>
+        <translation>No assignment is in force.</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -358,6 +546,22 @@
         <translation>No game has been played on this board yet.</translation>
     </message>
     <message>
+        <source>同じ盤面での競争</source>
+        <translation>Race on one board</translation>
+    </message>
+    <message>
+        <source>課題</source>
+        <translation>Assignment</translation>
+    </message>
+    <message>
+        <source>課題を出す…</source>
+        <translation>Set Assignment...</translation>
+    </message>
+    <message>
+        <source>課題を取り消す</source>
+        <translation>Withdraw Assignment</translation>
+    </message>
+    <message>
         <source>どちらのファイルも前のままです。</source>
         <translation>Both files are as they were.</translation>
     </message>
@@ -484,163 +688,6 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>スタート：%1</source>
-        <translation>Start %1</translation>
-    </message>
-    <message>
-        <source>Time: %1</source>
-        <translation>Time: %1</translation>
-    </message>
-    <message>
-        <source>式の形</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>終了</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>Velmora&#x3000;文字の式(Orvane)</source>
-        <translation>Velmora Letter Expressions (Orvane)</translation>
-    </message>
-</context>
-<context>
-    <name>HelpWindow</name>
-    <message>
-        <source>&#x3000;文字の式とその計算結果（答え）のブロックを探し、それぞれクリックして消すゲームです。ブロックは、同じ列同士、同じ行同士か、斜めに接しているものしか、消すことはできません。</source>
-        <translation>Find an expression and the block with its result (the answer), and click both to erase them. Two blocks can only be erased when they share a column or a row, or touch diagonally.</translation>
-    </message>
-    <message>
-        <source>&#x3000;文字の式の計算が暗算で速くできるようになる「学習ソフト」です。自分の力にあったレベルからはじめ上級を目指しましょう。また、初級から上級で、サーチを使わず速くクリアすると、名前が残せます。</source>
-        <translation>A learning program for working out letter expressions quickly in your head. Start at a level that suits you and aim for Hard. From Easy up, a fast clear without Hint lets you leave your name.</translation>
-    </message>
-    <message>
-        <source>&#x3000;レベルは、「練習」「初級」「中級」「上級」とあります。式の形は「-3x+2x」「5x+7-3x」「2x×3」「12x÷3」「すべて」を選択できます。便利な機能として、同じ画面を繰り返す「再開」、消せるブロックを表示させる「サーチ」、１つ前に消したブロックを元に戻す「１つ前」があります。</source>
-        <translation>The levels are Practice, Easy, Normal and Hard; the forms of expression are -3x+2x, 5x+7-3x, 2x×3, 12x÷3 and All. Handy tools: Restart plays the same board again, Hint shows blocks you can erase, and Undo brings back the blocks you erased last.</translation>
-    </message>
-    <message>
-        <source>ゲームの説明</source>
-        <translation>How to play</translation>
-    </message>
-    <message>
-        <source>戻る</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Velmora&#x3000;Tarnel</source>
-        <translation>Velmora Tarnel</translation>
-    </message>
-</context>
-<context>
-    <name>ResultsWindow</name>
-    <message>
-        <source>成績一覧</source>
-        <translation>Ranking</translation>
-    </message>
-    <message>
-        <source>初期化</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>級</source>
-        <translation>Level</translation>
-    </message>
-    <message>
-        <source>法</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>１</source>
-        <translation> 1</translation>
-    </message>
-    <message>
-        <source>名前</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>あなたの記録</source>
-        <translation>Your best</translation>
-    </message>
-    <message>
-        <source>今回の記録</source>
-        <translation>This game</translation>
-    </message>
-    <message>
-        <source>&#x3000;１番です。名前を入力して下さい。</source>
-        <translation> Place 1! Please enter your name.</translation>
-    </message>
-    <message>
-        <source>戻る</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>結果一覧</source>
-        <translation>Results</translation>
-    </message>
-    <message>
-        <source> %1番です。名前を入力して下さい。</source>
-        <translation> Place %1! Please enter your name.</translation>
-    </message>
-    <message>
-        <source>ここです！</source>
-        <translation>That&apos;s you!</translation>
-    </message>
-    <message>
-        <source>確認</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
-        <source>成績一覧の名前と時間を消去しますか？</source>
-        <translation>Erase every name and time in the ranking?</translation>
-    </message>
-    <message>
-        <source>記録を保存できませんでした。
-%1</source>
-        <translation>The result could not be saved.
-%1</translation>
-    </message>
-    <message>
-        <source>ファイルに書き込めません。</source>
-        <translation>The file cannot be written.</translation>
-    </message>
-    <message>
-        <source>フォルダーに書き込めません。</source>
-        <translation>The folder cannot be written.</translation>
-    </message>
-    <message>
-        <source>ディスクがいっぱいです。</source>
-        <translation>The disk is full.</translation>
-    </message>
-    <message>
-        <source>ほかのゲームが保存中です。</source>
-        <translation>Another game is saving.</translation>
-    </message>
-    <message>
-        <source>成績のファイルが普通のファイルではありません。</source>
-        <translation>The results file is not an ordinary file.</translation>
-    </message>
-    <message>
-        <source>ファイルの書き込みに失敗しました。</source>
-        <translation>Writing the file failed.</translation>
-    </message>
-    <message>
-        <source>成績一覧を消去できませんでした。
-%1</source>
-        <translation>The ranking could not be reset.
-%1</translation>
-    </message>
-    <message>
-        <source>成績のファイルが一部だけ書き換わったままかもしれません。</source>
-        <translation>The results file may have been left partly rewritten.</translation>
-    </message>
-    <message>
-        <source>成績一覧を初期化できるのは、成績のファイルの持ち主だけです。</source>
-        <translation>Only the owner of the ranking file can reset the ranking.</translation>
-    </message>
-</context>
-<context>
     <name>GameRecorder</name>
     <message>
         <source>学習の記録</source>
@@ -684,6 +731,33 @@
     <message>
         <source>中断</source>
         <translation>interrupted</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>&#x3000;文字の式とその計算結果（答え）のブロックを探し、それぞれクリックして消すゲームです。ブロックは、同じ列同士、同じ行同士か、斜めに接しているものしか、消すことはできません。</source>
+        <translation>Find an expression and the block with its result (the answer), and click both to erase them. Two blocks can only be erased when they share a column or a row, or touch diagonally.</translation>
+    </message>
+    <message>
+        <source>&#x3000;文字の式の計算が暗算で速くできるようになる「学習ソフト」です。自分の力にあったレベルからはじめ上級を目指しましょう。また、初級から上級で、サーチを使わず速くクリアすると、名前が残せます。</source>
+        <translation>A learning program for working out letter expressions quickly in your head. Start at a level that suits you and aim for Hard. From Easy up, a fast clear without Hint lets you leave your name.</translation>
+    </message>
+    <message>
+        <source>&#x3000;レベルは、「練習」「初級」「中級」「上級」とあります。式の形は「-3x+2x」「5x+7-3x」「2x×3」「12x÷3」「すべて」を選択できます。便利な機能として、同じ画面を繰り返す「再開」、消せるブロックを表示させる「サーチ」、１つ前に消したブロックを元に戻す「１つ前」があります。</source>
+        <translation>The levels are Practice, Easy, Normal and Hard; the forms of expression are -3x+2x, 5x+7-3x, 2x×3, 12x÷3 and All. Handy tools: Restart plays the same board again, Hint shows blocks you can erase, and Undo brings back the blocks you erased last.</translation>
+    </message>
+    <message>
+        <source>ゲームの説明</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Velmora&#x3000;Tarnel</source>
+        <translation>Velmora Tarnel</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1043,33 @@
         <source>練習プリント…</source>
         <translation>Practice Sheet...</translation>
     </message>
+    <message>
+        <source>先生の課題</source>
+        <translation>Teacher&apos;s Assignment</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>スタート：%1</source>
+        <translation>Start %1</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Time: %1</translation>
+    </message>
+    <message>
+        <source>式の形</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Velmora&#x3000;文字の式(Orvane)</source>
+        <translation>Velmora Letter Expressions (Orvane)</translation>
+    </message>
 </context>
 <context>
     <name>ManualPages</name>
@@ -1211,11 +1312,118 @@
     </message>
     <message>
         <source>%1 はファイルサーバーにあり、ほかのコンピューターのゲームが使っているので、このゲームの記録は残せません。ほかのコンピューターのゲームを閉じてください。</source>
-        <translation>%1 is on a file server and a game on another computer is using it, so this game's record cannot be kept. Close the game on the other computer.</translation>
+        <translation>%1 is on a file server and a game on another computer is using it, so this game&apos;s record cannot be kept. Close the game on the other computer.</translation>
     </message>
     <message>
         <source>%1 が応答しません。ファイルサーバーが遅いか、止まっています。</source>
         <translation>%1 does not answer. The file server is slow or has stopped.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsWindow</name>
+    <message>
+        <source>成績一覧</source>
+        <translation>Ranking</translation>
+    </message>
+    <message>
+        <source>初期化</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>級</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>法</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>１</source>
+        <translation> 1</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>あなたの記録</source>
+        <translation>Your best</translation>
+    </message>
+    <message>
+        <source>今回の記録</source>
+        <translation>This game</translation>
+    </message>
+    <message>
+        <source>&#x3000;１番です。名前を入力して下さい。</source>
+        <translation> Place 1! Please enter your name.</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>結果一覧</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source> %1番です。名前を入力して下さい。</source>
+        <translation> Place %1! Please enter your name.</translation>
+    </message>
+    <message>
+        <source>ここです！</source>
+        <translation>That&apos;s you!</translation>
+    </message>
+    <message>
+        <source>確認</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>成績一覧の名前と時間を消去しますか？</source>
+        <translation>Erase every name and time in the ranking?</translation>
+    </message>
+    <message>
+        <source>記録を保存できませんでした。
+%1</source>
+        <translation>The result could not be saved.
+%1</translation>
+    </message>
+    <message>
+        <source>ファイルに書き込めません。</source>
+        <translation>The file cannot be written.</translation>
+    </message>
+    <message>
+        <source>フォルダーに書き込めません。</source>
+        <translation>The folder cannot be written.</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいです。</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>ほかのゲームが保存中です。</source>
+        <translation>Another game is saving.</translation>
+    </message>
+    <message>
+        <source>成績のファイルが普通のファイルではありません。</source>
+        <translation>The results file is not an ordinary file.</translation>
+    </message>
+    <message>
+        <source>ファイルの書き込みに失敗しました。</source>
+        <translation>Writing the file failed.</translation>
+    </message>
+    <message>
+        <source>成績一覧を消去できませんでした。
+%1</source>
+        <translation>The ranking could not be reset.
+%1</translation>
+    </message>
+    <message>
+        <source>成績のファイルが一部だけ書き換わったままかもしれません。</source>
+        <translation>The results file may have been left partly rewritten.</translation>
+    </message>
+    <message>
+        <source>成績一覧を初期化できるのは、成績のファイルの持ち主だけです。</source>
+        <translation>Only the owner of the ranking file can reset the ranking.</translation>
     </message>
 </context>
 <context>

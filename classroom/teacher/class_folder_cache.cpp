@@ -1,6 +1,9 @@
 #include "classroom/teacher/class_folder_cache.h"
 
+#include <QFile>
+
 #include <algorithm>
+#include <cerrno>
 #include <set>
 
 #include "classroom/teacher/file_reading.h"
@@ -55,12 +58,17 @@ ClassReading ClassFolderCache::Refresh(const RefreshAsk& ask) {
         listed_.assign(static_cast<std::size_t>(folders_.size()), false);
         folderTotals_.assign(listed_.size(), std::make_shared<const ClassTotals>());
         folderDirty_.assign(listed_.size(), true);
+        assignmentStamps_.assign(listed_.size(), {});
+        assignments_.assign(listed_.size(), AssignmentLook());
+        for (auto& stamps : assignmentStamps_)
+            stamps.first.error = stamps.second.error = -1;  // never looked at
     }
     for (auto& [key, entry] : entries_)
         entry.seen = false;
     readThisTime_.clear();
     for (int folder = 0; folder < folders_.size(); ++folder)
         List(folder);
+    LookAtAssignments();
     DropGone();
     const std::vector<std::pair<std::int64_t, PupilKey>> toRead = PupilsToRead();
     filesRead_ = 0;
@@ -82,6 +90,28 @@ ClassReading ClassFolderCache::Refresh(const RefreshAsk& ask) {
     ClassReading reading = Reading(complete);
     ask_ = nullptr;
     return reading;
+}
+
+// Two looks at names a refresh; the file is read again only when it or its folder changed.
+void ClassFolderCache::LookAtAssignments() {
+    for (int f = 0; f < folders_.size(); ++f) {
+        const auto i = static_cast<std::size_t>(f);
+        AssignmentStamp folder;
+        const QByteArray path = QFile::encodeName(AssignmentFolder(folders_[f]));
+        if (calls_->Lstat(path.constData(), &folder.status) != 0) {
+            folder.error = errno;
+            folder.status = {};
+        }
+        const std::pair stamps{StampAssignment(*calls_, folders_[f]), folder};
+        if (stamps.first == assignmentStamps_[i].first &&
+            stamps.second == assignmentStamps_[i].second)
+            continue;
+        assignmentStamps_[i] = stamps;
+        AssignmentLook look = LookAtAssignment(*calls_, folders_[f], ask_->member);
+        if (look.owner)
+            look.ownerName = NameOf(*look.owner);
+        assignments_[i] = std::move(look);
+    }
 }
 
 // A folder that cannot be listed keeps what was read of it before: a server out of reach

@@ -40,6 +40,7 @@ struct RefreshAsk {
     QDateTime now;  // the end of the last 7 days
     OwnerCheck owner = OwnedByLogin;
     OwnerName ownerName = LoginOfUser;
+    GroupMember member = IsGroupMember;  // who may set an assignment: the folder's group
     ReadBudget budget;  // of each file; its cancel flag calls the whole refresh off
     std::int64_t largestFile = kLargestPupilFile;
     // Told the figures so far, at most every `partialEvery`, while the files are read.
@@ -81,6 +82,7 @@ class ClassFolderCache {
     };
 
     void List(int folder);
+    void LookAtAssignments();
     void Look(int folder, ListedName&& listed);
     bool Owns(uid_t uid, const QString& login);
     QString NameOf(uid_t uid);
@@ -107,6 +109,9 @@ class ClassFolderCache {
     std::map<PupilKey, Pupil> pupils_;
     std::vector<std::shared_ptr<const ClassTotals>> folderTotals_;
     std::vector<bool> folderDirty_;
+    // Each folder's assignment file and teacher folder as last looked at, and what was found.
+    std::vector<std::pair<AssignmentStamp, AssignmentStamp>> assignmentStamps_;
+    std::vector<AssignmentLook> assignments_;
     std::map<std::pair<uid_t, QString>, bool> owners_;
     std::map<uid_t, QString> ownerNames_;
     std::set<const Entry*> readThisTime_;

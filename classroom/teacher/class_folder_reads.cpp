@@ -48,6 +48,40 @@ ClassRace RaceOf(const ClassReading& reading, int board) {
     return race;
 }
 
+const Assignment* AssignmentInForce(const ClassReading& reading, int folder) {
+    if (folder < 0 || folder >= static_cast<int>(reading.assignments.size()))
+        return nullptr;
+    const AssignmentLook& look = reading.assignments[static_cast<std::size_t>(folder)];
+    if (!look.assignment || !look.assignment->InForceAt(reading.at))
+        return nullptr;
+    return &*look.assignment;
+}
+
+ClassRace AssignmentRaceOf(const ClassReading& reading) {
+    ClassRace race;
+    std::vector<GameKey> keys(reading.folders.size(), 0);
+    for (std::size_t f = 0; f < keys.size(); ++f) {
+        if (reading.chosenFolder >= 0 && static_cast<int>(f) != reading.chosenFolder)
+            continue;
+        if (const Assignment* a = AssignmentInForce(reading, static_cast<int>(f))) {
+            keys[f] = KeyOfAssignment(a->id);
+            if (race.board == 0 && a->board == Assignment::Board::Numbered)
+                race.board = a->number;
+        }
+    }
+    for (const auto& games : reading.assigned) {
+        if (!games)
+            continue;
+        for (const RaceGame& g : *games) {
+            const auto f = static_cast<std::size_t>(g.folder);
+            if (f < keys.size() && keys[f] != 0 && g.assignment == keys[f])
+                race.games.push_back(g);
+        }
+    }
+    std::sort(race.games.begin(), race.games.end(), RacesBefore);
+    return race;
+}
+
 ClassReading OneClass(const ClassReading& reading, int folder, int board) {
     ClassReading one;
     one.folders = reading.folders;
@@ -62,6 +96,8 @@ ClassReading OneClass(const ClassReading& reading, int folder, int board) {
             one.numbered.push_back(reading.numbered[i]);
         if (i < reading.boardsStarted.size())
             one.boardsStarted.push_back(reading.boardsStarted[i]);
+        if (i < reading.assigned.size())
+            one.assigned.push_back(reading.assigned[i]);
     }
     std::copy_if(reading.skipped.begin(), reading.skipped.end(), std::back_inserter(one.skipped),
                  [folder](const SkippedFile& s) { return s.folder == folder; });
@@ -70,9 +106,12 @@ ClassReading OneClass(const ClassReading& reading, int folder, int board) {
         const ClassTotals& totals = *reading.folderTotals[static_cast<std::size_t>(folder)];
         one.missed = MostMissed(totals.missed);
         one.errors = totals.errors;
+        one.kindErrors = totals.kindErrors;
         one.folderTotals = {reading.folderTotals[static_cast<std::size_t>(folder)]};
     }
     one.at = reading.at;
+    one.assignments = reading.assignments;
+    one.assignmentRace = AssignmentRaceOf(one);
     one.presetBoard = PresetRaceBoard(one);
     one.race = RaceOf(one, board);
     one.complete = reading.complete;
@@ -115,6 +154,7 @@ RefreshAsk RefreshOf(const ClassReadingAsk& ask) {
     refresh.now = ask.now;
     refresh.owner = ask.owner;
     refresh.ownerName = ask.ownerName;
+    refresh.member = ask.member;
     return refresh;
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "classroom/assignment/assignment_file.h"
 #include "classroom/teacher/file_figures.h"
 #include "classroom/teacher/pupil_file.h"
 #include "core/algebra/expression_kind.h"
@@ -57,6 +58,7 @@ struct RaceGame {
     int mistakes = 0;
     int undos = 0;
     bool searchUsed = false;
+    GameKey assignment = 0;  // KeyOfAssignment of the assignment it was dealt for
 };
 
 // A numbered board a pupil started, with the latest start of theirs on it, in milliseconds
@@ -82,6 +84,7 @@ struct ClassFolder {
 struct ClassTotals {
     MissedCounts missed;
     std::array<int, kPickErrors.size()> errors{};
+    KindErrors kindErrors{};
 };
 
 struct ClassReading {
@@ -93,6 +96,11 @@ struct ClassReading {
     int skippedNotShown = 0;              // files left out beyond those listed
     std::vector<WrongExpression> missed;  // most often first, at most kWrongExpressionsShown
     std::array<int, kPickErrors.size()> errors{};  // over the pupils, indexed by PickError
+    KindErrors kindErrors{};                       // over the pupils, by kind and error
+    // The assignment file of each folder as the latest reading found it.
+    std::vector<AssignmentLook> assignments;
+    // The games dealt for the assignment in force in each pupil's folder.
+    ClassRace assignmentRace;
     QDateTime at;         // the time the last 7 days and the race's last hour end at
     int presetBoard = 0;  // the board the race opens on (PresetRaceBoard); 0: none played
     ClassRace race;
@@ -106,6 +114,7 @@ struct ClassReading {
     // pupils; each class's totals, as folders.
     std::vector<std::shared_ptr<const std::vector<RaceGame>>> numbered;
     std::vector<std::shared_ptr<const BoardsStarted>> boardsStarted;
+    std::vector<std::shared_ptr<const std::vector<RaceGame>>> assigned;  // games of assignments
     std::vector<std::shared_ptr<const ClassTotals>> folderTotals;
 };
 
@@ -114,6 +123,12 @@ struct ClassReading {
 ClassReading OneClass(const ClassReading& reading, int folder, int board);
 // The race on `board` over the pupils of `reading`: on its preset board when 0.
 ClassRace RaceOf(const ClassReading& reading, int board);
+// The assignment in force in folder `folder` at reading.at; none where its file is missing,
+// refused or past its time.
+const Assignment* AssignmentInForce(const ClassReading& reading, int folder);
+// The pupils' games dealt for the assignment in force in their own folder, cleared first,
+// fastest first, as a race's; its board is the assignment's number, 0 for a class review.
+ClassRace AssignmentRaceOf(const ClassReading& reading);
 // The ten expressions missed most in `counts`, most often first; of equal counts the
 // expression first in text order.
 std::vector<WrongExpression> MostMissed(const MissedCounts& counts);
@@ -128,6 +143,7 @@ struct ClassReadingAsk {
     QDateTime now;        // the end of the last 7 days and of the race's last hour
     OwnerCheck owner = OwnedByLogin;
     OwnerName ownerName = LoginOfUser;
+    GroupMember member = IsGroupMember;  // who may set an assignment: the folder's group
 };
 
 // Every pupil's file in the folders, each read once, as a class window reads them.

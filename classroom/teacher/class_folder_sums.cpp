@@ -12,6 +12,9 @@ void AddTotals(ClassTotals& to, const ClassTotals& from) {
         to.errors[e] += from.errors[e];
     for (const auto& [expression, n] : from.missed)
         to.missed[expression] += n;
+    for (std::size_t k = 0; k < to.kindErrors.size(); ++k)
+        for (std::size_t e = 0; e < to.kindErrors[k].size(); ++e)
+            to.kindErrors[k][e] += from.kindErrors[k][e];
 }
 
 }  // namespace
@@ -78,6 +81,7 @@ ClassReading ClassFolderCache::Reading(bool complete) const {
         reading.pupils.back().minutesLastWeek = MinutesSince(sums, since);
         reading.numbered.push_back(sums.numbered);
         reading.boardsStarted.push_back(sums.boardsStarted);
+        reading.assigned.push_back(sums.assigned);
     }
     for (const auto& [key, entry] : entries_) {
         if (!entry.fault || entry.replaced)
@@ -93,7 +97,10 @@ ClassReading ClassFolderCache::Reading(bool complete) const {
         AddTotals(all, *totals);
     reading.missed = MostMissed(all.missed);
     reading.errors = all.errors;
+    reading.kindErrors = all.kindErrors;
     reading.at = ask_->now;
+    reading.assignments = assignments_;
+    reading.assignmentRace = AssignmentRaceOf(reading);
     reading.presetBoard = PresetRaceBoard(reading);
     reading.race = RaceOf(reading, ask_->board);
     reading.complete = complete;

@@ -7,6 +7,14 @@ GameKey KeyOfGame(std::string_view text) {
     return std::hash<std::string_view>()(text);
 }
 
+GameKey KeyOfAssignment(const QString& id) {
+    if (id.isEmpty())
+        return 0;
+    const QByteArray bytes = id.toUtf8();
+    const GameKey key = KeyOfGame(std::string_view(bytes.constData(), bytes.size()));
+    return key == 0 ? 1 : key;
+}
+
 void Tallies::Add(const Tallies& other, int sign) {
     pairs += sign * other.pairs;
     mistakes += sign * other.mistakes;
@@ -16,6 +24,9 @@ void Tallies::Add(const Tallies& other, int sign) {
     }
     for (std::size_t e = 0; e < errors.size(); ++e)
         errors[e] += sign * other.errors[e];
+    for (std::size_t k = 0; k < kindErrors.size(); ++k)
+        for (std::size_t e = 0; e < kindErrors[k].size(); ++e)
+            kindErrors[k][e] += sign * other.kindErrors[k][e];
     for (const auto& [expression, n] : other.missed) {
         int& count = missed[expression];
         count += sign * n;

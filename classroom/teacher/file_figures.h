@@ -36,6 +36,11 @@ struct KindShare {
 };
 
 using MissedCounts = std::map<std::pair<QString, QString>, int>;
+// Mistakes counted by the kind of their expression and their error.
+using KindErrors = std::array<std::array<int, kPickErrors.size()>, kExpressionKinds.size()>;
+
+// The key of a teacher's assignment id, as games carry it; 0 for a game of none.
+GameKey KeyOfAssignment(const QString& id);
 
 // Counted over some of a file's mistakes and pairs.
 struct Tallies {
@@ -43,6 +48,7 @@ struct Tallies {
     int mistakes = 0;
     std::array<KindShare, kExpressionKinds.size()> kinds{};  // indexed by ExpressionKind
     std::array<int, kPickErrors.size()> errors{};            // indexed by PickError
+    KindErrors kindErrors{};  // the mistakes of an expression's kind, by kind and error
     // The expressions of picks that did not belong together, from either press, with
     // their right answers, as the statistics window counts a pupil's own.
     MissedCounts missed;
@@ -61,6 +67,7 @@ struct KeptGame {
     int board = 0;
     int undos = 0;
     int mistakes = 0;
+    GameKey assignment = 0;  // KeyOfAssignment of the teacher's assignment it was dealt for
 };
 
 struct FileFigures {

@@ -172,13 +172,14 @@ bool FileReader::ReadGames() {
                                                  {"ending"},
                                                  {"board_number", "0"},
                                                  {"undos"},
-                                                 {"search_used"}},
+                                                 {"search_used"},
+                                                 {"assignment", "''"}},
                                                 legacy_);
     const QString inPlay = InPlayCode();
     std::vector<KeptGame>& games = reading_.figures.games;
     return Went(db_.Each(statement.c_str(), [&](const SqlRow& r) {
         if (!valid_ ||
-            !(valid_ = r.Int(7) == 1 && static_cast<int>(games.size()) < kMostGamesInAFile))
+            !(valid_ = r.Int(8) == 1 && static_cast<int>(games.size()) < kMostGamesInAFile))
             return;
         KeptGame g;
         g.key = KeyOfGame(r.Bytes(0));
@@ -191,6 +192,7 @@ bool FileReader::ReadGames() {
         g.board = static_cast<int>(r.Int(4));
         g.undos = static_cast<int>(r.Int(5));
         g.searchUsed = r.Int(6) != 0;
+        g.assignment = KeyOfAssignment(r.Text(7));
         games.push_back(g);
         AddKey(g.key);
     }));
@@ -234,8 +236,10 @@ bool FileReader::ReadMistakes() {
                 continue;
             ++t->mistakes;
             ++t->errors[error];
-            if (kind)
+            if (kind) {
                 ++t->kinds[static_cast<std::size_t>(*kind)].mistakes;
+                ++t->kindErrors[static_cast<std::size_t>(*kind)][error];
+            }
             for (int text : {1, 3})
                 if (missing && !r.Bytes(text + 1).empty())
                     ++t->missed[{r.Text(text), r.Text(text + 1)}];

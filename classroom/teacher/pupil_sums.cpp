@@ -35,12 +35,14 @@ RaceGame RaceGameOf(const KeptGame& g, const QString& login, int folder) {
     r.mistakes = g.mistakes;
     r.undos = g.undos;
     r.searchUsed = g.searchUsed;
+    r.assignment = g.assignment;
     return r;
 }
 
 // A game counts when it ended; one a killed program left in play ended as interrupted.
 void CountGame(const KeptGame& g, PupilSums& sums, std::vector<RaceGame>& numbered,
-               std::map<int, std::int64_t>& started, std::int64_t& lastAt) {
+               std::vector<RaceGame>& assigned, std::map<int, std::int64_t>& started,
+               std::int64_t& lastAt) {
     PupilFigures& f = sums.figures;
     if (!g.inPlay && g.ending != GameEnding::Interrupted) {
         ++f.games;
@@ -49,6 +51,8 @@ void CountGame(const KeptGame& g, PupilSums& sums, std::vector<RaceGame>& number
     }
     lastAt = std::max(lastAt, g.startedAt);
     sums.playedFrom.emplace_back(g.startedAt, g.seconds);
+    if (g.assignment != 0 && !g.inPlay)
+        assigned.push_back(RaceGameOf(g, f.login, f.folder));
     if (g.board <= 0)
         return;
     const auto [board, first] = started.emplace(g.board, g.startedAt);
@@ -77,6 +81,7 @@ PupilSums SumPupil(const QString& login, int folder, const std::vector<const Fil
     sums.figures.folder = folder;
     Tallies tallies;
     std::vector<RaceGame> numbered;
+    std::vector<RaceGame> assigned;
     std::map<int, std::int64_t> started;
     std::int64_t lastAt = std::numeric_limits<std::int64_t>::min();
     std::unordered_set<GameKey> keysSeen;
@@ -86,7 +91,7 @@ PupilSums SumPupil(const QString& login, int folder, const std::vector<const Fil
         tallies.Add(file->totals);
         for (const KeptGame& g : file->games)
             if (!several || gamesSeen.insert(g.key).second)
-                CountGame(g, sums, numbered, started, lastAt);
+                CountGame(g, sums, numbered, assigned, started, lastAt);
         if (!several)
             continue;
         for (GameKey key : file->keys) {
@@ -105,9 +110,11 @@ PupilSums SumPupil(const QString& login, int folder, const std::vector<const Fil
         f.lastGameAt = QDateTime::fromMSecsSinceEpoch(lastAt);
     FindWeakest(f, tallies.errors);
     sums.totals.errors = tallies.errors;
+    sums.totals.kindErrors = tallies.kindErrors;
     sums.totals.missed = std::move(tallies.missed);
     SumSeconds(sums);
     sums.numbered = std::make_shared<const std::vector<RaceGame>>(std::move(numbered));
+    sums.assigned = std::make_shared<const std::vector<RaceGame>>(std::move(assigned));
     auto boards = std::make_shared<BoardsStarted>();
     for (const auto& [board, at] : started)
         boards->push_back({board, at});

@@ -20,6 +20,7 @@ struct PupilSums {
     std::vector<std::pair<std::int64_t, std::int64_t>> playedFrom;
     std::shared_ptr<const std::vector<RaceGame>> numbered;  // ended games on numbered boards
     std::shared_ptr<const BoardsStarted> boardsStarted;
+    std::shared_ptr<const std::vector<RaceGame>> assigned;  // ended games of assignments
 };
 
 PupilSums SumPupil(const QString& login, int folder, const std::vector<const FileFigures*>& files);

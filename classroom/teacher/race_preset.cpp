@@ -22,6 +22,13 @@ bool Before(const BoardTally& a, const BoardTally& b) {
 // Of boards alike in every way, the first found: the lower number in the last hour, and
 // otherwise the first pupil's, in the reading's order.
 int PresetRaceBoard(const ClassReading& reading) {
+    for (int f = 0; f < static_cast<int>(reading.folders.size()); ++f) {
+        if (reading.chosenFolder >= 0 && f != reading.chosenFolder)
+            continue;
+        const Assignment* a = AssignmentInForce(reading, f);
+        if (a != nullptr && a->board == Assignment::Board::Numbered)
+            return a->number;
+    }
     const bool withHour = reading.at.isValid();
     const std::int64_t since = withHour ? reading.at.toMSecsSinceEpoch() - kRacePresetWindowMs : 0;
     std::map<int, BoardTally> lastHour;

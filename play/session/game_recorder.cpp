@@ -31,7 +31,7 @@ GameRecorder::~GameRecorder() {
 }
 
 void GameRecorder::GameDealt(const DealChoices& choices, Int32 boardNumber, bool feedbackOn,
-                             GameMode mode) {
+                             GameMode mode, const QString& assignment) {
     row_ = GameRow();
     row_.game = QUuid::createUuid().toString(QUuid::WithoutBraces);
     row_.startedAt = QDateTime::currentDateTime();
@@ -41,6 +41,7 @@ void GameRecorder::GameDealt(const DealChoices& choices, Int32 boardNumber, bool
     row_.clearableOnly = choices.clearableOnly;
     row_.feedbackOn = feedbackOn;
     row_.mode = mode;
+    row_.assignment = assignment;
     playing_ = true;
     stuck_ = false;
     written_ = false;

@@ -32,9 +32,10 @@ class GameRecorder : public GameObserver {
 
     // A board has just been dealt by the choices given, as board `boardNumber` (0 for none):
     // a new game starts, and its row is written at once, so that a program ended before the
-    // game still leaves it. A review board's deal says so.
+    // game still leaves it. A review board's deal says so, and the deal of a teacher's
+    // assignment carries its id.
     void GameDealt(const DealChoices& choices, Int32 boardNumber, bool feedbackOn,
-                   GameMode mode = GameMode::Normal);
+                   GameMode mode = GameMode::Normal, const QString& assignment = QString());
     // Before a new deal: the game in play, if any, ends.
     void DealReplacesGame();
     // The mistake explanations were turned on during the game.

@@ -7,6 +7,7 @@
 #include "core/rules/marks.h"
 #include "core/rules/pick_block.h"
 #include "core/rules/undo_restart.h"
+#include "generator/deal/class_review_deal.h"
 #include "generator/deal/numbered_deal.h"
 #include "generator/deal/review_deal.h"
 #include "play/record/record_service.h"
@@ -106,7 +107,7 @@ void GameSession::DealByNumber(Int32 number) {
     GiveUpGame();
     DealNumberedBoard(game_, number, choices_);
     boardNumber_ = number;
-    GameBegins(false);
+    GameBegins(false, choices_);
 }
 
 // The record is read before anything of the game in play is given up: a message that
@@ -126,7 +127,22 @@ void GameSession::Review() {
     GiveUpGame();
     DealReview(game_, due.kinds, choices_);
     boardNumber_ = 0;
-    GameBegins(true);
+    GameBegins(true, choices_);
+}
+
+void GameSession::DealAssignment(const Assignment& assignment) {
+    GiveUpGame();
+    ChooseLevel(assignment.choices.level);
+    ChooseForm(assignment.choices.form);
+    DealChoices deal = choices_;
+    deal.clearableOnly = assignment.choices.clearableOnly;
+    const bool numbered = assignment.board == Assignment::Board::Numbered;
+    if (numbered)
+        DealNumberedBoard(game_, assignment.number, deal);
+    else
+        DealClassReviewBoard(game_, assignment.seed, assignment.kinds, deal);
+    boardNumber_ = numbered ? assignment.number : 0;
+    GameBegins(!numbered, deal, assignment.id);
 }
 
 // Before a deal: the game given up, if any, is recorded first.
@@ -139,19 +155,23 @@ void GameSession::GiveUpGame() {
     recorder_->DealReplacesGame();
 }
 
-void GameSession::GameBegins(bool review) {
-    review_ = review;
+// A class review board is no review of the pupil's own: it moves none of their kinds on.
+void GameSession::GameBegins(bool review, const DealChoices& dealt, const QString& assignment) {
+    review_ = review && assignment.isEmpty();
+    assignment_ = assignment;
     unranked_.reset();
     if (review)
         KeepOutOfRanking(UnrankedReason::Review);
     if (explainMistakes_)
         KeepOutOfRanking(UnrankedReason::Explanations);
-    if (review)
+    if (!assignment.isEmpty())
+        emit AssignmentDealt(boardNumber_);
+    else if (review)
         emit ReviewBoardDealt();
     else
         emit BoardDealt(boardNumber_);
-    recorder_->GameDealt(choices_, boardNumber_, explainMistakes_,
-                         review ? GameMode::Review : GameMode::Normal);
+    recorder_->GameDealt(dealt, boardNumber_, explainMistakes_,
+                         review_ ? GameMode::Review : GameMode::Normal, assignment);
     TellOffers();
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "classroom/assignment/assignment.h"
 #include "classroom/pupil/class_reach.h"
 #include "core/board/board.h"
 #include "core/board/deal_choices.h"
@@ -80,6 +81,8 @@ class GameSession : public QObject, private WindowOps {
     void SetReviewSource(ReviewSource* source) { reviewSource_ = source; }
     // The board in play was dealt by 復習 (a new deal of any other kind ends that).
     bool ReviewGame() const { return review_; }
+    // The id of the teacher's assignment the board in play was dealt for; empty for none.
+    const QString& AssignmentId() const { return assignment_; }
 
     // The commands. Each does nothing while it is not on offer, as its menu item would not
     // be; a press on the wall does nothing while paused or before the first deal.
@@ -88,6 +91,11 @@ class GameSession : public QObject, private WindowOps {
     // A review board from what the source says is due; with nothing due, or a source that
     // cannot tell, nothing is dealt and the game in play goes on.
     void Review();
+    // The assignment's board at its level and form, which become the choices in force, and
+    // with its choice of clearable boards, which leaves the player's own as it was: a
+    // numbered board by its number, ranked as any; a class review board from its seed, not
+    // ranked, as a review board is not. The game carries the assignment's id.
+    void DealAssignment(const Assignment& assignment);
     void Restart();
     void Undo();
     void Redo();
@@ -127,6 +135,8 @@ class GameSession : public QObject, private WindowOps {
     void BoardDealt(Int32 number);
     // A review board was dealt; it has no number.
     void ReviewBoardDealt();
+    // The board of a teacher's assignment was dealt, by its number; 0 for a class review.
+    void AssignmentDealt(Int32 number);
     // 復習 found nothing due, or could not read what is due, for the reason given: nothing
     // was dealt.
     void NothingToReview();
@@ -159,7 +169,8 @@ class GameSession : public QObject, private WindowOps {
     void SetTimerInterval(Int16 milliseconds) override;
 
     void GiveUpGame();
-    void GameBegins(bool review);
+    // The game dealt by `dealt`, for `assignment` when not empty.
+    void GameBegins(bool review, const DealChoices& dealt, const QString& assignment = QString());
     void AfterMove(std::optional<GameEnd> end);
     void AnnounceEnd(GameEnd end);
     void EndAnnounced(GameEnd end);
@@ -182,6 +193,7 @@ class GameSession : public QObject, private WindowOps {
     DealChoices choices_;
     Int32 boardNumber_ = 0;
     bool review_ = false;
+    QString assignment_;
     bool explainMistakes_ = false;
     std::optional<UnrankedReason> unranked_;
     // A move asks for the focus before the board check is done with; the request waits

@@ -50,6 +50,8 @@ class SessionWatch {
             session_.StuckMessageClosed();
         });
         Connect(&GameSession::ReviewBoardDealt, [=] { note("Review board"); });
+        Connect(&GameSession::AssignmentDealt,
+                [=](Int32 number) { note("Assignment " + std::to_string(number)); });
         Connect(&GameSession::NothingToReview, [=] { note("Nothing to review"); });
         Connect(&GameSession::ReviewNotRead,
                 [=](const QString& reason) { note("Review not read: " + reason.toStdString()); });

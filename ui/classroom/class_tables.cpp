@@ -227,3 +227,9 @@ void ShowRaceGames(QTableWidget& table, const ClassReading& reading) {
     ShowRows(table, reading.race.games,
              [&reading](const RaceGame& g) { return RaceCells(g, reading); }, {names + 1, names});
 }
+
+void ShowAssignmentGames(QTableWidget& table, const ClassReading& reading) {
+    const int names = ShowsClass(reading) ? 2 : 1;
+    ShowRows(table, reading.assignmentRace.games,
+             [&reading](const RaceGame& g) { return RaceCells(g, reading); }, {names + 1, names});
+}

@@ -25,3 +25,5 @@ void ShowSkipped(QTableWidget& table, const ClassReading& reading);
 void ShowMissed(QTableWidget& table, const std::vector<WrongExpression>& missed);
 void ShowErrors(QTableWidget& table, const std::array<int, kPickErrors.size()>& errors);
 void ShowRaceGames(QTableWidget& table, const ClassReading& reading);
+// The games of the assignment in force, as the race's.
+void ShowAssignmentGames(QTableWidget& table, const ClassReading& reading);

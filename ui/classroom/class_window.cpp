@@ -10,14 +10,20 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTimer>
 
 #include "generator/deal/numbered_deal.h"
+#include "play/classroom/class_assignments.h"
 #include "play/classroom/class_export.h"
 #include "play/classroom/class_table_texts.h"
 #include "play/classroom/visible_text.h"
+#include "ui/classroom/assignment_dialog.h"
+#include "ui/classroom/class_assignment_view.h"
 #include "ui/classroom/class_printout.h"
 #include "ui/classroom/class_tables.h"
 #include "ui/export/export_flow.h"
@@ -79,6 +85,11 @@ ClassWindow::ClassWindow(const QStringList& folders, DocumentPrinter* printer, Q
     MakeControls();
     ConnectControls();
     timer_->setInterval(kRereadMs);
+    askAssignment_ = [this](const std::vector<DueKind>& kinds, int board) {
+        AssignmentDialog dialog(
+            kinds, board, [this] { return watch_->Now(); }, this);
+        return dialog.exec() == QDialog::Accepted ? dialog.Made() : std::nullopt;
+    };
 }
 
 ClassWindow::~ClassWindow() = default;
@@ -105,7 +116,7 @@ void ClassWindow::MakeControls() {
     classChoice_->setVisible(folders_.size() > 1);
     whereRow->addWidget(classChoice_);
     layout->addLayout(whereRow);
-    for (QLabel** note : {&problemNote_, &readingNote_}) {
+    for (QLabel** note : {&problemNote_, &assignmentNote_, &readingNote_}) {
         *note = new QLabel(this);
         (*note)->setTextFormat(Qt::PlainText);
         (*note)->hide();
@@ -113,6 +124,11 @@ void ClassWindow::MakeControls() {
     }
     problemNote_->setObjectName(QStringLiteral("problemNote"));
     readingNote_->setObjectName(QStringLiteral("readingNote"));
+    assignmentNote_->setObjectName(QStringLiteral("assignmentNote"));
+    // A long line, with a long path in it, goes over two lines rather than widening the
+    // window.
+    assignmentNote_->setWordWrap(true);
+    assignmentNote_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     const bool withClass = folders_.size() > 1;
     pupils_ = MakeClassTable("pupils", ClassTableHeadings(withClass), this);
     layout->addWidget(pupils_, 2);
@@ -155,7 +171,21 @@ QLayout* ClassWindow::MakeLowerPart() {
     raceColumn->addLayout(boardRow);
     race_ = MakeClassTable("race", RaceHeadings(folders_.size() > 1), this);
     raceColumn->addWidget(race_);
-    lower->addLayout(raceColumn, 3);
+    raceColumn->setContentsMargins(0, 0, 0, 0);
+    auto* racePage = new QWidget(this);
+    racePage->setLayout(raceColumn);
+    raceTabs_ = new QTabWidget(this);
+    raceTabs_->setObjectName(QStringLiteral("raceTabs"));
+    // The pages lie on the window's green as the lists beside them do; the tabs themselves
+    // are drawn as the desktop draws tabs, their names readable.
+    raceTabs_->setDocumentMode(true);
+    QPalette tabs = style()->standardPalette();
+    tabs.setResolveMask(~QPalette::ResolveMask(0));  // every colour its own, none the window's
+    raceTabs_->tabBar()->setPalette(tabs);
+    raceTabs_->addTab(racePage, tr("同じ盤面での競争"));
+    assignment_ = new ClassAssignmentView(folders_.size() > 1, *assignmentNote_, this);
+    raceTabs_->addTab(assignment_, tr("課題"));
+    lower->addWidget(raceTabs_, 3);
     return lower;
 }
 
@@ -168,8 +198,15 @@ QLayout* ClassWindow::MakeButtons() {
     printButton_->setEnabled(printer_ != nullptr);
     closeButton_ = new QPushButton(tr("閉じる"), this);
     closeButton_->setObjectName(QStringLiteral("closeButton"));
+    setAssignmentButton_ = new QPushButton(tr("課題を出す…"), this);
+    setAssignmentButton_->setObjectName(QStringLiteral("setAssignmentButton"));
+    withdrawAssignmentButton_ = new QPushButton(tr("課題を取り消す"), this);
+    withdrawAssignmentButton_->setObjectName(QStringLiteral("withdrawAssignmentButton"));
     buttons->addWidget(exportButton_);
     buttons->addWidget(printButton_);
+    buttons->addSpacing(exportButton_->sizeHint().height());
+    buttons->addWidget(setAssignmentButton_);
+    buttons->addWidget(withdrawAssignmentButton_);
     buttons->addStretch();
     buttons->addWidget(closeButton_);
     return buttons;
@@ -185,6 +222,9 @@ void ClassWindow::ConnectControls() {
     });
     connect(exportButton_, &QPushButton::clicked, this, &ClassWindow::ExportClicked);
     connect(printButton_, &QPushButton::clicked, this, &ClassWindow::PrintClicked);
+    connect(setAssignmentButton_, &QPushButton::clicked, this, &ClassWindow::SetAssignmentClicked);
+    connect(withdrawAssignmentButton_, &QPushButton::clicked, this,
+            &ClassWindow::WithdrawAssignmentClicked);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -233,6 +273,14 @@ void ClassWindow::ShowChosen() {
     ShowMissed(*missed_, shown_.missed);
     ShowErrors(*errors_, shown_.errors);
     ShowRace();
+    assignment_->Show(shown_);
+    bool inForce = false;
+    for (int f = 0; f < static_cast<int>(shown_.folders.size()); ++f)
+        inForce = inForce || AssignmentInForce(shown_, f) != nullptr;
+    if (inForce && !assignmentShown_) {
+        assignmentShown_ = true;
+        raceTabs_->setCurrentWidget(assignment_);
+    }
 }
 
 // A folder that cannot be listed is said so, never shown as an empty class; a reading

@@ -80,6 +80,21 @@ void ShowReviewNotRead(QWidget& owner, const QString& reason) {
                    .arg(reason));
 }
 
+void ShowAssignmentArrived(QWidget& owner) {
+    auto* box = new QMessageBox(
+        QMessageBox::Information, QCoreApplication::translate("Assignment", "先生の課題"),
+        QCoreApplication::translate(
+            "Assignment", "先生の課題が届きました。スタート › 先生の課題 から始められます。"),
+        QMessageBox::Ok, &owner);
+    box->setObjectName(QStringLiteral("assignmentNotice"));
+    box->setFont(JapaneseFont(kMessagePointSize));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->setModal(false);
+    FitTitle(*box);
+    box->show();
+}
+
 void FitTitle(QMessageBox& box) {
     QFont face = JapaneseFont(kTitlePointSize);
     face.setBold(true);

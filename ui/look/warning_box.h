@@ -25,6 +25,10 @@ void ShowRecordNotKept(QWidget& owner, const QString& reason);
 void ShowNothingToReview(QWidget& owner);
 void ShowReviewNotRead(QWidget& owner, const QString& reason);
 
+// Tells the player, without stopping the game or taking the keyboard from it, that the
+// teacher has set an assignment and where to start it.
+void ShowAssignmentArrived(QWidget& owner);
+
 // Widens a message box, before it is shown, so that a desktop's title bar holds its whole
 // title: the box's own size follows only its text, and a short text under a longer title
 // left the title cut.

@@ -7,17 +7,18 @@
 #include <utility>
 
 const KeyRow kKeyTable[] = {
-    {"newGame", QKeySequence::New, {"Ctrl+N"}},                // 開始
-    {"review", QKeySequence::UnknownKey, {"Ctrl+Shift+N"}},    // 復習
-    {"restart", QKeySequence::UnknownKey, {"F5"}},             // 再開
-    {"pause", QKeySequence::UnknownKey, {"P", "Pause"}},       // 一時停止
-    {"rankingList", QKeySequence::UnknownKey, {"Ctrl+H"}},     // 一覧
-    {"learningRecord", QKeySequence::UnknownKey, {"Ctrl+R"}},  // 学習の記録…
-    {"exit", QKeySequence::Quit, {"Ctrl+Q"}},                  // 終了
-    {"hint", QKeySequence::UnknownKey, {"H"}},                 // サーチ
-    {"undo", QKeySequence::Undo, {"Ctrl+Z"}},                  // １つ前
-    {"redo", QKeySequence::Redo, {"Ctrl+Shift+Z", "Ctrl+Y"}},  // やり直し
-    {"instructions", QKeySequence::HelpContents, {"F1"}},      // 説明
+    {"assignment", QKeySequence::UnknownKey, {"Ctrl+Shift+A"}},  // 先生の課題
+    {"newGame", QKeySequence::New, {"Ctrl+N"}},                  // 開始
+    {"review", QKeySequence::UnknownKey, {"Ctrl+Shift+N"}},      // 復習
+    {"restart", QKeySequence::UnknownKey, {"F5"}},               // 再開
+    {"pause", QKeySequence::UnknownKey, {"P", "Pause"}},         // 一時停止
+    {"rankingList", QKeySequence::UnknownKey, {"Ctrl+H"}},       // 一覧
+    {"learningRecord", QKeySequence::UnknownKey, {"Ctrl+R"}},    // 学習の記録…
+    {"exit", QKeySequence::Quit, {"Ctrl+Q"}},                    // 終了
+    {"hint", QKeySequence::UnknownKey, {"H"}},                   // サーチ
+    {"undo", QKeySequence::Undo, {"Ctrl+Z"}},                    // １つ前
+    {"redo", QKeySequence::Redo, {"Ctrl+Shift+Z", "Ctrl+Y"}},    // やり直し
+    {"instructions", QKeySequence::HelpContents, {"F1"}},        // 説明
     // Ctrl+= as well as Ctrl++: on most keyboards "+" is a shifted key.
     {"zoomIn", QKeySequence::ZoomIn, {"Ctrl++", "Ctrl+="}},  // 拡大
     {"zoomOut", QKeySequence::ZoomOut, {"Ctrl+-"}},          // 縮小

@@ -51,6 +51,9 @@ MainMenu BuildMainMenu(QMenuBar& bar, const QFont& font) {
     MainMenu m;
 
     m.startMenu = AddMenu(bar, "startMenu", QT_TRANSLATE_NOOP("MainMenu", "スタート"), font);
+    m.assignment = AddItem(*m.startMenu, QStringLiteral("assignment"),
+                           QT_TRANSLATE_NOOP("MainMenu", "先生の課題"));
+    m.assignment->setVisible(false);
     m.newGame =
         AddItem(*m.startMenu, QStringLiteral("newGame"), QT_TRANSLATE_NOOP("MainMenu", "開始"));
     m.dealByNumber = AddItem(*m.startMenu, QStringLiteral("dealByNumber"),

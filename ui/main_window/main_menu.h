@@ -10,7 +10,8 @@ class QMenu;
 class QMenuBar;
 
 struct MainMenu {
-    QMenu* startMenu = nullptr;  // スタート
+    QMenu* startMenu = nullptr;     // スタート
+    QAction* assignment = nullptr;  // 先生の課題: shown only while a teacher's assignment is set
     QAction* newGame = nullptr;
     QAction* dealByNumber = nullptr;  // 番号で開始…: a board chosen by its number
     QAction* review = nullptr;        // 復習: a board dealt from what the pupil gets wrong

@@ -7,12 +7,14 @@
 #include <QPushButton>
 
 #include "generator/deal/numbered_deal.h"
+#include "play/classroom/assignment_watch.h"
 #include "play/record/learning_record.h"
 #include "play/session/game_recorder.h"
 #include "play/session/game_session.h"
 #include "ui/look/client_scale.h"
 #include "ui/look/japanese_font.h"
 #include "ui/look/view_scale.h"
+#include "ui/main_window/assignment_offer.h"
 #include "ui/main_window/board_number_dialog.h"
 #include "ui/main_window/companion_windows.h"
 #include "ui/main_window/menu_offers.h"
@@ -114,6 +116,9 @@ void MainWindow::MakeHelpers(const QString& rankingPath) {
     cover_ = new PauseCover(*centralWidget(), *strip_->exitButton, wall_->Blocks());
     companions_ = std::make_unique<CompanionWindows>(*this, rankingPath, *scale_);
     FollowOffers(*this, menu_, *session_);
+    assignments_ = new AssignmentWatch(this);
+    FollowAssignment(*this, *menu_.assignment, *assignments_,
+                     [this](const Assignment& a) { AssignmentChosen(a); });
     // A game that keeps no record has no mistakes to print.
     menu_.practiceSheet->setEnabled(session_->Record().Kept());
 }
@@ -167,6 +172,10 @@ void MainWindow::ConnectSession() {
         feedback_->GameDealt();
         companions_->GameDealt();
     });
+    connect(session_, &GameSession::AssignmentDealt, this, [this](Int32 number) {
+        ShowAssignmentInTitle(*this, number);
+        feedback_->GameDealt();
+    });
     connect(session_, &GameSession::FormCaptionChanged, this,
             [this](const std::u16string& text) { strip_->ShowFormCaption(text); });
     connect(session_, &GameSession::ClockCaptionChanged, this,
@@ -203,6 +212,7 @@ GameRecorder& MainWindow::Recorder() const {
 void MainWindow::SetClassFolder(const QString& folder) {
     session_->SetClassFolder(folder);
     companions_->SetClassFolder(folder, *menu_.classRecord);
+    assignments_->Watch(folder);
 }
 
 void MainWindow::ApplyStartChoices(const StartChoices& choices) {
@@ -262,6 +272,13 @@ void MainWindow::DealByNumberChosen() {
     const Int32 preset = number > 0 ? number : kFirstBoardNumber;
     if (const std::optional<Int32> number = AskBoardNumber(this, preset))
         session_->DealByNumber(*number);
+}
+
+// The level and form menus follow the assignment's, as though the player had chosen them.
+void MainWindow::AssignmentChosen(const Assignment& assignment) {
+    session_->DealAssignment(assignment);
+    SetLevelChoice(session_->Choices().level - 1);
+    CheckFormMenu();
 }
 
 // A checkable item checks itself when chosen; it shows the pause as it now stands.

@@ -15,6 +15,7 @@
 #include "ui/main_window/player_settings.h"
 #include "ui/main_window/start_choices.h"
 
+class AssignmentWatch;
 class BlockWall;
 class ButtonStrip;
 class ClientScale;
@@ -30,6 +31,7 @@ class QCloseEvent;
 class QEvent;
 class QSettings;
 class ViewMenu;
+struct Assignment;
 struct ClearedGame;
 
 class MainWindow : public QMainWindow {
@@ -70,8 +72,11 @@ class MainWindow : public QMainWindow {
     // Where the library of the manual's pages lies instead of the program's plugin folder.
     void SetManualFolder(const QString& folder) { companions_->SetManualFolder(folder); }
     // The class folder of --class or the settings, none when empty: the pupil's games are
-    // copied into it, and with one a teacher may list, スタート offers the class window.
+    // copied into it, and with one a teacher may list, スタート offers the class window; the
+    // teacher's assignment in it is watched, and offered in スタート while it is in force.
     void SetClassFolder(const QString& folder);
+    // The watch on the teacher's assignment, to set up before SetClassFolder starts it.
+    AssignmentWatch& Assignments() const { return *assignments_; }
     // What the windows print through: the game's printing plugin, loaded when something is
     // first printed, unless another printer is handed in, which must outlive the window.
     DocumentPrinter& Printer() const { return companions_->Printer(); }
@@ -105,6 +110,7 @@ class MainWindow : public QMainWindow {
     void LevelChosen(int index);
     void FormChosen(int index);
     void DealByNumberChosen();
+    void AssignmentChosen(const Assignment& assignment);
     void RankingListChosen();
     void PauseChosen();
     void ExplainMistakesToggled();
@@ -123,5 +129,6 @@ class MainWindow : public QMainWindow {
     ViewMenu* view_ = nullptr;
     MistakeFeedback* feedback_ = nullptr;
     PauseCover* cover_ = nullptr;
+    AssignmentWatch* assignments_ = nullptr;
     std::unique_ptr<CompanionWindows> companions_;
 };

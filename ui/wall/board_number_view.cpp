@@ -38,6 +38,13 @@ void ShowReviewInTitle(QWidget& window) {
     ShowSuffix(window, QCoreApplication::translate("BoardNumber", "　復習"));
 }
 
+void ShowAssignmentInTitle(QWidget& window, Int32 number) {
+    QString suffix = QCoreApplication::translate("BoardNumber", "　課題");
+    if (number > 0)
+        suffix += QCoreApplication::translate("BoardNumber", "　No.%1").arg(number);
+    ShowSuffix(window, suffix);
+}
+
 QString ReviewNotRankedNote() {
     return QCoreApplication::translate("BoardNumber", "復習の盤面なので順位には入りません");
 }

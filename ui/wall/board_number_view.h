@@ -18,5 +18,8 @@ QString BoardNumberText(Int32 number);
 void ShowBoardNumberInTitle(QWidget& window, Int32 number);
 // Puts "　復習" there instead.
 void ShowReviewInTitle(QWidget& window);
+// Puts "　課題" there for a teacher's assignment, with "　No.123456" after it for a numbered
+// board (number not 0).
+void ShowAssignmentInTitle(QWidget& window, Int32 number);
 // The note of the results window for a review board.
 QString ReviewNotRankedNote();

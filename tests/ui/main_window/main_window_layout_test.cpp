@@ -163,10 +163,11 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithTheTableKeys) {
     const MenuCase menus[] = {
         {"startMenu",
          QStringLiteral("スタート"),
-         {QStringLiteral("開始"), QStringLiteral("番号で開始…"), QStringLiteral("復習"),
-          QStringLiteral("再開"), QStringLiteral("一時停止"), QStringLiteral("-"),
-          QStringLiteral("一覧"), QStringLiteral("学習の記録…"), QStringLiteral("クラスの記録…"),
-          QStringLiteral("練習プリント…"), QStringLiteral("-"), QStringLiteral("終了")}},
+         {QStringLiteral("先生の課題"), QStringLiteral("開始"), QStringLiteral("番号で開始…"),
+          QStringLiteral("復習"), QStringLiteral("再開"), QStringLiteral("一時停止"),
+          QStringLiteral("-"), QStringLiteral("一覧"), QStringLiteral("学習の記録…"),
+          QStringLiteral("クラスの記録…"), QStringLiteral("練習プリント…"), QStringLiteral("-"),
+          QStringLiteral("終了")}},
         {"levelMenu",
          QStringLiteral("レベル"),
          {QStringLiteral("練習"), QStringLiteral("初級"), QStringLiteral("中級"),
@@ -199,9 +200,11 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrderWithTheTableKeys) {
             }
             EXPECT_EQ(items[i]->text(), want);
             EXPECT_EQ(items[i]->shortcuts(), TableKeys(items[i]->objectName()));
-            // The class record's item is hidden, and so disabled, without a class folder;
-            // this window keeps no learning record, so it has no practice sheet to offer.
-            const bool classItem = items[i]->objectName() == QLatin1String("classRecord");
+            // The class record's item is hidden, and so disabled, without a class folder, and
+            // the assignment's without an assignment; this window keeps no learning record,
+            // so it has no practice sheet to offer.
+            const bool classItem = items[i]->objectName() == QLatin1String("classRecord") ||
+                                   items[i]->objectName() == QLatin1String("assignment");
             const bool sheetItem = items[i]->objectName() == QLatin1String("practiceSheet");
             EXPECT_EQ(items[i]->isEnabled(), !classItem && !sheetItem);
             EXPECT_EQ(items[i]->isVisible(), !classItem);

@@ -1,0 +1,29 @@
+#include "ui/main_window/assignment_offer.h"
+
+#include <QAction>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <utility>
+
+#include "play/classroom/assignment_watch.h"
+#include "ui/look/warning_box.h"
+
+void FollowAssignment(QWidget& window, QAction& item, AssignmentWatch& watch,
+                      std::function<void(const Assignment&)> deal) {
+    auto told = std::make_shared<QString>();  // the id of the assignment told last
+    QObject::connect(&watch, &AssignmentWatch::OfferChanged, &window,
+                     [&window, &item, &watch, told] {
+                         const std::optional<Assignment> offered = watch.Offered();
+                         item.setVisible(offered.has_value());
+                         if (offered && offered->id != *told) {
+                             *told = offered->id;
+                             ShowAssignmentArrived(window);
+                         }
+                     });
+    QObject::connect(&item, &QAction::triggered, &window, [&watch, deal = std::move(deal)] {
+        if (const std::optional<Assignment> offered = watch.Offered())
+            deal(*offered);
+    });
+}
