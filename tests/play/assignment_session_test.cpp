@@ -10,8 +10,8 @@
 
 #include "core/board/names.h"
 #include "generator/deal/review_deal.h"
-#include "history/history_database.h"
-#include "history/record_worker.h"
+#include "history/record/history_database.h"
+#include "history/record/record_worker.h"
 #include "play/session/game_recorder.h"
 #include "play/session/game_session.h"
 #include "tests/play/session_watch.h"
