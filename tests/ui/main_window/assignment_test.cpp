@@ -90,7 +90,9 @@ TEST_F(AssignmentTest, DealsTheBoardAtItsLevelAndFormWithTheTitleSayingSo) {
     Set(Numbered());
     ASSERT_TRUE(ShownSoon(true));
     const bool clearableBefore = Action(QStringLiteral("clearableOnly"))->isChecked();
+    ASSERT_EQ(Notices().size(), 1);
     Choose("startMenu", QStringLiteral("assignment"));
+    EXPECT_TRUE(Notices().isEmpty()) << "dealt, the notice would only cover the wall";
     EXPECT_EQ(mainWindow->windowTitle(), kTitle + QStringLiteral("　課題　No.4711"));
     EXPECT_EQ(Session().AssignmentId(), Numbered().id);
     EXPECT_TRUE(Action(QStringLiteral("level_3"))->isChecked());
@@ -103,6 +105,15 @@ TEST_F(AssignmentTest, DealsTheBoardAtItsLevelAndFormWithTheTitleSayingSo) {
     Choose("startMenu", QStringLiteral("newGame"));
     EXPECT_FALSE(mainWindow->windowTitle().contains(QStringLiteral("課題")));
     EXPECT_EQ(Session().Choices().level, 4) << "later deals stay at the level chosen";
+}
+
+TEST_F(AssignmentTest, AWithdrawnAssignmentTakesItsNoticeWithIt) {
+    Set(Numbered());
+    ASSERT_TRUE(ShownSoon(true));
+    ASSERT_EQ(Notices().size(), 1);
+    ASSERT_TRUE(WithdrawAssignment(calls, classFolder.path()));
+    ASSERT_TRUE(ShownSoon(false));
+    EXPECT_TRUE(Notices().isEmpty());
 }
 
 TEST_F(AssignmentTest, AClassReviewBoardHasNoNumberInTheTitle) {
