@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "classroom/pupil/class_publisher.h"
-#include "tests/classroom/publish_fixtures.h"
+#include "tests/classroom/pupil/publish_fixtures.h"
 
 using ::testing::ElementsAre;
 using ::testing::SizeIs;

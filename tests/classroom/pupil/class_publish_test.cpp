@@ -19,7 +19,7 @@
 #include "classroom/pupil/publish_lock.h"
 #include "classroom/pupil_segments/segment_publishing.h"
 #include "files/file_names.h"
-#include "tests/classroom/publish_fixtures.h"
+#include "tests/classroom/pupil/publish_fixtures.h"
 #include "tests/history/planted_files.h"
 #include "tests/support/failing_file_calls.h"
 #include "tests/support/pupil_files.h"
