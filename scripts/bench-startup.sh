@@ -17,7 +17,8 @@ base=${3:-}
 probes=$build/bench/ui
 for p in $probes/run_measure $probes/startup_probe $probes/bare_window_probe \
          $build/app/statistics_open_probe $build/bench/history/history_bench \
-         ${base:+$base/bench/ui/startup_probe $base/app/statistics_open_probe}; do
+         ${base:+$base/bench/ui/startup_probe $base/app/statistics_open_probe \
+                 $base/bench/history/history_bench}; do
     [ -x "$p" ] || { echo "missing $p: build with -DMOJI_BENCH=ON" >&2; exit 1; }
 done
 
@@ -34,8 +35,12 @@ else
     platform=offscreen
 fi
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-record=$scratch/history.sqlite
-"$build/bench/history/history_bench" --make-record="$record"
+# Each build opens a record of the same generated games that its own benchmark wrote, at the
+# layout that build keeps: a build never reads a record laid out by a newer one.
+declare -A records=([game]=$scratch/game/history.sqlite [base]=$scratch/base/history.sqlite)
+mkdir -p "$scratch/game" "$scratch/base"
+"$build/bench/history/history_bench" --make-record="${records[game]}"
+[ -z "$base" ] || "$base/bench/history/history_bench" --make-record="${records[base]}"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
@@ -50,7 +55,7 @@ measure() {  # name program [args...]: start-up ms and peak KiB
     note "$1_kib" "$kib"
 }
 open_statistics() {  # name build: ms from 学習の記録 to its painted window
-    note "$1_open" "$(timeout 30 "$2/app/statistics_open_probe" "$record" 2>/dev/null)"
+    note "$1_open" "$(timeout 30 "$2/app/statistics_open_probe" "${records[$1]}" 2>/dev/null)"
 }
 run() {
     case $1 in
