@@ -12,7 +12,7 @@
 # and what it read, and the budgets' figures.
 #   bash scripts/test-network-folder.sh         (as root, from the repository's root)
 # MOJI_BUILD: the build folder (default build); MOJI_NETFS_PUPILS (6), MOJI_NETFS_GAMES
-# (games each, 100), MOJI_NETFS_KILL_RATE (percent of a pupil's runs killed, 30),
+# (games each, 100), MOJI_NETFS_KILL_RATE (percent of a pupil's runs killed, 70),
 # MOJI_NETFS_PLAYERS (4) and MOJI_NETFS_SAVES (saves each, 30), MOJI_NETFS_SEED (random),
 # MOJI_NETFS_PRESSES (block presses timed, 200; 0 leaves the budgets out),
 # MOJI_NETFS_TWO_GAMES (games each of two computers sharing one home, 60).
@@ -38,7 +38,7 @@ done
 build=${MOJI_BUILD:-build}
 pupils=${MOJI_NETFS_PUPILS:-6}
 games=${MOJI_NETFS_GAMES:-100}
-kill_rate=${MOJI_NETFS_KILL_RATE:-30}
+kill_rate=${MOJI_NETFS_KILL_RATE:-70}
 players=${MOJI_NETFS_PLAYERS:-4}
 saves=${MOJI_NETFS_SAVES:-30}
 seed=${MOJI_NETFS_SEED:-$RANDOM}
@@ -75,7 +75,7 @@ A=$mounts/A
 B=$mounts/B
 teachers=moji-teachers
 teacher=moji-teacher
-max_kills=3                   # a pupil's runs killed at most, so that every pupil finishes
+max_kills=5                   # a pupil's runs killed at most, so that every pupil finishes
 RANDOM=$seed
 
 say() { echo "network folder: $*"; }
