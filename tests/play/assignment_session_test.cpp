@@ -15,6 +15,7 @@
 #include "play/session/game_recorder.h"
 #include "play/session/game_session.h"
 #include "tests/play/session_watch.h"
+#include "tests/support/assignments.h"
 #include "tests/support/clearing_moves.h"
 #include "tests/support/fakes.h"
 
@@ -23,22 +24,14 @@ using ::testing::Contains;
 namespace {
 
 Assignment Numbered() {
-    Assignment a;
-    a.id = QStringLiteral("00000000000004d2");
-    a.choices = {3, 1, true};
-    a.number = 4711;
-    return a;
+    return NumberedAssignment(QStringLiteral("00000000000004d2"), {3, 1, true}, 4711);
 }
 
 Assignment ClassReview() {
-    Assignment a;
-    a.id = QStringLiteral("0000000000000abc");
-    a.board = Assignment::Board::ClassReview;
-    a.choices = {3, kMixedForm, false};
-    a.seed = 0x5eed5eed5eedULL;
-    a.kinds = {{ExpressionKind::DivideNeg, 0, PickError::Sign},
-               {ExpressionKind::Like, 0, PickError::Combine}};
-    return a;
+    return ClassReviewAssignment(QStringLiteral("0000000000000abc"), {3, kMixedForm, false},
+                                 0x5eed5eed5eedULL,
+                                 {{ExpressionKind::DivideNeg, 0, PickError::Sign},
+                                  {ExpressionKind::Like, 0, PickError::Combine}});
 }
 
 struct Pupil {

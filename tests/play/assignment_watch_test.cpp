@@ -19,6 +19,7 @@
 #include <mutex>
 
 #include "classroom/assignment/assignment_writing.h"
+#include "tests/support/assignments.h"
 #include "tests/support/failing_file_calls.h"
 
 namespace {
@@ -28,11 +29,7 @@ using namespace std::chrono_literals;
 constexpr auto kQuickLooks = 40ms;
 
 Assignment Board(Int32 number) {
-    Assignment a;
-    a.id = NewAssignmentId();
-    a.choices = {3, 2, true};
-    a.number = number;
-    return a;
+    return NumberedAssignment(NewAssignmentId(), {3, 2, true}, number);
 }
 
 class AssignmentWatchTest : public testing::Test {

@@ -16,6 +16,7 @@
 #include "classroom/assignment/assignment_file.h"
 #include "classroom/assignment/assignment_text.h"
 #include "classroom/assignment/assignment_writing.h"
+#include "tests/support/assignments.h"
 #include "tests/support/failing_file_calls.h"
 
 namespace {
@@ -30,11 +31,7 @@ bool Member(uid_t user, gid_t group) {
 }
 
 Assignment Board4711() {
-    Assignment a;
-    a.id = QStringLiteral("0123456789abcdef");
-    a.choices = {2, 1, false};
-    a.number = 4711;
-    return a;
+    return NumberedAssignment(QStringLiteral("0123456789abcdef"), {2, 1, false}, 4711);
 }
 
 // A class folder as the administrator makes it, with its teacher folder, in a scratch

@@ -8,27 +8,20 @@
 #include <QTimeZone>
 
 #include "classroom/assignment/assignment_text.h"
+#include "tests/support/assignments.h"
 
 namespace {
 
 Assignment Numbered() {
-    Assignment a;
-    a.id = QStringLiteral("0123456789abcdef");
-    a.board = Assignment::Board::Numbered;
-    a.choices = {3, 1, true};
-    a.number = 4711;
-    return a;
+    return NumberedAssignment(QStringLiteral("0123456789abcdef"), {3, 1, true}, 4711);
 }
 
 Assignment ClassReview() {
-    Assignment a;
-    a.id = QStringLiteral("fedcba9876543210");
-    a.board = Assignment::Board::ClassReview;
-    a.choices = {2, kMixedForm, false};
-    a.seed = 18446744073709551615ULL;
-    a.kinds = {{ExpressionKind::DivideNeg, 0, PickError::Sign},
-               {ExpressionKind::Const, 0, PickError::Constant},
-               {ExpressionKind::Times, 0, std::nullopt}};
+    Assignment a = ClassReviewAssignment(QStringLiteral("fedcba9876543210"), {2, kMixedForm, false},
+                                         18446744073709551615ULL,
+                                         {{ExpressionKind::DivideNeg, 0, PickError::Sign},
+                                          {ExpressionKind::Const, 0, PickError::Constant},
+                                          {ExpressionKind::Times, 0, std::nullopt}});
     a.until = QDateTime(QDate(2027, 1, 4), QTime(15, 30), QTimeZone(9 * 3600));
     return a;
 }

@@ -11,6 +11,7 @@
 #include "classroom/assignment/assignment_writing.h"
 #include "classroom/teacher/class_folder_cache.h"
 #include "classroom/teacher/class_review_kinds.h"
+#include "tests/support/assignments.h"
 #include "tests/support/failing_file_calls.h"
 #include "tests/support/pupil_files.h"
 
@@ -20,11 +21,7 @@ const QString kNow = QStringLiteral("0000000000000aaa");
 const QString kEarlier = QStringLiteral("0000000000000bbb");
 
 Assignment Board815(const QString& id = kNow) {
-    Assignment a;
-    a.id = id;
-    a.choices = {2, 0, false};
-    a.number = 815;
-    return a;
+    return NumberedAssignment(id, {2, 0, false}, 815);
 }
 
 GameRow Assigned(const QString& game, const QString& id, GameEnding ending, int seconds,

@@ -22,6 +22,7 @@
 #include "classroom/assignment/assignment_file.h"
 #include "classroom/assignment/assignment_writing.h"
 #include "generator/deal/numbered_deal.h"
+#include "tests/support/assignments.h"
 #include "tests/support/pupil_files.h"
 #include "tests/ui/modal_answerer.h"
 #include "ui/classroom/assignment_dialog.h"
@@ -81,11 +82,7 @@ class ClassAssignmentTest : public ::testing::Test {
 };
 
 Assignment Board815() {
-    Assignment a;
-    a.id = QStringLiteral("00000000000000aa");
-    a.choices = {3, 1, true};
-    a.number = 815;
-    return a;
+    return NumberedAssignment(QStringLiteral("00000000000000aa"), {3, 1, true}, 815);
 }
 
 TEST_F(ClassAssignmentTest, SetShowsItInForceWithItsRaceAndWithdrawTakesItBack) {

@@ -12,6 +12,7 @@
 #include "classroom/assignment/assignment_file.h"
 #include "classroom/assignment/assignment_writing.h"
 #include "play/classroom/assignment_watch.h"
+#include "tests/support/assignments.h"
 #include "tests/ui/main_window/main_window_fixture.h"
 
 namespace {
@@ -21,21 +22,12 @@ using namespace std::chrono_literals;
 const QString kTitle = QStringLiteral("Velmora　文字の式(Orvane)");
 
 Assignment Numbered() {
-    Assignment a;
-    a.id = QStringLiteral("00000000000012ab");
-    a.choices = {4, 2, true};
-    a.number = 4711;
-    return a;
+    return NumberedAssignment(QStringLiteral("00000000000012ab"), {4, 2, true}, 4711);
 }
 
 Assignment ClassReview() {
-    Assignment a;
-    a.id = QStringLiteral("00000000000034cd");
-    a.board = Assignment::Board::ClassReview;
-    a.choices = {2, kMixedForm, false};
-    a.seed = 99;
-    a.kinds = {{ExpressionKind::TimesNeg, 0, PickError::Sign}};
-    return a;
+    return ClassReviewAssignment(QStringLiteral("00000000000034cd"), {2, kMixedForm, false}, 99,
+                                 {{ExpressionKind::TimesNeg, 0, PickError::Sign}});
 }
 
 class AssignmentTest : public MainWindowTest {
